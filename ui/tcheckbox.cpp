@@ -1,0 +1,26 @@
+#include "tcheckbox.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+TCheckBox::TCheckBox(QWidget *parent)
+    : QCheckBox(parent)
+{
+}
+
+void TCheckBox::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+
+    // The style lays a caption on one line; let it draw the box alone.
+    option.text.clear();
+    painter.drawControl(QStyle::CE_CheckBox, option);
+
+    option.text = caption;
+    const QRect textRect = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
+    painter.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, palette(),
+                         isEnabled(), caption, QPalette::WindowText);
+}
