@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QImage>
+
+// The chart area as it must look with the curve of kelvin and zoom drawn over
+// bareChart, a 980 x 580 picture of the area without any curve.
+QImage withCurve(const QImage &bareChart, int kelvin, int zoom);
+
+// Pixel-by-pixel comparison; on a difference, a short description of the first
+// differing pixels, otherwise an empty string.
+QString imageDifference(const QImage &actual, const QImage &expected);
+
+// True when image has a pixel in one of the curve's two colours.
+bool hasCurveColour(const QImage &image);

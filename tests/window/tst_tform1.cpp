@@ -1,0 +1,462 @@
+#include "curveimage.h"
+#include "tform1.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStyleFactory>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(Qt::Key)
+
+namespace {
+
+// Lets the window put on screen what its handlers wrote: the drawing surface's
+// flush and the window's repaint are both posted events.
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// What the window shows in the chart area now: the offscreen platform's copy of
+// the window's backing store, not a fresh rendering of the widgets.
+QImage shownChart(TForm1 *form)
+{
+    settle();
+    const QPoint origin = form->PaintBox1->mapTo(form, QPoint(0, 0));
+    return form->screen()
+        ->grabWindow(form->winId(), origin.x(), origin.y(), 980, 580)
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QWidget *control(TForm1 *form, const QString &name)
+{
+    return name == QLatin1String("Form1") ? form : form->findChild<QWidget *>(name);
+}
+
+} // namespace
+
+class TestTForm1 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void testStartsOnTheInformationScreen();
+    void testControlIsPlacedAndLabelledAsDesigned_data();
+    void testControlIsPlacedAndLabelledAsDesigned();
+    void testScreenAfterUserActions_data();
+    void testScreenAfterUserActions();
+    void testTabCyclesThroughControlsInOrder_data();
+    void testTabCyclesThroughControlsInOrder();
+    void testScrollBarKeyMovesPosition_data();
+    void testScrollBarKeyMovesPosition();
+    void testReadOutShowsTemperatureAsPlainDigits_data();
+    void testReadOutShowsTemperatureAsPlainDigits();
+    void testShownCurveEqualsMappedPoints_data();
+    void testShownCurveEqualsMappedPoints();
+    void testCurveSurvivesRepaintOfTheWindow_data();
+    void testCurveSurvivesRepaintOfTheWindow();
+    void testWindowClosesAndProgramEnds_data();
+    void testWindowClosesAndProgramEnds();
+
+private:
+    void perform(const QString &action);
+    void showChartWithCurve();
+
+    std::unique_ptr<TForm1> m_form;
+    QImage m_bareChart;
+};
+
+void TestTForm1::initTestCase()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseClick(form.Button3, Qt::LeftButton);
+    m_bareChart = shownChart(&form);
+    QVERIFY(!hasCurveColour(m_bareChart));
+}
+
+void TestTForm1::init()
+{
+    m_form = std::make_unique<TForm1>();
+    QCOMPARE(Form1, m_form.get());
+    m_form->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QApplication::setActiveWindow(m_form.get());
+    settle();
+}
+
+void TestTForm1::cleanup()
+{
+    m_form.reset();
+    QCOMPARE(Form1, nullptr);
+}
+
+void TestTForm1::perform(const QString &action)
+{
+    if (action == QLatin1String("Tab"))
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    else if (action == QLatin1String("Space"))
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    else if (action == QLatin1String("Enter"))
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    else
+        QTest::mouseClick(control(m_form.get(), action), Qt::LeftButton);
+}
+
+void TestTForm1::showChartWithCurve()
+{
+    perform(QStringLiteral("Button3"));
+    perform(QStringLiteral("CheckBox1"));
+    QVERIFY(m_form->CheckBox1->isChecked());
+}
+
+void TestTForm1::testStartsOnTheInformationScreen()
+{
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Tavelin - Spektrum"));
+    QVERIFY(m_form->windowState() & Qt::WindowMaximized);
+    QVERIFY(m_form->Panel2->isVisible());
+    QVERIFY(!m_form->CheckBox1->isChecked());
+    QVERIFY(!m_form->Panel3->isVisibleTo(m_form.get()));
+    QCOMPARE(m_form->Edit1->text(), QString());
+    QCOMPARE(m_form->ScrollBar1->value(), 1000);
+    QCOMPARE(m_form->ScrollBar3->value(), 419);
+    QCOMPARE(QApplication::focusWidget(), m_form->Button1);
+    QVERIFY(!hasCurveColour(m_form->PaintBox1->canvas()));
+}
+
+void TestTForm1::testControlIsPlacedAndLabelledAsDesigned_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("inWindow");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("chart picture") << "Image1" << QRect(8, 8, 980, 580) << QString();
+    QTest::newRow("drawing surface") << "PaintBox1" << QRect(8, 8, 980, 580) << QString();
+    QTest::newRow("chart title") << "Label4" << QRect(24, 24, 184, 20) << "UV-Spektrum von Tavelin";
+    QTest::newRow("control strip") << "Panel1" << QRect(8, 592, 980, 89) << QString();
+    QTest::newRow("Info button") << "Button1" << QRect(872, 612, 89, 25) << "Info";
+    QTest::newRow("Ende button") << "Button2" << QRect(872, 644, 89, 25) << "Ende";
+    QTest::newRow("curve switch") << "CheckBox1" << QRect(704, 622, 145, 35)
+                                  << QStringLiteral("Planck\u00b4sche Strahlungskurve");
+    QTest::newRow("settings group") << "Panel3" << QRect(16, 600, 649, 73) << QString();
+    QTest::newRow("zoom label") << "Label2" << QRect(436, 621, 109, 16) << "y-Achsen-Zoom";
+    QTest::newRow("temperature label") << "Label1" << QRect(32, 617, 137, 16) << "Temperatur (Kelvin)";
+    QTest::newRow("zoom scroll bar") << "ScrollBar3" << QRect(432, 644, 217, 12) << QString();
+    QTest::newRow("temperature read-out") << "Edit1" << QRect(176, 615, 49, 22) << QString();
+    QTest::newRow("temperature scroll bar") << "ScrollBar1" << QRect(32, 644, 369, 12) << QString();
+    QTest::newRow("information screen") << "Panel2" << QRect(8, 8, 985, 673) << QString();
+    QTest::newRow("information page") << "Image2" << QRect(56, 40, 893, 551) << QString();
+    QTest::newRow("credit line") << "Label3" << QRect(840, 656, 145, 16) << "Tavelin - Spektrum, 2026";
+    QTest::newRow("zum Programm button") << "Button3" << QRect(440, 616, 145, 33) << "zum Programm";
+}
+
+void TestTForm1::testControlIsPlacedAndLabelledAsDesigned()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, inWindow);
+    QFETCH(QString, text);
+
+    QWidget *widget = control(m_form.get(), name);
+    QVERIFY(widget);
+    const QRect placed(widget->mapTo(m_form->clientArea, QPoint(0, 0)), widget->size());
+    QCOMPARE(placed, inWindow);
+    const QVariant shown = widget->property("text");
+    QCOMPARE(shown.isValid() ? shown.toString() : QString(), text);
+}
+
+void TestTForm1::testScreenAfterUserActions_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<bool>("information");
+    QTest::addColumn<bool>("curveOn");
+    QTest::addColumn<bool>("curveSeen");
+    QTest::addColumn<QString>("readOut");
+
+    const QString info = QStringLiteral("Button1");
+    const QString program = QStringLiteral("Button3");
+    const QString curveSwitch = QStringLiteral("CheckBox1");
+    const QString tab = QStringLiteral("Tab");
+    const QString space = QStringLiteral("Space");
+
+    QTest::newRow("zum Programm shows the bare chart") << QStringList{program} << false << false << false << "";
+    QTest::newRow("ticking the switch draws the curve")
+        << QStringList{program, curveSwitch} << false << true << true << "10000";
+    QTest::newRow("clearing the switch wipes the curve out")
+        << QStringList{program, curveSwitch, curveSwitch} << false << false << false << "10000";
+    QTest::newRow("Info covers the chart with the curve")
+        << QStringList{program, curveSwitch, info} << true << true << false << "10000";
+    QTest::newRow("back from Info the curve returns")
+        << QStringList{program, curveSwitch, info, program} << false << true << true << "10000";
+    QTest::newRow("Info from the bare chart") << QStringList{program, info} << true << false << false << "";
+    QTest::newRow("switch ticked with the keys under the information screen")
+        << QStringList{tab, tab, space} << true << true << false << "10000";
+    QTest::newRow("then zum Programm draws the curve at once")
+        << QStringList{tab, tab, space, program} << false << true << true << "10000";
+    QTest::newRow("Enter on the covered Info changes nothing")
+        << QStringList{QStringLiteral("Enter")} << true << false << false << "";
+}
+
+void TestTForm1::testScreenAfterUserActions()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(bool, information);
+    QFETCH(bool, curveOn);
+    QFETCH(bool, curveSeen);
+    QFETCH(QString, readOut);
+
+    for (const QString &action : actions)
+        perform(action);
+
+    QCOMPARE(m_form->Panel2->isVisible(), information);
+    QCOMPARE(m_form->CheckBox1->isChecked(), curveOn);
+    QCOMPARE(m_form->Panel3->isVisibleTo(m_form.get()), curveOn);
+    QCOMPARE(m_form->Edit1->text(), readOut);
+    const QImage shown = shownChart(m_form.get());
+    if (curveSeen)
+        QCOMPARE(imageDifference(shown, withCurve(m_bareChart, 10000, 419)), QString());
+    else if (!information)
+        QCOMPARE(imageDifference(shown, m_bareChart), QString());
+    else
+        QVERIFY(!hasCurveColour(shown));
+}
+
+void TestTForm1::testTabCyclesThroughControlsInOrder_data()
+{
+    QTest::addColumn<bool>("settingsShown");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QStringList>("focusOrder");
+
+    QTest::newRow("settings hidden") << false << Qt::Key_Tab
+                                     << QStringList{"Button2", "CheckBox1", "Button3", "Button1"};
+    QTest::newRow("settings shown") << true << Qt::Key_Tab
+                                    << QStringList{"Button2", "CheckBox1", "ScrollBar3", "Edit1",
+                                                   "ScrollBar1", "Button3", "Button1"};
+    QTest::newRow("settings shown, backwards")
+        << true << Qt::Key_Backtab
+        << QStringList{"Button3", "ScrollBar1", "Edit1", "ScrollBar3", "CheckBox1", "Button2", "Button1"};
+}
+
+void TestTForm1::testTabCyclesThroughControlsInOrder()
+{
+    QFETCH(bool, settingsShown);
+    QFETCH(Qt::Key, key);
+    QFETCH(QStringList, focusOrder);
+
+    if (settingsShown)
+        m_form->CheckBox1->setChecked(true);
+    m_form->Button1->setFocus();
+
+    QStringList visited;
+    for (int i = 0; i < focusOrder.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, focusOrder);
+}
+
+void TestTForm1::testScrollBarKeyMovesPosition_data()
+{
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("to");
+
+    QTest::newRow("temperature Right adds one") << "ScrollBar1" << 2000 << Qt::Key_Right << 2001;
+    QTest::newRow("temperature Down adds one") << "ScrollBar1" << 2000 << Qt::Key_Down << 2001;
+    QTest::newRow("temperature Left takes one") << "ScrollBar1" << 2000 << Qt::Key_Left << 1999;
+    QTest::newRow("temperature Up takes one") << "ScrollBar1" << 2000 << Qt::Key_Up << 1999;
+    QTest::newRow("temperature Page Down adds one") << "ScrollBar1" << 2000 << Qt::Key_PageDown << 2001;
+    QTest::newRow("temperature Page Up takes one") << "ScrollBar1" << 2000 << Qt::Key_PageUp << 1999;
+    QTest::newRow("temperature Home goes to the minimum") << "ScrollBar1" << 2000 << Qt::Key_Home << 1000;
+    QTest::newRow("temperature End goes to the maximum") << "ScrollBar1" << 2000 << Qt::Key_End << 4000;
+    QTest::newRow("temperature Right at the maximum") << "ScrollBar1" << 4000 << Qt::Key_Right << 4000;
+    QTest::newRow("temperature End at the maximum") << "ScrollBar1" << 4000 << Qt::Key_End << 4000;
+    QTest::newRow("temperature Left at the minimum") << "ScrollBar1" << 1000 << Qt::Key_Left << 1000;
+    QTest::newRow("temperature Page Up at the minimum") << "ScrollBar1" << 1000 << Qt::Key_PageUp << 1000;
+    QTest::newRow("zoom Right adds one") << "ScrollBar3" << 419 << Qt::Key_Right << 420;
+    QTest::newRow("zoom Left takes one") << "ScrollBar3" << 419 << Qt::Key_Left << 418;
+    QTest::newRow("zoom Home goes to zero") << "ScrollBar3" << 419 << Qt::Key_Home << 0;
+    QTest::newRow("zoom End goes to 1200") << "ScrollBar3" << 419 << Qt::Key_End << 1200;
+    QTest::newRow("zoom Home at zero") << "ScrollBar3" << 0 << Qt::Key_Home << 0;
+    QTest::newRow("zoom Page Down at 1200") << "ScrollBar3" << 1200 << Qt::Key_PageDown << 1200;
+}
+
+void TestTForm1::testScrollBarKeyMovesPosition()
+{
+    QFETCH(QString, bar);
+    QFETCH(int, from);
+    QFETCH(Qt::Key, key);
+    QFETCH(int, to);
+
+    showChartWithCurve();
+    auto *scrollBar = qobject_cast<QScrollBar *>(control(m_form.get(), bar));
+    scrollBar->setValue(from);
+    scrollBar->setFocus();
+    const QImage before = shownChart(m_form.get());
+    // A redraw would replace what the user typed with the temperature.
+    m_form->Edit1->setText(QStringLiteral("typed"));
+    QSignalSpy changes(scrollBar, &QScrollBar::valueChanged);
+
+    QTest::keyClick(scrollBar, key);
+
+    QCOMPARE(scrollBar->value(), to);
+    QCOMPARE(changes.count(), from == to ? 0 : 1);
+    const QImage after = shownChart(m_form.get());
+    if (from == to) {
+        QCOMPARE(m_form->Edit1->text(), QStringLiteral("typed"));
+        QCOMPARE(imageDifference(after, before), QString());
+    } else {
+        QCOMPARE(m_form->Edit1->text(), QString::number(m_form->ScrollBar1->value() * 10));
+        QCOMPARE(imageDifference(after, withCurve(m_bareChart, m_form->ScrollBar1->value() * 10,
+                                                  m_form->ScrollBar3->value())),
+                 QString());
+    }
+}
+
+void TestTForm1::testReadOutShowsTemperatureAsPlainDigits_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("readOut");
+
+    QTest::newRow("lowest") << 1000 << "10000";
+    QTest::newRow("in between") << 2573 << "25730";
+    QTest::newRow("highest") << 4000 << "40000";
+}
+
+void TestTForm1::testReadOutShowsTemperatureAsPlainDigits()
+{
+    QFETCH(int, position);
+    QFETCH(QString, readOut);
+
+    showChartWithCurve();
+    m_form->ScrollBar1->setValue(position);
+    QCOMPARE(m_form->Edit1->text(), readOut);
+}
+
+void TestTForm1::testShownCurveEqualsMappedPoints_data()
+{
+    QTest::addColumn<int>("fromPosition");
+    QTest::addColumn<int>("fromZoom");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("zoom");
+
+    QTest::newRow("start positions") << 1000 << 419 << 1000 << 419;
+    QTest::newRow("25000 K") << 1000 << 419 << 2500 << 419;
+    QTest::newRow("40000 K") << 1000 << 419 << 4000 << 419;
+    QTest::newRow("zoom 0 on the axis line") << 1000 << 419 << 1000 << 0;
+    QTest::newRow("zoom 1200 at 10000 K leaves the top") << 1000 << 419 << 1000 << 1200;
+    QTest::newRow("zoom 1200 at 25000 K lies wholly above") << 1000 << 419 << 2500 << 1200;
+    QTest::newRow("zoom 1200 at 40000 K") << 1000 << 419 << 4000 << 1200;
+    QTest::newRow("over the chart title") << 1000 << 419 << 4000 << 530;
+    QTest::newRow("largest value, peak on the top row") << 1000 << 419 << 2297 << 543;
+    QTest::newRow("from far above down to the axis") << 2500 << 1200 << 1000 << 0;
+    QTest::newRow("from the axis up to the top") << 4000 << 0 << 1000 << 1200;
+}
+
+void TestTForm1::testShownCurveEqualsMappedPoints()
+{
+    QFETCH(int, fromPosition);
+    QFETCH(int, fromZoom);
+    QFETCH(int, position);
+    QFETCH(int, zoom);
+
+    showChartWithCurve();
+    m_form->ScrollBar1->setValue(fromPosition);
+    m_form->ScrollBar3->setValue(fromZoom);
+    QCOMPARE(imageDifference(shownChart(m_form.get()), withCurve(m_bareChart, fromPosition * 10, fromZoom)),
+             QString());
+
+    m_form->ScrollBar1->setValue(position);
+    m_form->ScrollBar3->setValue(zoom);
+    QCOMPARE(imageDifference(shownChart(m_form.get()), withCurve(m_bareChart, position * 10, zoom)), QString());
+}
+
+void TestTForm1::testCurveSurvivesRepaintOfTheWindow_data()
+{
+    QTest::addColumn<QString>("repaint");
+
+    QTest::newRow("whole window repainted") << "repaint";
+    QTest::newRow("window hidden and shown again") << "hide";
+    QTest::newRow("window minimized and restored") << "minimize";
+    QTest::newRow("window resized") << "resize";
+}
+
+void TestTForm1::testCurveSurvivesRepaintOfTheWindow()
+{
+    QFETCH(QString, repaint);
+
+    showChartWithCurve();
+    m_form->ScrollBar1->setValue(2500);
+    const QImage expected = withCurve(m_bareChart, 25000, 419);
+    QCOMPARE(imageDifference(shownChart(m_form.get()), expected), QString());
+
+    if (repaint == QLatin1String("repaint")) {
+        m_form->repaint();
+    } else if (repaint == QLatin1String("hide")) {
+        m_form->hide();
+        settle();
+        m_form->show();
+    } else if (repaint == QLatin1String("minimize")) {
+        m_form->showMinimized();
+        settle();
+        m_form->showMaximized();
+    } else {
+        m_form->showNormal();
+        settle();
+        m_form->resize(1100, 900);
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+
+    QCOMPARE(imageDifference(shownChart(m_form.get()), expected), QString());
+}
+
+void TestTForm1::testWindowClosesAndProgramEnds_data()
+{
+    QTest::addColumn<QStringList>("actions");
+
+    QTest::newRow("Ende clicked on the chart screen") << QStringList{"Button3", "Button2"};
+    QTest::newRow("Enter on the covered Ende") << QStringList{"Tab", "Enter"};
+    QTest::newRow("close box") << QStringList{"Form1"};
+}
+
+void TestTForm1::testWindowClosesAndProgramEnds()
+{
+    QFETCH(QStringList, actions);
+
+    // The test runner keeps its application alive when a window closes; the
+    // program does not. Its event loop must end, as the program's does.
+    QGuiApplication::setQuitOnLastWindowClosed(true);
+    QTimer::singleShot(0, m_form.get(), [this, actions] {
+        for (const QString &action : actions) {
+            if (action == QLatin1String("Form1"))
+                m_form->close();
+            else
+                perform(action);
+        }
+    });
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    connect(&giveUp, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    giveUp.start(5000);
+
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!m_form->isVisible());
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+}
+
+QTEST_MAIN(TestTForm1)
+#include "tst_tform1.moc"
