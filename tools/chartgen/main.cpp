@@ -1,0 +1,81 @@
+// Draws the chart picture resources/chart.png from the model spectrum.
+// Usage: chartgen <output.png>   (rebuilt by the CMake target "chart")
+
+#include "chartpicture.h"
+#include "curvemapping.h"
+
+#include <QGuiApplication>
+
+#include <algorithm>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+namespace {
+
+// The rows of the features a reviewer compares with the picture; the step line
+// stands at row 543 minus its value rounded to whole pixels.
+void report(const ChartPicture &chart)
+{
+    const auto row = [](double value) { return ChartPicture::ZeroRow - static_cast<int>(std::lround(value)); };
+    const auto highest = [](const std::vector<SpectrumBin> &bins, double from, double to) {
+        const SpectrumBin *best = nullptr;
+        for (const SpectrumBin &bin : bins)
+            if (bin.from >= from && bin.to <= to && (!best || bin.value > best->value))
+                best = &bin;
+        return *best;
+    };
+    const auto lowest = [](const std::vector<SpectrumBin> &bins, double from, double to) {
+        const SpectrumBin *best = nullptr;
+        for (const SpectrumBin &bin : bins)
+            if (bin.from >= from && bin.to <= to && (!best || bin.value < best->value))
+                best = &bin;
+        return *best;
+    };
+    const SpectrumBin top = highest(chart.shortBins(), 93, 110);
+    std::printf("short piece: brightest bin %.1f-%.1f nm at row %d\n", top.from, top.to, row(top.value));
+    const SpectrumBin longTop = highest(chart.longBins(), 115, 192);
+    std::printf("long piece: brightest bin %.1f-%.1f nm at row %d\n", longTop.from, longTop.to, row(longTop.value));
+    double modelPeak = 0.0;
+    double modelPeakWavelength = 0.0;
+    for (double wavelength = 115.0; wavelength < 190.0; wavelength += 0.01) {
+        const double value = chart.longPiece().modelValue(chart.model(), wavelength);
+        if (value > modelPeak) {
+            modelPeak = value;
+            modelPeakWavelength = wavelength;
+        }
+    }
+    std::printf("long piece: model maximum %.2f nm at row %d\n", modelPeakWavelength, row(modelPeak));
+    for (double line : {97.25, 102.57, 121.57}) {
+        const SpectrumBin bottom = lowest(line < 110 ? chart.shortBins() : chart.longBins(), line - 1, line + 1);
+        std::printf("trough %.2f nm: lowest bin at row %d\n", line, row(bottom.value));
+    }
+    const double edge = (CurveMapping::Width - 1 + 873.0) / CurveMapping::PixelsPerNanometre;
+    std::printf("right edge %.2f nm: model at row %d\n", edge, row(chart.longPiece().modelValue(chart.model(), edge)));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output.png>\n", argv[0]);
+        return 2;
+    }
+    // A generator at build time has no screen to talk to.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    try {
+        const ChartPicture chart;
+        report(chart);
+        if (!chart.render().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", argv[1]);
+            return 1;
+        }
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
