@@ -1,0 +1,315 @@
+#include "curveimage.h"
+#include "curvemapping.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QThread>
+
+#include <optional>
+
+namespace {
+
+// Client-area positions of what the user clicks, with a few pixels' margin
+// inside each control.
+const QPoint ZumProgramm(512, 632);
+const QPoint InfoButton(916, 624);
+const QPoint EndeButton(916, 656);
+const QPoint CurveSwitch(712, 639);
+const QRect ChartArea(8, 8, 980, 580);
+
+QString run(const QString &program, const QStringList &arguments, QByteArray *output = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(20000))
+        return QStringLiteral("%1 did not finish").arg(program);
+    if (output)
+        *output = process.readAllStandardOutput();
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QStringLiteral("%1 %2 failed: %3")
+            .arg(program, arguments.join(QLatin1Char(' ')), QString::fromLocal8Bit(process.readAllStandardError()));
+    return {};
+}
+
+} // namespace
+
+class TestEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void testStartsOnInformationScreenAndZumProgrammShowsBareChart();
+    void testTickingTheSwitchDrawsTheCurveOverTheChart();
+    void testScrollBarKeysRedrawTheCurve();
+    void testCurveFollowsAThumbDrag();
+    void testCurveSurvivesWhenTheWindowIsUnmappedAndResized();
+    void testInfoAndBackBringsTheSameCurve();
+    void testProgramEnds_data();
+    void testProgramEnds();
+
+private:
+    QString xdotool(const QStringList &arguments, QByteArray *output = nullptr);
+    void click(QPoint inClient);
+    void keys(const QStringList &keyNames);
+    QImage grabClient(const QRect &rect);
+    // Grabs the chart area until it equals expected or time runs out; returns
+    // the last difference, empty on success.
+    QString waitForChart(const QImage &expected);
+    QImage waitForChange(const QImage &before);
+    QImage showBareChart();
+    void tickSwitch(const QImage &bare);
+
+    QProcess m_program;
+    QString m_window;
+    QPoint m_origin;
+};
+
+void TestEndToEnd::initTestCase()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        QFAIL("needs an X display: run the tests with the README's test command, which starts Xvfb");
+    for (const char *tool : {"xdotool", "import"})
+        QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(), tool);
+}
+
+void TestEndToEnd::init()
+{
+    m_program.setProgram(QStringLiteral(TAVELIN_PROGRAM));
+    m_program.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_program.start();
+    QVERIFY(m_program.waitForStarted());
+
+    QByteArray found;
+    QCOMPARE(xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(m_program.processId()),
+                      "--name", "^Tavelin - Spektrum$"},
+                     &found),
+             QString());
+    m_window = QString::fromLatin1(found.split('\n').first());
+    QByteArray geometry;
+    QCOMPARE(xdotool({"getwindowgeometry", "--shell", m_window}, &geometry), QString());
+    for (const QByteArray &line : geometry.split('\n')) {
+        if (line.startsWith("X="))
+            m_origin.setX(line.mid(2).toInt());
+        else if (line.startsWith("Y="))
+            m_origin.setY(line.mid(2).toInt());
+    }
+    // Keys go nowhere before the window has been painted and focused.
+    const QDeadlineTimer deadline(10000);
+    while (grabClient(QRect(30, 300, 1, 1)).pixelColor(0, 0) != QColor(75, 75, 75) && !deadline.hasExpired())
+        QThread::msleep(50);
+    QCOMPARE(xdotool({"windowfocus", "--sync", m_window}), QString());
+    QThread::msleep(200);
+}
+
+void TestEndToEnd::cleanup()
+{
+    if (m_program.state() != QProcess::NotRunning) {
+        m_program.kill();
+        m_program.waitForFinished();
+    }
+}
+
+QString TestEndToEnd::xdotool(const QStringList &arguments, QByteArray *output)
+{
+    return run(QStringLiteral("xdotool"), arguments, output);
+}
+
+void TestEndToEnd::click(QPoint inClient)
+{
+    const QPoint at = m_origin + inClient;
+    QCOMPARE(xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"}),
+             QString());
+}
+
+void TestEndToEnd::keys(const QStringList &keyNames)
+{
+    QCOMPARE(xdotool(QStringList{"key", "--delay", "30"} + keyNames), QString());
+}
+
+QImage TestEndToEnd::grabClient(const QRect &rect)
+{
+    const QRect onScreen = rect.translated(m_origin);
+    QByteArray ppm;
+    const QString failed = run(QStringLiteral("import"),
+                               {"-window", "root", "-crop",
+                                QStringLiteral("%1x%2+%3+%4")
+                                    .arg(onScreen.width())
+                                    .arg(onScreen.height())
+                                    .arg(onScreen.x())
+                                    .arg(onScreen.y()),
+                                "ppm:-"},
+                               &ppm);
+    if (!failed.isEmpty())
+        qWarning() << failed;
+    return QImage::fromData(ppm, "PPM").convertToFormat(QImage::Format_RGB32);
+}
+
+QString TestEndToEnd::waitForChart(const QImage &expected)
+{
+    QString difference;
+    const QDeadlineTimer deadline(5000);
+    do {
+        difference = imageDifference(grabClient(ChartArea), expected);
+        if (difference.isEmpty())
+            break;
+        QThread::msleep(100);
+    } while (!deadline.hasExpired());
+    return difference;
+}
+
+QImage TestEndToEnd::waitForChange(const QImage &before)
+{
+    QImage now;
+    const QDeadlineTimer deadline(5000);
+    do {
+        QThread::msleep(100);
+        now = grabClient(ChartArea);
+    } while (now == before && !deadline.hasExpired());
+    // Let a repaint in progress finish before the picture is judged.
+    QThread::msleep(200);
+    return grabClient(ChartArea);
+}
+
+QImage TestEndToEnd::showBareChart()
+{
+    const QImage information = grabClient(ChartArea);
+    click(ZumProgramm);
+    return waitForChange(information);
+}
+
+void TestEndToEnd::tickSwitch(const QImage &bare)
+{
+    click(CurveSwitch);
+    QCOMPARE(waitForChart(withCurve(bare, 10000, 419)), QString());
+}
+
+void TestEndToEnd::testStartsOnInformationScreenAndZumProgrammShowsBareChart()
+{
+    const QImage information = grabClient(ChartArea);
+    // The information screen's own colour shows left of the page it carries.
+    QCOMPARE(information.pixelColor(30, 300), QColor(75, 75, 75));
+    QVERIFY(!hasCurveColour(information));
+
+    const QImage bare = showBareChart();
+    QVERIFY(bare != information);
+    QVERIFY(!hasCurveColour(bare));
+}
+
+void TestEndToEnd::testTickingTheSwitchDrawsTheCurveOverTheChart()
+{
+    const QImage bare = showBareChart();
+    tickSwitch(bare);
+    click(CurveSwitch);
+    QCOMPARE(waitForChart(bare), QString());
+}
+
+void TestEndToEnd::testScrollBarKeysRedrawTheCurve()
+{
+    const QImage bare = showBareChart();
+    tickSwitch(bare);
+
+    // The switch has the focus after the click; the zoom bar follows it.
+    keys({"Tab", "End"});
+    QCOMPARE(waitForChart(withCurve(bare, 10000, 1200)), QString());
+    keys({"Home", "Right", "Right"});
+    QCOMPARE(waitForChart(withCurve(bare, 10000, 2)), QString());
+    keys({"Tab", "Tab", "End"});
+    QCOMPARE(waitForChart(withCurve(bare, 40000, 2)), QString());
+    keys({"Left", "Page_Up"});
+    QCOMPARE(waitForChart(withCurve(bare, 39980, 2)), QString());
+    keys({"shift+Tab", "shift+Tab", "Page_Down"});
+    QCOMPARE(waitForChart(withCurve(bare, 39980, 3)), QString());
+}
+
+void TestEndToEnd::testCurveFollowsAThumbDrag()
+{
+    const QImage bare = showBareChart();
+    tickSwitch(bare);
+
+    // The thumb sits at the left end of the temperature bar (x 32 to 401).
+    const QPoint thumb = m_origin + QPoint(32 + 20, 650);
+    QCOMPARE(xdotool({"mousemove", "--sync", QString::number(thumb.x()), QString::number(thumb.y()), "mousedown",
+                      "1"}),
+             QString());
+    std::optional<int> previous = 1000;
+    for (int step = 1; step <= 3; ++step) {
+        QCOMPARE(xdotool({"mousemove", "--sync", QString::number(thumb.x() + 60 * step), QString::number(thumb.y())}),
+                 QString());
+        const QImage shown = waitForChange(withCurve(bare, *previous * 10, 419));
+        // The curve on screen must be exactly one temperature's, and higher than before.
+        std::optional<int> matching;
+        for (int position = *previous + 1; position <= 4000 && !matching; ++position) {
+            bool candidate = true;
+            CurveMapping::forEachPoint(PlanckCurve(position * 10), 419, [&](int x, int y) {
+                if (candidate && shown.valid(x, y) && shown.pixel(x, y) != CurveMapping::CentreColour
+                    && shown.pixel(x, y) != CurveMapping::EdgeColour)
+                    candidate = false;
+            });
+            if (candidate && imageDifference(shown, withCurve(bare, position * 10, 419)).isEmpty())
+                matching = position;
+        }
+        QVERIFY2(matching, qPrintable(QStringLiteral("no temperature's curve after step %1").arg(step)));
+        previous = matching;
+    }
+    QCOMPARE(xdotool({"mouseup", "1"}), QString());
+}
+
+void TestEndToEnd::testCurveSurvivesWhenTheWindowIsUnmappedAndResized()
+{
+    const QImage bare = showBareChart();
+    tickSwitch(bare);
+    const QImage curve = withCurve(bare, 10000, 419);
+
+    QCOMPARE(xdotool({"windowunmap", "--sync", m_window}), QString());
+    QCOMPARE(xdotool({"windowmap", "--sync", m_window}), QString());
+    QCOMPARE(waitForChart(curve), QString());
+    QCOMPARE(xdotool({"windowsize", "--sync", m_window, "1100", "900"}), QString());
+    QCOMPARE(waitForChart(curve), QString());
+}
+
+void TestEndToEnd::testInfoAndBackBringsTheSameCurve()
+{
+    const QImage bare = showBareChart();
+    tickSwitch(bare);
+    const QImage curve = withCurve(bare, 10000, 419);
+
+    click(InfoButton);
+    const QImage information = waitForChange(curve);
+    QVERIFY(!hasCurveColour(information));
+    QCOMPARE(information.pixelColor(30, 300), QColor(75, 75, 75));
+    click(ZumProgramm);
+    QCOMPARE(waitForChart(curve), QString());
+}
+
+void TestEndToEnd::testProgramEnds_data()
+{
+    QTest::addColumn<bool>("fromKeyboard");
+
+    QTest::newRow("Ende clicked on the chart screen") << false;
+    QTest::newRow("Tab, Enter on the covered Ende at start") << true;
+}
+
+void TestEndToEnd::testProgramEnds()
+{
+    QFETCH(bool, fromKeyboard);
+
+    if (fromKeyboard) {
+        keys({"Tab", "Return"});
+    } else {
+        showBareChart();
+        click(EndeButton);
+    }
+    QVERIFY(m_program.waitForFinished(5000));
+    QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_program.exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestEndToEnd)
+#include "tst_endtoend.moc"
