@@ -1,7 +1,9 @@
 #include "curveimage.h"
+#include "handlerguard.h"
 #include "tform1.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStyleFactory>
@@ -9,6 +11,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <stdexcept>
 
 Q_DECLARE_METATYPE(Qt::Key)
 
@@ -67,6 +70,7 @@ private slots:
     void testShownCurveEqualsMappedPoints();
     void testCurveSurvivesRepaintOfTheWindow_data();
     void testCurveSurvivesRepaintOfTheWindow();
+    void testExceptionInAHandlerIsReportedAndTheProgramGoesOn();
     void testWindowClosesAndProgramEnds_data();
     void testWindowClosesAndProgramEnds();
 
@@ -422,6 +426,49 @@ void TestTForm1::testCurveSurvivesRepaintOfTheWindow()
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 
     QCOMPARE(imageDifference(shownChart(m_form.get()), expected), QString());
+}
+
+namespace {
+
+class ThrowingHandler : public QObject
+{
+public:
+    void Click() { throw std::runtime_error("Kein Speicher mehr"); }
+};
+
+} // namespace
+
+void TestTForm1::testExceptionInAHandlerIsReportedAndTheProgramGoesOn()
+{
+    perform(QStringLiteral("Button3"));
+    ThrowingHandler thrower;
+    bindHandler(m_form->Button1, &QPushButton::clicked, &thrower, &ThrowingHandler::Click);
+
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QTimer::singleShot(0, m_form.get(), [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    perform(QStringLiteral("Button1"));
+
+    QCOMPARE(text, QStringLiteral("Kein Speicher mehr"));
+    QCOMPARE(title, QCoreApplication::applicationName());
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    // The window's own handler ran before the throwing one, and the window still answers.
+    QVERIFY(m_form->Panel2->isVisible());
+    perform(QStringLiteral("Button3"));
+    perform(QStringLiteral("CheckBox1"));
+    QCOMPARE(imageDifference(shownChart(m_form.get()), withCurve(m_bareChart, 10000, 419)), QString());
 }
 
 void TestTForm1::testWindowClosesAndProgramEnds_data()
