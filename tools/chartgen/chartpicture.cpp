@@ -19,7 +19,8 @@ namespace {
 // series limit. Its calibration lies well above the long piece's: the two
 // were scaled independently, as two instruments' fluxes often disagree, and
 // the user only compares the shape and position of the maxima, not heights
-// across the gap. The factor puts the brightest bin (near 109.5 nm) at row 63.
+// across the gap. The factor puts the brightest bin (109.8 to 110.0 nm) at
+// row 63.
 InstrumentPiece makeShortPiece()
 {
     InstrumentPiece piece;
@@ -33,7 +34,10 @@ InstrumentPiece makeShortPiece()
 }
 
 // The long piece, from 115 nm to beyond the chart's right edge (189.7 nm).
-// Its factor puts the broad maximum near 133 nm at about row 280.
+// Its factor puts the broad maximum near 133 nm at about row 280. The right
+// edge then lies near row 370: a 25,000 K black body has only fallen to 0.61
+// of its peak by 190 nm, so a fall to row 452 there would take a far hotter
+// continuum or an instrument response that is not a plain scale factor.
 InstrumentPiece makeLongPiece()
 {
     InstrumentPiece piece;

@@ -56,7 +56,7 @@ double WhiteDwarfModel::flux(double wavelength) const
 double WhiteDwarfModel::meanFlux(double from, double to) const
 {
     // Midpoint rule; 32 samples resolve the narrowest core (0.05 nm) well
-    // enough within a 0.1 nm bin.
+    // enough within a 0.2 nm bin.
     constexpr int Samples = 32;
     const double step = (to - from) / Samples;
     double sum = 0.0;
