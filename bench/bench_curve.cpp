@@ -1,0 +1,123 @@
+// The curve's numbers: one PlanckCurve and the normalised values of its whole
+// sweep, against the exponentials alone that those values cannot do without.
+
+#include "planckcurve.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr int Steps = 1201;
+
+// Temperatures across the scroll bar's range, visited in turn so that no curve
+// is computed twice in a row; few enough that the baseline's prepared arguments
+// stay in the cache, as the curve's own do.
+constexpr int Temperatures = 16;
+
+double temperatureAt(int i)
+{
+    return 10.0 * (1000 + (i % Temperatures) * 200 + 7);
+}
+
+std::vector<double> sweepSamples()
+{
+    std::vector<double> samples;
+    WavelengthSweep sweep;
+    SweepStep step;
+    while (sweep.next(step))
+        samples.push_back(step.sample);
+    return samples;
+}
+
+void curveValues(double temperature, double *values)
+{
+    const PlanckCurve curve(temperature);
+    WavelengthSweep sweep;
+    SweepStep step;
+    int i = 0;
+    while (sweep.next(step))
+        values[i++] = curve.NormalisedValue(step.sample);
+}
+
+// The arguments of the 1201 exponentials of the sweep and of the one at the
+// Wien wavelength, as the curve forms them.
+void exponentArguments(double temperature, const std::vector<double> &samples, double *arguments)
+{
+    const double scale = PlanckCurve::PlanckTimesLight / (PlanckCurve::Boltzmann * temperature);
+    for (int i = 0; i < Steps; ++i)
+        arguments[i] = scale / samples[static_cast<std::size_t>(i)];
+    arguments[Steps] = scale / (PlanckCurve::WienConstant / temperature);
+}
+
+// The normalised values written out from the exponentials alone, so that a
+// faster curve that computes something else is caught before it is timed.
+void checkCurveValues()
+{
+    const std::vector<double> samples = sweepSamples();
+    if (samples.size() != Steps) {
+        std::fprintf(stderr, "the sweep has %zu steps, not %d\n", samples.size(), Steps);
+        std::exit(1);
+    }
+    for (int t : {0, 1297, 3000}) {
+        const double temperature = temperatureAt(t);
+        std::array<double, Steps> values;
+        std::array<double, Steps + 1> arguments;
+        curveValues(temperature, values.data());
+        exponentArguments(temperature, samples, arguments.data());
+        const auto spectral = [](double wavelength, double argument) {
+            return PlanckCurve::RadiationConstant
+                   / ((std::exp(argument) - 1.0) * (wavelength * wavelength * wavelength * wavelength * wavelength));
+        };
+        const double wien = spectral(PlanckCurve::WienConstant / temperature, arguments[Steps]);
+        for (int i = 0; i < Steps; ++i) {
+            const double expected = spectral(samples[static_cast<std::size_t>(i)], arguments[i]) / wien;
+            if (values[i] != expected) {
+                std::fprintf(stderr, "%g K, step %d: %.17g, expected %.17g\n", temperature, i, values[i], expected);
+                std::exit(1);
+            }
+        }
+    }
+}
+
+void BM_CurveValues(benchmark::State &state)
+{
+    checkCurveValues();
+    std::array<double, Steps> values;
+    int i = 0;
+    for (auto _ : state) {
+        curveValues(temperatureAt(i++), values.data());
+        benchmark::DoNotOptimize(values.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+// The baseline: only the 1202 exponentials, on arguments prepared outside the
+// timed loop.
+void BM_BareExponentials(benchmark::State &state)
+{
+    const std::vector<double> samples = sweepSamples();
+    std::vector<std::array<double, Steps + 1>> arguments(Temperatures);
+    for (int t = 0; t < Temperatures; ++t)
+        exponentArguments(temperatureAt(t), samples, arguments[static_cast<std::size_t>(t)].data());
+    std::array<double, Steps + 1> results;
+    int i = 0;
+    for (auto _ : state) {
+        const std::array<double, Steps + 1> &a = arguments[static_cast<std::size_t>(i++ % Temperatures)];
+        for (int k = 0; k <= Steps; ++k)
+            results[static_cast<std::size_t>(k)] = std::exp(a[static_cast<std::size_t>(k)]);
+        benchmark::DoNotOptimize(results.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_BareExponentials);
+BENCHMARK(BM_CurveValues);
+BENCHMARK_MAIN();

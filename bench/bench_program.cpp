@@ -1,0 +1,190 @@
+// The program as the user starts it, under an X server: the time until its
+// window is painted, and its peak memory once up and after many redraws, read
+// from outside. The flat-memory check needs more redraws than keys can be sent
+// in reasonable time, so it runs the same window in this process instead.
+
+#include "benchwindow.h"
+#include "curveimage.h"
+#include "tform1.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <QThread>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Without a window manager the maximized window's client area starts at the
+// screen's origin. A pixel of the information screen, which the program shows
+// first, tells that the window has been painted.
+const QPoint PaintedProbe(30, 300);
+const QColor InformationColour(75, 75, 75);
+const QPoint ZumProgramm(512, 632);
+const QPoint CurveSwitch(712, 639);
+const QRect ChartArea(8, 8, 980, 580);
+
+[[noreturn]] void fail(const char *message)
+{
+    std::fprintf(stderr, "%s\n", message);
+    std::exit(1);
+}
+
+QImage grabScreen(const QRect &rect)
+{
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+bool windowPainted()
+{
+    return grabScreen(QRect(PaintedProbe, QSize(1, 1))).pixelColor(0, 0) == InformationColour;
+}
+
+void xdotool(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    if (!process.waitForFinished(300000) || process.exitCode() != 0)
+        fail("xdotool failed");
+}
+
+void click(QPoint at)
+{
+    xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+}
+
+class Program
+{
+public:
+    // Starts the program and returns once its window is painted.
+    Program()
+    {
+        while (windowPainted()) // the last one's window is still there
+            QThread::msleep(1);
+        m_process.setProgram(QStringLiteral(TAVELIN_PROGRAM));
+        m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+        QElapsedTimer clock;
+        clock.start();
+        m_process.start();
+        if (!m_process.waitForStarted())
+            fail("the program did not start");
+        while (!windowPainted()) {
+            if (clock.elapsed() > 20000)
+                fail("the program's window was never painted");
+            QThread::usleep(500);
+        }
+        m_startup = clock.nsecsElapsed() * 1e-9;
+    }
+    ~Program()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+
+    double startupSeconds() const { return m_startup; }
+    qint64 processId() const { return m_process.processId(); }
+    long kilobytes(const char *field) const { return BenchWindow::statusKilobytes(m_process.processId(), field); }
+
+private:
+    QProcess m_process;
+    double m_startup = 0;
+};
+
+// Waits until the chart area shows the curve of kelvin; the program works
+// through queued keys at its own pace.
+void waitForCurve(const QImage &bare, int kelvin)
+{
+    const QImage expected = withCurve(bare, kelvin, 419);
+    QElapsedTimer clock;
+    clock.start();
+    QString difference;
+    do {
+        difference = imageDifference(grabScreen(ChartArea), expected);
+        if (difference.isEmpty())
+            return;
+        QThread::msleep(20);
+    } while (clock.elapsed() < 120000);
+    std::fprintf(stderr, "the program does not show the curve of %d K: %s\n", kelvin, qPrintable(difference));
+    std::exit(1);
+}
+
+void BM_ProgramStartup(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const Program program;
+        state.SetIterationTime(program.startupSeconds());
+    }
+}
+
+constexpr int KeyRedraws = 10000;
+
+// Keys: Tab three times from the curve switch reaches the temperature scroll
+// bar; Right and Left then move it one position each.
+void BM_ProgramMemory(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const Program program;
+        state.counters["hwm_up_kB"] = program.kilobytes("VmHWM");
+        xdotool({"search", "--onlyvisible", "--pid", QString::number(program.processId()), "--name",
+                 "^Tavelin - Spektrum$", "windowfocus", "--sync"});
+        click(ZumProgramm);
+        const QImage bare = grabScreen(ChartArea);
+        click(CurveSwitch);
+        waitForCurve(bare, 10000);
+        xdotool({"key", "--delay", "0", "Tab", "Tab", "Tab", "Right"});
+        waitForCurve(bare, 10010);
+
+        // Back and forth within the range, so that every key moves the bar.
+        QStringList keys{"key", "--delay", "0"};
+        for (int i = 0; i < KeyRedraws; ++i)
+            keys << ((i / 2000) % 2 == 0 ? QStringLiteral("Right") : QStringLiteral("Left"));
+        xdotool(keys);
+        waitForCurve(bare, 30010);
+        state.counters["hwm_10000_kB"] = program.kilobytes("VmHWM");
+    }
+}
+
+// The resident set after 1,000 and after 100,000 redraws of one window: what
+// each redraw allocates must be given back.
+void BM_RedrawMemory(benchmark::State &state)
+{
+    for (auto _ : state) {
+        TForm1 form;
+        QImage bare;
+        BenchWindow::openWithCurve(&form, &bare);
+        form.ScrollBar1->setFocus();
+        long redraws = 0;
+        const auto redrawTo = [&](long count) {
+            for (; redraws < count; ++redraws) {
+                QTest::keyClick(form.ScrollBar1, (redraws / 3000) % 2 == 0 ? Qt::Key_Right : Qt::Key_Left);
+                BenchWindow::settle();
+            }
+        };
+        redrawTo(1);
+        BenchWindow::checkShownCurve(&form, bare);
+        redrawTo(1000);
+        state.counters["rss_1000_kB"] = BenchWindow::statusKilobytes(0, "VmRSS");
+        redrawTo(100000);
+        state.counters["rss_100000_kB"] = BenchWindow::statusKilobytes(0, "VmRSS");
+        BenchWindow::checkShownCurve(&form, bare);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_ProgramStartup)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProgramMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    return BenchWindow::runWithApplication(argc, argv);
+}

@@ -1,0 +1,86 @@
+#include "benchwindow.h"
+
+#include "curveimage.h"
+#include "tform1.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QScreen>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace BenchWindow {
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+QImage shownChart(TForm1 *form)
+{
+    const QPoint origin = form->PaintBox1->mapTo(form, QPoint(0, 0));
+    return form->screen()
+        ->grabWindow(form->winId(), origin.x(), origin.y(), form->PaintBox1->width(), form->PaintBox1->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+void openWithCurve(TForm1 *form, QImage *bareChart)
+{
+    form->showMaximized();
+    if (!QTest::qWaitForWindowExposed(form)) {
+        std::fprintf(stderr, "the window was never shown\n");
+        std::exit(1);
+    }
+    QTest::mouseClick(form->Button3, Qt::LeftButton);
+    settle();
+    *bareChart = shownChart(form);
+    QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+    settle();
+    checkShownCurve(form, *bareChart);
+}
+
+void checkShownCurve(TForm1 *form, const QImage &bareChart)
+{
+    const int kelvin = form->ScrollBar1->value() * 10;
+    const int zoom = form->ScrollBar3->value();
+    const QString difference = imageDifference(shownChart(form), withCurve(bareChart, kelvin, zoom));
+    if (!difference.isEmpty()) {
+        std::fprintf(stderr, "the window shows the wrong curve at %d K, zoom %d: %s\n", kelvin, zoom,
+                     qPrintable(difference));
+        std::exit(1);
+    }
+}
+
+long statusKilobytes(long pid, const char *field)
+{
+    QFile status(pid == 0 ? QStringLiteral("/proc/self/status") : QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray prefix = QByteArray(field) + ':';
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+int runWithApplication(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace BenchWindow
