@@ -21,6 +21,10 @@ void setUp(QTextDocument &document)
     // The stylesheet names its fonts; this only catches text it leaves out.
     QFont font(QStringLiteral("Liberation Serif"));
     font.setPixelSize(15);
+    // Set explicitly, so that a widget showing the page does not pass on a
+    // bold or italic font of its own.
+    font.setWeight(QFont::Normal);
+    font.setStyle(QFont::StyleNormal);
     document.setDefaultFont(font);
     document.setHtml(html());
     // Qt's rich text has no page margins of its own; the root frame carries

@@ -21,8 +21,7 @@ std::vector<HeldMessage> heldMessages;
 
 DisplayGuard::DisplayGuard()
     : m_previous(qInstallMessageHandler(&DisplayGuard::handle))
-{
-}
+{ }
 
 DisplayGuard::~DisplayGuard()
 {

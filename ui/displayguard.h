@@ -2,8 +2,8 @@
 
 #include <QtGlobal>
 
-#include <vector>
 #include <utility>
+#include <vector>
 
 // Without a reachable display, Qt's platform plugin ends the program with a
 // fatal error and a core dump. While a DisplayGuard lives, that becomes one

@@ -15,7 +15,7 @@ void reportHandlerException(std::exception_ptr exception)
     } catch (...) {
         message = QCoreApplication::translate("TForm1", "Unbekannter Fehler");
     }
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), message,
-                    QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), message, QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.exec();
 }

@@ -23,8 +23,7 @@ void runHandler(Handler &&handler) noexcept
 
 // Connects signal to handler, a member function of context taking no arguments.
 template<typename Sender, typename Signal, typename Receiver>
-QMetaObject::Connection bindHandler(Sender *sender, Signal signal, Receiver *context,
-                                    void (Receiver::*handler)())
+QMetaObject::Connection bindHandler(Sender *sender, Signal signal, Receiver *context, void (Receiver::*handler)())
 {
     return QObject::connect(sender, signal, context,
                             [context, handler] { runHandler([&] { (context->*handler)(); }); });

@@ -5,8 +5,7 @@
 
 TCheckBox::TCheckBox(QWidget *parent)
     : QCheckBox(parent)
-{
-}
+{ }
 
 void TCheckBox::paintEvent(QPaintEvent *)
 {
@@ -21,6 +20,6 @@ void TCheckBox::paintEvent(QPaintEvent *)
 
     option.text = caption;
     const QRect textRect = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
-    painter.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, palette(),
-                         isEnabled(), caption, QPalette::WindowText);
+    painter.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, palette(), isEnabled(), caption,
+                         QPalette::WindowText);
 }

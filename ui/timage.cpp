@@ -8,10 +8,36 @@ TImage::TImage(QWidget *parent)
 {
 }
 
+namespace {
+
+bool isOpaque(const QImage &picture)
+{
+    if (!picture.hasAlphaChannel())
+        return true;
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(line[x]) != 255)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 void TImage::setPicture(const QImage &picture)
 {
-    // Converted once here, so that every repaint is a plain copy.
-    m_picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Converted once here, so that every repaint is a plain copy: an opaque
+    // picture in the window's own format is copied line by line, with no
+    // blending.
+    const bool opaque = isOpaque(picture);
+    m_picture = picture.convertToFormat(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    // A picture that covers the whole widget hides what lies beneath, so Qt
+    // need not paint the window's background there first.
+    setAttribute(Qt::WA_OpaquePaintEvent, opaque && !m_picture.isNull() && m_picture.width() >= width()
+                                              && m_picture.height() >= height());
     update();
 }
 

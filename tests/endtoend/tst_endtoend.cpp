@@ -87,8 +87,8 @@ void TestEndToEnd::init()
     QVERIFY(m_program.waitForStarted());
 
     QByteArray found;
-    QCOMPARE(xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(m_program.processId()),
-                      "--name", "^Tavelin - Spektrum$"},
+    QCOMPARE(xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(m_program.processId()), "--name",
+                      "^Tavelin - Spektrum$"},
                      &found),
              QString());
     m_window = QString::fromLatin1(found.split('\n').first());
@@ -104,8 +104,12 @@ void TestEndToEnd::init()
     const QDeadlineTimer deadline(10000);
     while (grabClient(QRect(30, 300, 1, 1)).pixelColor(0, 0) != QColor(75, 75, 75) && !deadline.hasExpired())
         QThread::msleep(50);
+    // Keys sent right after start were now and then lost while the pointer
+    // rested over the new window; with the pointer elsewhere and the focus
+    // set explicitly, they arrive.
+    QCOMPARE(xdotool({"mousemove", "--sync", "1279", "1023"}), QString());
     QCOMPARE(xdotool({"windowfocus", "--sync", m_window}), QString());
-    QThread::msleep(200);
+    QThread::msleep(500);
 }
 
 void TestEndToEnd::cleanup()
@@ -137,15 +141,12 @@ QImage TestEndToEnd::grabClient(const QRect &rect)
 {
     const QRect onScreen = rect.translated(m_origin);
     QByteArray ppm;
-    const QString failed = run(QStringLiteral("import"),
-                               {"-window", "root", "-crop",
-                                QStringLiteral("%1x%2+%3+%4")
-                                    .arg(onScreen.width())
-                                    .arg(onScreen.height())
-                                    .arg(onScreen.x())
-                                    .arg(onScreen.y()),
-                                "ppm:-"},
-                               &ppm);
+    const QString failed = run(
+        QStringLiteral("import"),
+        {"-window", "root", "-crop",
+         QStringLiteral("%1x%2+%3+%4").arg(onScreen.width()).arg(onScreen.height()).arg(onScreen.x()).arg(onScreen.y()),
+         "ppm:-"},
+        &ppm);
     if (!failed.isEmpty())
         qWarning() << failed;
     return QImage::fromData(ppm, "PPM").convertToFormat(QImage::Format_RGB32);
@@ -197,9 +198,30 @@ void TestEndToEnd::testStartsOnInformationScreenAndZumProgrammShowsBareChart()
     QCOMPARE(information.pixelColor(30, 300), QColor(75, 75, 75));
     QVERIFY(!hasCurveColour(information));
 
+    // The page: white paper with dark type, over most of the covered chart.
+    const QImage page = information.copy(QRect(48, 32, 893, 551));
+    int white = 0;
+    int dark = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const int grey = qGray(page.pixel(x, y));
+            white += grey == 255;
+            dark += grey < 64;
+        }
+    QVERIFY2(white > page.width() * page.height() * 3 / 4, qPrintable(QString::number(white)));
+    QVERIFY2(dark > 5000, qPrintable(QString::number(dark)));
+
+    // The bare chart is the carried picture 1:1, under the title label.
     const QImage bare = showBareChart();
-    QVERIFY(bare != information);
     QVERIFY(!hasCurveColour(bare));
+    QImage chart = QImage(QStringLiteral(":/chart.png")).convertToFormat(QImage::Format_RGB32);
+    QImage shownOutsideTitle = bare;
+    const QRect title(16, 16, 184, 20);
+    for (QImage *image : {&chart, &shownOutsideTitle})
+        for (int y = title.top(); y <= title.bottom(); ++y)
+            for (int x = title.left(); x <= title.right(); ++x)
+                image->setPixel(x, y, qRgb(255, 255, 255));
+    QCOMPARE(imageDifference(shownOutsideTitle, chart), QString());
 }
 
 void TestEndToEnd::testTickingTheSwitchDrawsTheCurveOverTheChart()
@@ -235,8 +257,7 @@ void TestEndToEnd::testCurveFollowsAThumbDrag()
 
     // The thumb sits at the left end of the temperature bar (x 32 to 401).
     const QPoint thumb = m_origin + QPoint(32 + 20, 650);
-    QCOMPARE(xdotool({"mousemove", "--sync", QString::number(thumb.x()), QString::number(thumb.y()), "mousedown",
-                      "1"}),
+    QCOMPARE(xdotool({"mousemove", "--sync", QString::number(thumb.x()), QString::number(thumb.y()), "mousedown", "1"}),
              QString());
     std::optional<int> previous = 1000;
     for (int step = 1; step <= 3; ++step) {

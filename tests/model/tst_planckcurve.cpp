@@ -46,12 +46,15 @@ void TestPlanckCurve::testCurveQuantitiesOfATemperature_data()
     QTest::addColumn<QString>("wienWavelength");
     QTest::addColumn<QString>("wienValue");
 
-    QTest::newRow("10000 K, Wien wavelength beyond the sweep")
-        << 10000.0 << "1440.434782609" << "289.78" << "0.12810898697";
-    QTest::newRow("25000 K, Wien wavelength inside the sweep")
-        << 25000.0 << "576.1739130435" << "115.912" << "12.51064325879";
-    QTest::newRow("40000 K, Wien wavelength below the sweep")
-        << 40000.0 << "360.1086956522" << "72.445" << "131.1836026573";
+    QTest::newRow("10000 K, Wien wavelength beyond the sweep") << 10000.0 << "1440.434782609"
+                                                               << "289.78"
+                                                               << "0.12810898697";
+    QTest::newRow("25000 K, Wien wavelength inside the sweep") << 25000.0 << "576.1739130435"
+                                                               << "115.912"
+                                                               << "12.51064325879";
+    QTest::newRow("40000 K, Wien wavelength below the sweep") << 40000.0 << "360.1086956522"
+                                                              << "72.445"
+                                                              << "131.1836026573";
 }
 
 void TestPlanckCurve::testCurveQuantitiesOfATemperature()

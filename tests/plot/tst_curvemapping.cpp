@@ -116,9 +116,8 @@ void TestCurveMapping::testHighestRowInsideTheChart()
     for (const Point &point : curvePoints(kelvin, 419))
         if (point.x >= 0 && point.x < CurveMapping::Width)
             inside.push_back(point);
-    const int top = std::min_element(inside.begin(), inside.end(), [](const Point &a, const Point &b) {
-                        return a.y < b.y;
-                    })->y;
+    const int top
+        = std::min_element(inside.begin(), inside.end(), [](const Point &a, const Point &b) { return a.y < b.y; })->y;
     std::vector<Point> onTop;
     std::copy_if(inside.begin(), inside.end(), std::back_inserter(onTop),
                  [top](const Point &point) { return point.y == top; });
@@ -135,8 +134,8 @@ void TestCurveMapping::testStepsLandInColumnsMinus91To1080()
 
     QCOMPARE(points.front().x, -91);
     QCOMPARE(points.back().x, 1080);
-    QCOMPARE(points[92].x, -1);  // step 93
-    QCOMPARE(points[93].x, 0);   // step 94
+    QCOMPARE(points[92].x, -1);    // step 93
+    QCOMPARE(points[93].x, 0);     // step 94
     QCOMPARE(points[1096].x, 979); // step 1097
     QCOMPARE(points[1097].x, 980); // step 1098
     for (std::size_t i = 1; i < points.size(); ++i) {
@@ -185,9 +184,8 @@ void TestCurveMapping::testZoomZeroLaysTheCurveOnTheBaseline()
 void TestCurveMapping::testCurveAt25000KelvinZoom1200LiesWhollyAboveTheChart()
 {
     const std::map<int, int> rows = visibleRows(25000, 1200);
-    const auto [lowest, highest] = std::minmax_element(rows.begin(), rows.end(), [](const auto &a, const auto &b) {
-        return a.second < b.second;
-    });
+    const auto [lowest, highest] = std::minmax_element(
+        rows.begin(), rows.end(), [](const auto &a, const auto &b) { return a.second < b.second; });
     QCOMPARE(lowest->second, -657);
     QCOMPARE(highest->second, -195);
     QCOMPARE(highest->first, 979);

@@ -1,10 +1,10 @@
 #include "curveimage.h"
 #include "handlerguard.h"
+#include "shownchart.h"
 #include "tform1.h"
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QStyleFactory>
 #include <QTest>
@@ -16,28 +16,6 @@
 Q_DECLARE_METATYPE(Qt::Key)
 
 namespace {
-
-// Lets the window put on screen what its handlers wrote: the drawing surface's
-// flush and the window's repaint are both posted events.
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
-// What the window shows in the chart area now: the offscreen platform's copy of
-// the window's backing store, not a fresh rendering of the widgets.
-QImage shownChart(TForm1 *form)
-{
-    settle();
-    const QPoint origin = form->PaintBox1->mapTo(form, QPoint(0, 0));
-    return form->screen()
-        ->grabWindow(form->winId(), origin.x(), origin.y(), 980, 580)
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
 
 QWidget *control(TForm1 *form, const QString &name)
 {
@@ -85,11 +63,8 @@ private:
 void TestTForm1::initTestCase()
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTest::mouseClick(form.Button3, Qt::LeftButton);
-    m_bareChart = shownChart(&form);
+    m_bareChart = bareChart();
+    QCOMPARE(m_bareChart.size(), QSize(980, 580));
     QVERIFY(!hasCurveColour(m_bareChart));
 }
 
@@ -140,6 +115,8 @@ void TestTForm1::testStartsOnTheInformationScreen()
     QCOMPARE(m_form->ScrollBar3->value(), 419);
     QCOMPARE(QApplication::focusWidget(), m_form->Button1);
     QVERIFY(!hasCurveColour(m_form->PaintBox1->canvas()));
+    QVERIFY(m_form->Image2->toPlainText().startsWith(QStringLiteral("Das UV-Spektrum von Tavelin")));
+    QCOMPARE(m_form->Image1->picture().size(), QSize(980, 580));
 }
 
 void TestTForm1::testControlIsPlacedAndLabelledAsDesigned_data()
@@ -247,8 +224,8 @@ void TestTForm1::testTabCyclesThroughControlsInOrder_data()
     QTest::newRow("settings hidden") << false << Qt::Key_Tab
                                      << QStringList{"Button2", "CheckBox1", "Button3", "Button1"};
     QTest::newRow("settings shown") << true << Qt::Key_Tab
-                                    << QStringList{"Button2", "CheckBox1", "ScrollBar3", "Edit1",
-                                                   "ScrollBar1", "Button3", "Button1"};
+                                    << QStringList{"Button2",    "CheckBox1", "ScrollBar3", "Edit1",
+                                                   "ScrollBar1", "Button3",   "Button1"};
     QTest::newRow("settings shown, backwards")
         << true << Qt::Key_Backtab
         << QStringList{"Button3", "ScrollBar1", "Edit1", "ScrollBar3", "CheckBox1", "Button2", "Button1"};
@@ -325,8 +302,8 @@ void TestTForm1::testScrollBarKeyMovesPosition()
         QCOMPARE(imageDifference(after, before), QString());
     } else {
         QCOMPARE(m_form->Edit1->text(), QString::number(m_form->ScrollBar1->value() * 10));
-        QCOMPARE(imageDifference(after, withCurve(m_bareChart, m_form->ScrollBar1->value() * 10,
-                                                  m_form->ScrollBar3->value())),
+        QCOMPARE(imageDifference(after,
+                                 withCurve(m_bareChart, m_form->ScrollBar1->value() * 10, m_form->ScrollBar3->value())),
                  QString());
     }
 }
@@ -381,8 +358,7 @@ void TestTForm1::testShownCurveEqualsMappedPoints()
     showChartWithCurve();
     m_form->ScrollBar1->setValue(fromPosition);
     m_form->ScrollBar3->setValue(fromZoom);
-    QCOMPARE(imageDifference(shownChart(m_form.get()), withCurve(m_bareChart, fromPosition * 10, fromZoom)),
-             QString());
+    QCOMPARE(imageDifference(shownChart(m_form.get()), withCurve(m_bareChart, fromPosition * 10, fromZoom)), QString());
 
     m_form->ScrollBar1->setValue(position);
     m_form->ScrollBar3->setValue(zoom);
