@@ -12,10 +12,16 @@ namespace {
 // has returned to the event loop, by one update of just the touched area.
 const QEvent::Type FlushEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
-// Columns are grouped into strips this wide, each repainted as one rectangle:
-// few enough rectangles for the repaint to stay cheap, narrow enough that a
-// strip hardly reaches beyond the curve.
-constexpr int StripWidth = 16;
+// Neighbouring columns are repainted as one rectangle as long as it holds at
+// most this many pixels beyond their spans. Each rectangle of the update costs
+// Qt a pass through every widget beneath it and a band or two in the region,
+// about as much as repainting a thousand pixels more.
+constexpr long RectangleCost = 1024;
+
+long area(const QRect &rect)
+{
+    return static_cast<long>(rect.width()) * rect.height();
+}
 
 } // namespace
 
@@ -28,7 +34,7 @@ void TPaintBox::Refresh()
 {
     m_inLayer.forEachSpan([this](int x, int top, int bottom) {
         for (int y = top; y <= bottom; ++y)
-            m_pixels[y * m_layer.width() + x] = 0;
+            m_pixels[y * m_width + x] = 0;
     });
     m_unshown.unite(m_inLayer);
     m_inLayer.clear();
@@ -53,6 +59,7 @@ void TPaintBox::postFlush()
 void TPaintBox::flush()
 {
     m_flushPosted = false;
+    m_unshown.unite(m_inLayer);
     if (m_unshown.isEmpty())
         return;
     update(m_unshown.region());
@@ -71,6 +78,8 @@ void TPaintBox::resizeEvent(QResizeEvent *)
     m_layer = QImage(size(), QImage::Format_ARGB32_Premultiplied);
     m_layer.fill(Qt::transparent);
     m_pixels = reinterpret_cast<QRgb *>(m_layer.bits());
+    m_width = m_layer.width();
+    m_height = m_layer.height();
     m_inLayer.reset(width());
     m_unshown.reset(width());
 }
@@ -112,16 +121,23 @@ void TPaintBox::ColumnSpans::forEachSpan(Function &&function) const
 QRegion TPaintBox::ColumnSpans::region() const
 {
     QRegion region;
-    for (int left = m_first - m_first % StripWidth; left <= m_last; left += StripWidth) {
-        int top = std::numeric_limits<int>::max();
-        int bottom = std::numeric_limits<int>::min();
-        const int right = std::min(left + StripWidth - 1, m_last);
-        for (int x = std::max(left, m_first); x <= right; ++x) {
-            top = std::min(top, m_spans[static_cast<std::size_t>(x)].top);
-            bottom = std::max(bottom, m_spans[static_cast<std::size_t>(x)].bottom);
+    QRect current;
+    long needed = 0; // pixels of current that the spans really take up
+    forEachSpan([&](int x, int top, int bottom) {
+        const QRect column(QPoint(x, top), QPoint(x, bottom));
+        if (!current.isNull()) {
+            const QRect merged = current.united(column);
+            if (area(merged) - needed - area(column) <= RectangleCost) {
+                current = merged;
+                needed += area(column);
+                return;
+            }
+            region += current;
         }
-        if (top <= bottom)
-            region += QRect(QPoint(left, top), QPoint(right, bottom));
-    }
+        current = column;
+        needed = area(column);
+    });
+    if (!current.isNull())
+        region += current;
     return region;
 }

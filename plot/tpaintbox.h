@@ -21,13 +21,13 @@ public:
     explicit TPaintBox(QWidget *parent = nullptr);
 
     // Sets one pixel in the box's own coordinates; pixels outside are dropped.
+    // Free of calls into Qt: a curve is several thousand of these.
     void SetPixel(int x, int y, QRgb colour)
     {
-        if (x < 0 || y < 0 || x >= m_layer.width() || y >= m_layer.height())
+        if (x < 0 || y < 0 || x >= m_width || y >= m_height)
             return;
-        m_pixels[y * m_layer.width() + x] = colour;
+        m_pixels[y * m_width + x] = colour;
         m_inLayer.add(x, y);
-        m_unshown.add(x, y);
         scheduleFlush();
     }
 
@@ -88,7 +88,11 @@ private:
 
     QImage m_layer;
     QRgb *m_pixels = nullptr;
+    int m_width = 0;
+    int m_height = 0;
     ColumnSpans m_inLayer; // everything the layer holds now
-    ColumnSpans m_unshown; // changed since the last flush: written or wiped out
+    // Wiped out since the last flush. What was written is not tracked twice:
+    // the flush shows all that m_inLayer holds, written since or not.
+    ColumnSpans m_unshown;
     bool m_flushPosted = false;
 };

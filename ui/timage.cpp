@@ -32,13 +32,23 @@ void TImage::setPicture(const QImage &picture)
     // Converted once here, so that every repaint is a plain copy: an opaque
     // picture in the window's own format is copied line by line, with no
     // blending.
-    const bool opaque = isOpaque(picture);
-    m_picture = picture.convertToFormat(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    m_opaque = isOpaque(picture);
+    m_picture = picture.convertToFormat(m_opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    coverWhenOpaque();
+    update();
+}
+
+void TImage::resizeEvent(QResizeEvent *)
+{
+    coverWhenOpaque();
+}
+
+void TImage::coverWhenOpaque()
+{
     // A picture that covers the whole widget hides what lies beneath, so Qt
     // need not paint the window's background there first.
-    setAttribute(Qt::WA_OpaquePaintEvent, opaque && !m_picture.isNull() && m_picture.width() >= width()
+    setAttribute(Qt::WA_OpaquePaintEvent, m_opaque && !m_picture.isNull() && m_picture.width() >= width()
                                               && m_picture.height() >= height());
-    update();
 }
 
 void TImage::paintEvent(QPaintEvent *event)

@@ -17,7 +17,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void coverWhenOpaque();
+
     QImage m_picture;
+    bool m_opaque = false;
 };
