@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-void reportHandlerException(std::exception_ptr exception)
+void reportHandlerException(const std::exception_ptr &exception)
 {
     QString message;
     try {

@@ -9,7 +9,7 @@
 // run through here instead: an exception that escapes it ends the handler, is
 // reported in an error box, and the program carries on with the window as the
 // handler left it.
-void reportHandlerException(std::exception_ptr exception);
+void reportHandlerException(const std::exception_ptr &exception);
 
 template<typename Handler>
 void runHandler(Handler &&handler) noexcept

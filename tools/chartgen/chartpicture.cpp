@@ -109,7 +109,7 @@ void ChartPicture::drawMeasurement(QPainter &painter, const std::vector<Spectrum
     // crisp and only the risers between bins are antialiased.
     QPolygonF steps;
     for (const SpectrumBin &bin : bins) {
-        const double y = paintY(std::lround(bin.value));
+        const double y = paintY(std::round(bin.value));
         steps << QPointF(paintX(bin.from), y) << QPointF(paintX(bin.to), y);
     }
     painter.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
