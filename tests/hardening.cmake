@@ -1,0 +1,28 @@
+# Checks that a built program carries the hardening of the release build:
+#   cmake -DPROGRAM=path/to/program -P hardening.cmake
+execute_process(COMMAND readelf --file-header --program-headers --dynamic --dyn-syms --wide ${PROGRAM}
+                OUTPUT_VARIABLE elf RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "readelf could not read ${PROGRAM}")
+endif()
+
+set(missing)
+if(NOT elf MATCHES "Type:[ ]+DYN")
+    list(APPEND missing "position-independent executable")
+endif()
+if(NOT elf MATCHES "GNU_RELRO")
+    list(APPEND missing "read-only relocations")
+endif()
+if(NOT elf MATCHES "BIND_NOW")
+    list(APPEND missing "immediate binding")
+endif()
+if(NOT elf MATCHES "__stack_chk_fail")
+    list(APPEND missing "stack protector")
+endif()
+if(NOT elf MATCHES "__[a-z]+_chk")
+    list(APPEND missing "fortified library calls")
+endif()
+if(missing)
+    message(FATAL_ERROR "${PROGRAM} lacks: ${missing}")
+endif()
+message(STATUS "${PROGRAM}: PIE, RELRO, BIND_NOW, stack protector, fortify")
