@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 // Black-body spectrum of one temperature, normalised to its value at the Wien
 // wavelength. Wavelengths are in nanometres, temperatures in kelvin.
 //
@@ -18,8 +20,17 @@ public:
     // temperature > 0
     explicit PlanckCurve(double temperature);
 
-    double SpectralValue(double wavelength) const;
-    double NormalisedValue(double wavelength) const;
+    // Inline, so that a sweep's evaluations can overlap in the processor
+    // instead of waiting on a call each.
+    double SpectralValue(double wavelength) const
+    {
+        const double q = m_exponentScale / wavelength;
+        const double e = std::exp(q) - 1.0;
+        // lambda^5 by four multiplications from the left; std::pow may round differently.
+        const double p = wavelength * wavelength * wavelength * wavelength * wavelength;
+        return RadiationConstant / (e * p);
+    }
+    double NormalisedValue(double wavelength) const { return SpectralValue(wavelength) / m_wienValue; }
 
     double temperature() const { return m_temperature; }
     double exponentScale() const { return m_exponentScale; }
