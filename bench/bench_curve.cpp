@@ -72,7 +72,7 @@ void checkCurveValues()
         exponentArguments(temperature, samples, arguments.data());
         const auto spectral = [](double wavelength, double argument) {
             return PlanckCurve::RadiationConstant
-                   / ((std::exp(argument) - 1.0) * (wavelength * wavelength * wavelength * wavelength * wavelength));
+                / ((std::exp(argument) - 1.0) * (wavelength * wavelength * wavelength * wavelength * wavelength));
         };
         const double wien = spectral(PlanckCurve::WienConstant / temperature, arguments[Steps]);
         for (int i = 0; i < Steps; ++i) {

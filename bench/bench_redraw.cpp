@@ -7,7 +7,6 @@
 #include "curvemapping.h"
 #include "tform1.h"
 
-
 #include <benchmark/benchmark.h>
 
 #include <cstring>

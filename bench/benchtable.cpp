@@ -105,16 +105,14 @@ int main(int argc, char **argv)
         duration(copy.nanoseconds) + QStringLiteral(" image copy"), ratio(redraw.nanoseconds, copy.nanoseconds),
         QStringLiteral("<= 2"));
     row(QStringLiteral("3. drag, per position of 3001"), duration(perPosition),
-        duration(redraw.nanoseconds) + QStringLiteral(" redraw"), ratio(perPosition, redraw.nanoseconds),
-        QString());
+        duration(redraw.nanoseconds) + QStringLiteral(" redraw"), ratio(perPosition, redraw.nanoseconds), QString());
     row(QStringLiteral("4. start to first painted window"), duration(startup.nanoseconds), QString(), QString(),
         QString());
-    row(QStringLiteral("4. peak resident, window up (VmHWM)"), megabytes(memory["hwm_up_kB"].toDouble()),
+    row(QStringLiteral("4. peak resident, window up (VmHWM)"), megabytes(memory["hwm_up_kB"].toDouble()), QString(),
+        QString(), QStringLiteral("<= 45 MB"));
+    row(QStringLiteral("4. peak resident, 10,000 key redraws (VmHWM)"), megabytes(memory["hwm_10000_kB"].toDouble()),
         QString(), QString(), QStringLiteral("<= 45 MB"));
-    row(QStringLiteral("4. peak resident, 10,000 key redraws (VmHWM)"),
-        megabytes(memory["hwm_10000_kB"].toDouble()), QString(), QString(), QStringLiteral("<= 45 MB"));
-    row(QStringLiteral("4. resident after 1,000 redraws (VmRSS)"), megabytes(rss1000), QString(), QString(),
-        QString());
+    row(QStringLiteral("4. resident after 1,000 redraws (VmRSS)"), megabytes(rss1000), QString(), QString(), QString());
     row(QStringLiteral("4. resident after 100,000 redraws (VmRSS)"), megabytes(rss100000),
         QStringLiteral("growth ") + QString::number(rss100000 - rss1000, 'f', 0) + QStringLiteral(" kB"), QString(),
         QStringLiteral("growth <= 1 MB"));

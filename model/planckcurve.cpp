@@ -1,6 +1,5 @@
 #include "planckcurve.h"
 
-
 PlanckCurve::PlanckCurve(double temperature)
     : m_temperature(temperature)
     , m_exponentScale(PlanckTimesLight / (Boltzmann * temperature))

@@ -27,8 +27,7 @@ long area(const QRect &rect)
 
 TPaintBox::TPaintBox(QWidget *parent)
     : QWidget(parent)
-{
-}
+{ }
 
 void TPaintBox::Refresh()
 {

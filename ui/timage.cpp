@@ -5,8 +5,7 @@
 
 TImage::TImage(QWidget *parent)
     : QWidget(parent)
-{
-}
+{ }
 
 namespace {
 
@@ -47,8 +46,8 @@ void TImage::coverWhenOpaque()
 {
     // A picture that covers the whole widget hides what lies beneath, so Qt
     // need not paint the window's background there first.
-    setAttribute(Qt::WA_OpaquePaintEvent, m_opaque && !m_picture.isNull() && m_picture.width() >= width()
-                                              && m_picture.height() >= height());
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 m_opaque && !m_picture.isNull() && m_picture.width() >= width() && m_picture.height() >= height());
 }
 
 void TImage::paintEvent(QPaintEvent *event)

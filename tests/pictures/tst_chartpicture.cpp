@@ -28,7 +28,10 @@ private:
     // The measured line's topmost dark pixel in a column, or the axis row
     // where the line lies on the axis.
     int traceRow(int x) const;
-    static int columnOf(double wavelength) { return static_cast<int>(std::lround(CurveMapping::exactColumn(wavelength))); }
+    static int columnOf(double wavelength)
+    {
+        return static_cast<int>(std::lround(CurveMapping::exactColumn(wavelength)));
+    }
     static double wavelengthOf(double column)
     {
         return (column + CurveMapping::HorizontalShift - CurveMapping::ColumnOffset) / CurveMapping::PixelsPerNanometre;
@@ -106,8 +109,7 @@ void TestChartPicture::testTickLiesOnTheCurveScale()
     }
     QVERIFY(weight > 0.0);
     const double centre = moment / weight;
-    QVERIFY2(std::abs(centre - exact) <= 0.5,
-             qPrintable(QStringLiteral("centre %1, scale %2").arg(centre).arg(exact)));
+    QVERIFY2(std::abs(centre - exact) <= 0.5, qPrintable(QStringLiteral("centre %1, scale %2").arg(centre).arg(exact)));
 
     for (int y = topRow; y <= bottomRow; ++y)
         QVERIFY2(grey(darkest, y) < 128, qPrintable(QStringLiteral("row %1").arg(y)));

@@ -11,8 +11,8 @@ WhiteDwarfModel::WhiteDwarfModel()
         const double centre = lineCentre(n);
         const double ratio = centre / alphaCentre;
         const double stark = ratio * ratio * n * (n - 1) / 2.0;
-        const double strength = AlphaWingStrength * oscillatorStrength(n) / alphaStrength
-                * ratio * ratio * stark * std::sqrt(stark);
+        const double strength
+            = AlphaWingStrength * oscillatorStrength(n) / alphaStrength * ratio * ratio * stark * std::sqrt(stark);
         m_lines.push_back({centre, strength, AlphaCoreWidth * stark});
     }
 }
@@ -26,8 +26,8 @@ double WhiteDwarfModel::oscillatorStrength(int level)
 {
     // In logarithms: the powers overflow a double from about n = 60 on.
     const double n = level;
-    const double logF = 8.0 * std::log(2.0) + 5.0 * std::log(n) + (2.0 * n - 4.0) * std::log(n - 1.0)
-            - std::log(3.0) - (2.0 * n + 4.0) * std::log(n + 1.0);
+    const double logF = 8.0 * std::log(2.0) + 5.0 * std::log(n) + (2.0 * n - 4.0) * std::log(n - 1.0) - std::log(3.0)
+        - (2.0 * n + 4.0) * std::log(n + 1.0);
     return std::exp(logF);
 }
 

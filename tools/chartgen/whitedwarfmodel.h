@@ -37,13 +37,13 @@
 class WhiteDwarfModel
 {
 public:
-    static constexpr double Temperature = 25000.0;   // K
-    static constexpr double SeriesLimit = 91.1753;   // nm, 1/R_H in vacuum
+    static constexpr double Temperature = 25000.0; // K
+    static constexpr double SeriesLimit = 91.1753; // nm, 1/R_H in vacuum
     static constexpr int HighestLevel = 12;
     // nm^(5/2). Sets the width of all troughs together; with it the Lyman
     // alpha wing pushes the long piece's maximum out to about 133 nm.
     static constexpr double AlphaWingStrength = 8.0;
-    static constexpr double AlphaCoreWidth = 0.05;   // nm
+    static constexpr double AlphaCoreWidth = 0.05; // nm
 
     WhiteDwarfModel();
 

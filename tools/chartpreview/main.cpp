@@ -96,8 +96,9 @@ int main(int argc, char *argv[])
             residual += difference * difference;
         }
         std::printf("%6.0f K: peak %.1f nm, row %d at zoom %.0f; long piece 140-190 nm fits zoom %.0f, rms %.1f px\n",
-                    temperature, curve.wienWavelength(), CurveMapping::row(zoom, curve.NormalisedValue(curve.wienWavelength())),
-                    zoom, bestZoom, std::sqrt(residual / double(continuum.size())));
+                    temperature, curve.wienWavelength(),
+                    CurveMapping::row(zoom, curve.NormalisedValue(curve.wienWavelength())), zoom, bestZoom,
+                    std::sqrt(residual / double(continuum.size())));
     }
     if (!preview.save(arguments.at(1), "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(arguments.at(1)));

@@ -20,8 +20,8 @@ int main(int argc, char *argv[])
     QTextDocument document;
     InfoPage::setUp(document);
     const QSizeF size = document.size();
-    std::printf("page laid out at %.0f x %.0f (room: %d x %d), widest line needs %.0f\n",
-                size.width(), size.height(), InfoPage::Width, InfoPage::Height, document.idealWidth());
+    std::printf("page laid out at %.0f x %.0f (room: %d x %d), widest line needs %.0f\n", size.width(), size.height(),
+                InfoPage::Width, InfoPage::Height, document.idealWidth());
     if (!InfoPage::render().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;
