@@ -81,7 +81,7 @@ public:
                 fail("the program's window was never painted");
             QThread::usleep(500);
         }
-        m_startup = clock.nsecsElapsed() * 1e-9;
+        m_startup = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
     }
     ~Program()
     {
@@ -132,7 +132,7 @@ void BM_ProgramMemory(benchmark::State &state)
 {
     for (auto _ : state) {
         const Program program;
-        state.counters["hwm_up_kB"] = program.kilobytes("VmHWM");
+        state.counters["hwm_up_kB"] = static_cast<double>(program.kilobytes("VmHWM"));
         xdotool({"search", "--onlyvisible", "--pid", QString::number(program.processId()), "--name",
                  "^Tavelin - Spektrum$", "windowfocus", "--sync"});
         click(ZumProgramm);
@@ -148,7 +148,7 @@ void BM_ProgramMemory(benchmark::State &state)
             keys << ((i / 2000) % 2 == 0 ? QStringLiteral("Right") : QStringLiteral("Left"));
         xdotool(keys);
         waitForCurve(bare, 30010);
-        state.counters["hwm_10000_kB"] = program.kilobytes("VmHWM");
+        state.counters["hwm_10000_kB"] = static_cast<double>(program.kilobytes("VmHWM"));
     }
 }
 
@@ -171,9 +171,9 @@ void BM_RedrawMemory(benchmark::State &state)
         redrawTo(1);
         BenchWindow::checkShownCurve(&form, bare);
         redrawTo(1000);
-        state.counters["rss_1000_kB"] = BenchWindow::statusKilobytes(0, "VmRSS");
+        state.counters["rss_1000_kB"] = static_cast<double>(BenchWindow::statusKilobytes(0, "VmRSS"));
         redrawTo(100000);
-        state.counters["rss_100000_kB"] = BenchWindow::statusKilobytes(0, "VmRSS");
+        state.counters["rss_100000_kB"] = static_cast<double>(BenchWindow::statusKilobytes(0, "VmRSS"));
         BenchWindow::checkShownCurve(&form, bare);
     }
 }

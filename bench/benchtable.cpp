@@ -63,7 +63,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
             return 1;
         }
-        for (const QJsonValue &value : QJsonDocument::fromJson(file.readAll())["benchmarks"].toArray()) {
+        for (const QJsonValue value : QJsonDocument::fromJson(file.readAll())["benchmarks"].toArray()) {
             const QJsonObject entry = value.toObject();
             const QString name = entry["run_name"].toString().section(QLatin1Char('/'), 0, 0);
             const bool median = entry["aggregate_name"].toString() == QLatin1String("median");

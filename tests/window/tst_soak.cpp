@@ -68,7 +68,7 @@ void TestSoak::keyToFocus(Qt::Key key, Qt::KeyboardModifiers modifiers)
 std::vector<TestSoak::Action> TestSoak::actions()
 {
     auto pick = [this](int n) { return int(m_random() % unsigned(n)); };
-    auto keyOnBar = [this, pick](QScrollBar *bar) {
+    auto keyOnBar = [pick](QScrollBar *bar) {
         static const Qt::Key keys[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down,
                                        Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
         if (!bar->isVisible())
