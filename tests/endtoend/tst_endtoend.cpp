@@ -259,14 +259,10 @@ void TestEndToEnd::testCurveFollowsAThumbDrag()
     const QPoint thumb = m_origin + QPoint(32 + 20, 650);
     QCOMPARE(xdotool({"mousemove", "--sync", QString::number(thumb.x()), QString::number(thumb.y()), "mousedown", "1"}),
              QString());
-    std::optional<int> previous = 1000;
-    for (int step = 1; step <= 3; ++step) {
-        QCOMPARE(xdotool({"mousemove", "--sync", QString::number(thumb.x() + 60 * step), QString::number(thumb.y())}),
-                 QString());
-        const QImage shown = waitForChange(withCurve(bare, *previous * 10, 419));
-        // The curve on screen must be exactly one temperature's, and higher than before.
-        std::optional<int> matching;
-        for (int position = *previous + 1; position <= 4000 && !matching; ++position) {
+    // The position of the curve on screen: exactly one temperature's curve,
+    // higher than the one before, or none while a repaint is under way.
+    const auto shownPosition = [&bare](const QImage &shown, int above) -> std::optional<int> {
+        for (int position = above + 1; position <= 4000; ++position) {
             bool candidate = true;
             CurveMapping::forEachPoint(PlanckCurve(position * 10), 419, [&](int x, int y) {
                 if (candidate && shown.valid(x, y) && shown.pixel(x, y) != CurveMapping::CentreColour
@@ -274,10 +270,22 @@ void TestEndToEnd::testCurveFollowsAThumbDrag()
                     candidate = false;
             });
             if (candidate && imageDifference(shown, withCurve(bare, position * 10, 419)).isEmpty())
-                matching = position;
+                return position;
+        }
+        return std::nullopt;
+    };
+    int previous = 1000;
+    for (int step = 1; step <= 3; ++step) {
+        QCOMPARE(xdotool({"mousemove", "--sync", QString::number(thumb.x() + 60 * step), QString::number(thumb.y())}),
+                 QString());
+        std::optional<int> matching;
+        const QDeadlineTimer deadline(5000);
+        while (!matching && !deadline.hasExpired()) {
+            QThread::msleep(100);
+            matching = shownPosition(grabClient(ChartArea), previous);
         }
         QVERIFY2(matching, qPrintable(QStringLiteral("no temperature's curve after step %1").arg(step)));
-        previous = matching;
+        previous = *matching;
     }
     QCOMPARE(xdotool({"mouseup", "1"}), QString());
 }
