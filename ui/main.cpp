@@ -1,4 +1,5 @@
 #include "displayguard.h"
+#include "standardtexts.h"
 #include "tform1.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char *argv[])
     DisplayGuard guard;
     QApplication application(argc, argv);
     guard.dismiss();
+    installGermanStandardTexts();
 
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256})

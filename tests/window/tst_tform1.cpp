@@ -1,6 +1,7 @@
 #include "curveimage.h"
 #include "handlerguard.h"
 #include "shownchart.h"
+#include "standardtexts.h"
 #include "tform1.h"
 
 #include <QApplication>
@@ -49,6 +50,8 @@ private slots:
     void testCurveSurvivesRepaintOfTheWindow_data();
     void testCurveSurvivesRepaintOfTheWindow();
     void testExceptionInAHandlerIsReportedAndTheProgramGoesOn();
+    void testStandardControlsSpeakGerman_data();
+    void testStandardControlsSpeakGerman();
     void testWindowClosesAndProgramEnds_data();
     void testWindowClosesAndProgramEnds();
 
@@ -63,6 +66,7 @@ private:
 void TestTForm1::initTestCase()
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    installGermanStandardTexts();
     m_bareChart = bareChart();
     QCOMPARE(m_bareChart.size(), QSize(980, 580));
     QVERIFY(!hasCurveColour(m_bareChart));
@@ -445,6 +449,32 @@ void TestTForm1::testExceptionInAHandlerIsReportedAndTheProgramGoesOn()
     perform(QStringLiteral("Button3"));
     perform(QStringLiteral("CheckBox1"));
     QCOMPARE(imageDifference(shownChart(m_form.get()), withCurve(m_bareChart, 10000, 419)), QString());
+}
+
+void TestTForm1::testStandardControlsSpeakGerman_data()
+{
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("german");
+
+    QTest::newRow("scroll bar menu") << "QScrollBar"
+                                     << "Scroll here"
+                                     << "Hierher scrollen";
+    QTest::newRow("read-out menu") << "QLineEdit"
+                                   << "Select All"
+                                   << "Alles auswählen";
+    QTest::newRow("information page menu") << "QWidgetTextControl"
+                                           << "Select All"
+                                           << "Alles auswählen";
+}
+
+void TestTForm1::testStandardControlsSpeakGerman()
+{
+    QFETCH(QString, context);
+    QFETCH(QString, english);
+    QFETCH(QString, german);
+
+    QCOMPARE(QCoreApplication::translate(context.toLatin1(), english.toLatin1()), german);
 }
 
 void TestTForm1::testWindowClosesAndProgramEnds_data()
