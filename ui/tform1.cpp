@@ -30,6 +30,7 @@ void setColours(QWidget *widget, const QColor &background, const QColor &text)
     widget->setPalette(palette);
 }
 
+const QPoint RestoredPosition(161, 261);
 const QColor WindowColour(85, 85, 85);
 const QColor StripColour(72, 72, 72);
 const QColor InformationColour(75, 75, 75);
@@ -41,7 +42,9 @@ TForm1::TForm1(QWidget *parent)
 {
     Form1 = this;
     setupUi(this);
-    move(geometry().topLeft());
+    // The form keeps only the size of a top-level window; this is where the
+    // window stands when it is not maximized.
+    move(RestoredPosition);
 
     Image1->setPicture(QImage(QStringLiteral(":/chart.png")));
 

@@ -107,7 +107,7 @@ void TestEndToEnd::init()
     // Keys sent right after start were now and then lost while the pointer
     // rested over the new window; with the pointer elsewhere and the focus
     // set explicitly, they arrive.
-    QCOMPARE(xdotool({"mousemove", "--sync", "1279", "1023"}), QString());
+    QCOMPARE(xdotool({"mousemove", "--sync", "0", "0"}), QString());
     QCOMPARE(xdotool({"windowfocus", "--sync", m_window}), QString());
     QThread::msleep(500);
 }
