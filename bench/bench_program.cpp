@@ -5,6 +5,7 @@
 
 #include "benchwindow.h"
 #include "curveimage.h"
+#include "shownchart.h"
 #include "tform1.h"
 
 #include <QElapsedTimer>
@@ -165,7 +166,7 @@ void BM_RedrawMemory(benchmark::State &state)
         const auto redrawTo = [&](long count) {
             for (; redraws < count; ++redraws) {
                 QTest::keyClick(form.ScrollBar1, (redraws / 3000) % 2 == 0 ? Qt::Key_Right : Qt::Key_Left);
-                BenchWindow::settle();
+                settle();
             }
         };
         redrawTo(1);

@@ -1,11 +1,11 @@
 #include "benchwindow.h"
 
 #include "curveimage.h"
+#include "shownchart.h"
 #include "tform1.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QScreen>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -14,23 +14,6 @@
 #include <cstdlib>
 
 namespace BenchWindow {
-
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
-QImage shownChart(TForm1 *form)
-{
-    const QPoint origin = form->PaintBox1->mapTo(form, QPoint(0, 0));
-    return form->screen()
-        ->grabWindow(form->winId(), origin.x(), origin.y(), form->PaintBox1->width(), form->PaintBox1->height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
 
 void openWithCurve(TForm1 *form, QImage *bareChart)
 {

@@ -8,20 +8,13 @@ class TForm1;
 // the curve, and the check that what it shows is the right curve.
 namespace BenchWindow {
 
-// Delivers the posted events of a handler's aftermath: the drawing surface's
-// flush and the window's repaint into the backing store.
-void settle();
-
-// The chart area as the platform shows it now, its copy of the backing store,
-// without delivering anything first.
-QImage shownChart(TForm1 *form);
-
 // A shown, maximized window past the information screen, with the curve
 // switch ticked; bareChart receives the chart area before the switch.
 void openWithCurve(TForm1 *form, QImage *bareChart);
 
-// Exits with a message unless the chart area, as it is now, shows the curve of the scroll
-// bars' positions over bareChart: a wrong result must not be timed.
+// Exits with a message unless the chart area, once the window has caught up,
+// shows the curve of the scroll bars' positions over bareChart: a wrong result
+// must not be timed.
 void checkShownCurve(TForm1 *form, const QImage &bareChart);
 
 // The resident set figures of a process from /proc/<pid>/status, in kB;
