@@ -21,14 +21,17 @@
 
 namespace {
 
-// Without a window manager the maximized window's client area starts at the
-// screen's origin. A pixel of the information screen, which the program shows
-// first, tells that the window has been painted.
-const QPoint PaintedProbe(30, 300);
+// Xvfb runs no window manager, which would maximize the window: it stays where
+// the program puts it when not maximized, its client area at this point of the
+// screen. The places below are the client area's.
+const QPoint ClientOrigin(161, 261);
+// A pixel of the information screen, which the program shows first, tells that
+// the window has been painted.
+const QPoint PaintedProbe = ClientOrigin + QPoint(30, 300);
 const QColor InformationColour(75, 75, 75);
-const QPoint ZumProgramm(512, 632);
-const QPoint CurveSwitch(712, 639);
-const QRect ChartArea(8, 8, 980, 580);
+const QPoint ZumProgramm = ClientOrigin + QPoint(512, 632);
+const QPoint CurveSwitch = ClientOrigin + QPoint(712, 639);
+const QRect ChartArea = QRect(8, 8, 980, 580).translated(ClientOrigin);
 
 [[noreturn]] void fail(const char *message)
 {

@@ -11,10 +11,6 @@ TScrollBar::TScrollBar(QWidget *parent)
 
 void TScrollBar::keyPressEvent(QKeyEvent *event)
 {
-    if (event->modifiers() & ~Qt::KeypadModifier) {
-        QScrollBar::keyPressEvent(event);
-        return;
-    }
     switch (event->key()) {
     case Qt::Key_Right:
     case Qt::Key_Down:
