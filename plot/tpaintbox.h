@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QImage>
-#include <QWidget>
-
 #include <QRegion>
+#include <QWidget>
 
 #include <limits>
 #include <vector>

@@ -6,22 +6,20 @@ if(failed)
     message(FATAL_ERROR "readelf could not read ${PROGRAM}")
 endif()
 
+# Each check: what readelf must show, then what it means.
+set(checks
+    "Type:[ ]+DYN" "position-independent executable"
+    "GNU_RELRO" "read-only relocations"
+    "BIND_NOW" "immediate binding"
+    "__stack_chk_fail" "stack protector"
+    "__[a-z]+_chk" "fortified library calls")
 set(missing)
-if(NOT elf MATCHES "Type:[ ]+DYN")
-    list(APPEND missing "position-independent executable")
-endif()
-if(NOT elf MATCHES "GNU_RELRO")
-    list(APPEND missing "read-only relocations")
-endif()
-if(NOT elf MATCHES "BIND_NOW")
-    list(APPEND missing "immediate binding")
-endif()
-if(NOT elf MATCHES "__stack_chk_fail")
-    list(APPEND missing "stack protector")
-endif()
-if(NOT elf MATCHES "__[a-z]+_chk")
-    list(APPEND missing "fortified library calls")
-endif()
+while(checks)
+    list(POP_FRONT checks pattern meaning)
+    if(NOT elf MATCHES "${pattern}")
+        list(APPEND missing "${meaning}")
+    endif()
+endwhile()
 if(missing)
     message(FATAL_ERROR "${PROGRAM} lacks: ${missing}")
 endif()

@@ -15,6 +15,20 @@
 
 namespace {
 
+// Both instruments collect 0.2 nm bins with the same noise; they differ in
+// their range and their calibration.
+InstrumentPiece makePiece(double from, double to, double calibration)
+{
+    InstrumentPiece piece;
+    piece.from = from;
+    piece.to = to;
+    piece.binWidth = 0.2;
+    piece.calibration = calibration;
+    piece.readNoise = 1.5;
+    piece.shotNoise = 0.12;
+    return piece;
+}
+
 // The short piece as from an instrument that reaches down to the Lyman
 // series limit. Its calibration lies well above the long piece's: the two
 // were scaled independently, as two instruments' fluxes often disagree, and
@@ -23,14 +37,7 @@ namespace {
 // row 63.
 InstrumentPiece makeShortPiece()
 {
-    InstrumentPiece piece;
-    piece.from = 93.0;
-    piece.to = 110.0;
-    piece.binWidth = 0.2;
-    piece.calibration = 507.0;
-    piece.readNoise = 1.5;
-    piece.shotNoise = 0.12;
-    return piece;
+    return makePiece(93.0, 110.0, 507.0);
 }
 
 // The long piece, from 115 nm to beyond the chart's right edge (189.7 nm).
@@ -40,14 +47,7 @@ InstrumentPiece makeShortPiece()
 // continuum or an instrument response that is not a plain scale factor.
 InstrumentPiece makeLongPiece()
 {
-    InstrumentPiece piece;
-    piece.from = 115.0;
-    piece.to = 192.0;
-    piece.binWidth = 0.2;
-    piece.calibration = 281.0;
-    piece.readNoise = 1.5;
-    piece.shotNoise = 0.12;
-    return piece;
+    return makePiece(115.0, 192.0, 281.0);
 }
 
 constexpr std::uint64_t NoiseSeed = 25000;
