@@ -7,6 +7,8 @@
 #include "curvemapping.h"
 #include "tform1.h"
 
+#include <QCoreApplication>
+
 #include <benchmark/benchmark.h>
 
 #include <cstring>

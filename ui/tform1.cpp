@@ -3,6 +3,7 @@
 #include "drawplanckcurve.h"
 #include "handlerguard.h"
 #include "infopage.h"
+#include "ui_tform1.h"
 
 #include <QFont>
 #include <QPalette>
@@ -41,7 +42,27 @@ TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
 {
     Form1 = this;
-    setupUi(this);
+    Ui::TForm1 form;
+    form.setupUi(this);
+    Image1 = form.Image1;
+    PaintBox1 = form.PaintBox1;
+    Label4 = form.Label4;
+    Panel1 = form.Panel1;
+    Button1 = form.Button1;
+    Button2 = form.Button2;
+    CheckBox1 = form.CheckBox1;
+    Panel3 = form.Panel3;
+    Label2 = form.Label2;
+    Label1 = form.Label1;
+    ScrollBar3 = form.ScrollBar3;
+    Edit1 = form.Edit1;
+    ScrollBar1 = form.ScrollBar1;
+    Panel2 = form.Panel2;
+    Image2 = form.Image2;
+    Label3 = form.Label3;
+    Button3 = form.Button3;
+    scrollArea = form.scrollArea;
+    clientArea = form.clientArea;
     // The form keeps only the size of a top-level window; this is where the
     // window stands when it is not maximized.
     move(RestoredPosition);
@@ -81,7 +102,7 @@ TForm1::TForm1(QWidget *parent)
     bindHandler(ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
     bindHandler(ScrollBar3, &QScrollBar::valueChanged, this, &TForm1::ScrollBar3Change);
 
-    runHandler([] { Form1->FormCreate(); });
+    runHandler([this] { FormCreate(); });
 }
 
 TForm1::~TForm1()
@@ -97,31 +118,31 @@ void TForm1::FormCreate()
 
 void TForm1::Button1Click()
 {
-    Form1->Panel2->setVisible(true);
+    Panel2->setVisible(true);
 }
 
 void TForm1::Button2Click()
 {
-    Form1->close();
+    close();
 }
 
 void TForm1::Button3Click()
 {
-    Form1->Panel2->setVisible(false);
-    if (Form1->CheckBox1->isChecked())
+    Panel2->setVisible(false);
+    if (CheckBox1->isChecked())
         DrawPlanckCurve();
     else
-        Form1->PaintBox1->Refresh();
+        PaintBox1->Refresh();
 }
 
 void TForm1::CheckBox1Click()
 {
-    if (Form1->CheckBox1->isChecked()) {
-        Form1->Panel3->setVisible(true);
+    if (CheckBox1->isChecked()) {
+        Panel3->setVisible(true);
         DrawPlanckCurve();
     } else {
-        Form1->Panel3->setVisible(false);
-        Form1->PaintBox1->Refresh();
+        Panel3->setVisible(false);
+        PaintBox1->Refresh();
     }
 }
 

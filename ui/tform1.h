@@ -1,12 +1,21 @@
 #pragma once
 
-#include "ui_tform1.h"
+#include "tcheckbox.h"
+#include "timage.h"
+#include "tpaintbox.h"
+#include "tscrollbar.h"
 
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTextBrowser>
 #include <QWidget>
 
-// The one window. Its controls come from the stored form; the handlers reach
-// them through Form1, as DrawPlanckCurve does.
-class TForm1 : public QWidget, public Ui::TForm1
+// The one window. Its controls come from the stored form (tform1.ui); the
+// handlers reach them through Form1, as DrawPlanckCurve does.
+class TForm1 : public QWidget
 {
     Q_OBJECT
 
@@ -21,6 +30,29 @@ public:
     void CheckBox1Click();
     void ScrollBar1Change();
     void ScrollBar3Change();
+
+    // The controls, in the order in which the form creates them.
+    TImage *Image1 = nullptr;
+    TPaintBox *PaintBox1 = nullptr;
+    QLabel *Label4 = nullptr;
+    QFrame *Panel1 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QPushButton *Button2 = nullptr;
+    TCheckBox *CheckBox1 = nullptr;
+    QFrame *Panel3 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label1 = nullptr;
+    TScrollBar *ScrollBar3 = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    TScrollBar *ScrollBar1 = nullptr;
+    QFrame *Panel2 = nullptr;
+    QTextBrowser *Image2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QPushButton *Button3 = nullptr;
+
+    // Scrolls the controls into reach when the window is smaller than they need.
+    QScrollArea *scrollArea = nullptr;
+    QWidget *clientArea = nullptr;
 };
 
 // The window, from the start of its construction to its destruction.
