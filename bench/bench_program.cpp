@@ -106,7 +106,7 @@ private:
 // through queued keys at its own pace.
 void waitForCurve(const QImage &bare, int kelvin)
 {
-    const QImage expected = withCurve(bare, kelvin, 419);
+    const QImage expected = withCurve(bare, {kelvin, 419});
     QElapsedTimer clock;
     clock.start();
     QString difference;

@@ -32,11 +32,10 @@ void openWithCurve(TForm1 *form, QImage *bareChart)
 
 void checkShownCurve(TForm1 *form, const QImage &bareChart)
 {
-    const int kelvin = form->ScrollBar1->value() * 10;
-    const int zoom = form->ScrollBar3->value();
-    const QString difference = imageDifference(shownChart(form), withCurve(bareChart, kelvin, zoom));
+    const ChartSettings settings = form->chartSettings();
+    const QString difference = imageDifference(shownChart(form), withCurve(bareChart, settings));
     if (!difference.isEmpty()) {
-        std::fprintf(stderr, "the window shows the wrong curve at %d K, zoom %d: %s\n", kelvin, zoom,
+        std::fprintf(stderr, "the window shows the wrong curve at %d K, zoom %d: %s\n", settings.kelvin, settings.zoom,
                      qPrintable(difference));
         std::exit(1);
     }

@@ -1,16 +1,17 @@
 #include "drawplanckcurve.h"
 
+#include "chartsettings.h"
 #include "curvemapping.h"
 #include "planckcurve.h"
 #include "tform1.h"
 
 void DrawPlanckCurve()
 {
-    const int kelvin = Form1->ScrollBar1->value() * 10;
-    const double temperature = kelvin;
-    const double zoom = Form1->ScrollBar3->value();
+    const ChartSettings settings = Form1->chartSettings();
+    const double temperature = settings.temperature();
+    const double zoom = settings.zoom;
 
-    const QString text = QString::number(kelvin);
+    const QString text = QString::number(settings.kelvin);
     // Setting the same text again would move the cursor of someone typing in the box.
     if (Form1->Edit1->text() != text)
         Form1->Edit1->setText(text);

@@ -110,6 +110,11 @@ TForm1::~TForm1()
     Form1 = nullptr;
 }
 
+ChartSettings TForm1::chartSettings() const
+{
+    return ChartSettings::fromPositions(ScrollBar1->value(), ScrollBar3->value());
+}
+
 void TForm1::FormCreate()
 {
     // Nothing to switch on: every Qt widget paints through the window's

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chartsettings.h"
 #include "tcheckbox.h"
 #include "timage.h"
 #include "tpaintbox.h"
@@ -30,6 +31,9 @@ public:
     void CheckBox1Click();
     void ScrollBar1Change();
     void ScrollBar3Change();
+
+    // The temperature and zoom the scroll bars stand at.
+    ChartSettings chartSettings() const;
 
     // The controls, in the order in which the form creates them.
     TImage *Image1 = nullptr;

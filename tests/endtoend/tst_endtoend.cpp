@@ -188,7 +188,7 @@ QImage TestEndToEnd::showBareChart()
 void TestEndToEnd::tickSwitch(const QImage &bare)
 {
     click(CurveSwitch);
-    QCOMPARE(waitForChart(withCurve(bare, 10000, 419)), QString());
+    QCOMPARE(waitForChart(withCurve(bare, {10000, 419})), QString());
 }
 
 void TestEndToEnd::testStartsOnInformationScreenAndZumProgrammShowsBareChart()
@@ -239,15 +239,15 @@ void TestEndToEnd::testScrollBarKeysRedrawTheCurve()
 
     // The switch has the focus after the click; the zoom bar follows it.
     keys({"Tab", "End"});
-    QCOMPARE(waitForChart(withCurve(bare, 10000, 1200)), QString());
+    QCOMPARE(waitForChart(withCurve(bare, {10000, 1200})), QString());
     keys({"Home", "Right", "Right"});
-    QCOMPARE(waitForChart(withCurve(bare, 10000, 2)), QString());
+    QCOMPARE(waitForChart(withCurve(bare, {10000, 2})), QString());
     keys({"Tab", "Tab", "End"});
-    QCOMPARE(waitForChart(withCurve(bare, 40000, 2)), QString());
+    QCOMPARE(waitForChart(withCurve(bare, {40000, 2})), QString());
     keys({"Left", "Page_Up"});
-    QCOMPARE(waitForChart(withCurve(bare, 39980, 2)), QString());
+    QCOMPARE(waitForChart(withCurve(bare, {39980, 2})), QString());
     keys({"shift+Tab", "shift+Tab", "Page_Down"});
-    QCOMPARE(waitForChart(withCurve(bare, 39980, 3)), QString());
+    QCOMPARE(waitForChart(withCurve(bare, {39980, 3})), QString());
 }
 
 void TestEndToEnd::testCurveFollowsAThumbDrag()
@@ -264,12 +264,12 @@ void TestEndToEnd::testCurveFollowsAThumbDrag()
     const auto shownPosition = [&bare](const QImage &shown, int above) -> std::optional<int> {
         for (int position = above + 1; position <= 4000; ++position) {
             bool candidate = true;
-            CurveMapping::forEachPoint(PlanckCurve(position * 10), 419, [&](int x, int y) {
+            CurveMapping::forEachPoint(PlanckCurve(ChartSettings::fromPositions(position, 419).temperature()), 419, [&](int x, int y) {
                 if (candidate && shown.valid(x, y) && shown.pixel(x, y) != CurveMapping::CentreColour
                     && shown.pixel(x, y) != CurveMapping::EdgeColour)
                     candidate = false;
             });
-            if (candidate && imageDifference(shown, withCurve(bare, position * 10, 419)).isEmpty())
+            if (candidate && imageDifference(shown, withCurve(bare, ChartSettings::fromPositions(position, 419))).isEmpty())
                 return position;
         }
         return std::nullopt;
@@ -294,7 +294,7 @@ void TestEndToEnd::testCurveSurvivesWhenTheWindowIsUnmappedAndResized()
 {
     const QImage bare = showBareChart();
     tickSwitch(bare);
-    const QImage curve = withCurve(bare, 10000, 419);
+    const QImage curve = withCurve(bare, {10000, 419});
 
     QCOMPARE(xdotool({"windowunmap", "--sync", m_window}), QString());
     QCOMPARE(xdotool({"windowmap", "--sync", m_window}), QString());
@@ -307,7 +307,7 @@ void TestEndToEnd::testInfoAndBackBringsTheSameCurve()
 {
     const QImage bare = showBareChart();
     tickSwitch(bare);
-    const QImage curve = withCurve(bare, 10000, 419);
+    const QImage curve = withCurve(bare, {10000, 419});
 
     click(InfoButton);
     const QImage information = waitForChange(curve);

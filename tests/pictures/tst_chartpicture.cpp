@@ -1,4 +1,5 @@
 #include "curvemapping.h"
+#include "lymanseries.h"
 
 #include <QImage>
 #include <QTest>
@@ -32,16 +33,10 @@ private:
     {
         return static_cast<int>(std::lround(CurveMapping::exactColumn(wavelength)));
     }
-    static double wavelengthOf(double column)
-    {
-        return (column + CurveMapping::HorizontalShift - CurveMapping::ColumnOffset) / CurveMapping::PixelsPerNanometre;
-    }
 
     QImage m_original;
     QImage m_chart; // 8-bit grey
 };
-
-static constexpr int AxisRow = 542;
 
 void TestChartPicture::initTestCase()
 {
@@ -51,11 +46,11 @@ void TestChartPicture::initTestCase()
 
 int TestChartPicture::traceRow(int x) const
 {
-    for (int y = 0; y < AxisRow; ++y) {
+    for (int y = 0; y < CurveMapping::AxisRow; ++y) {
         if (grey(x, y) < 100)
             return y;
     }
-    return AxisRow;
+    return CurveMapping::AxisRow;
 }
 
 void TestChartPicture::testChartHasTheChartAreasSizeAndNoColour()
@@ -67,7 +62,7 @@ void TestChartPicture::testChartHasTheChartAreasSizeAndNoColour()
 void TestChartPicture::testAxisLineIsTwoBlackRowsAcrossTheWidth()
 {
     for (int x = 0; x < CurveMapping::Width; ++x) {
-        QVERIFY2(grey(x, AxisRow) < 32 && grey(x, AxisRow + 1) < 32, qPrintable(QString::number(x)));
+        QVERIFY2(grey(x, CurveMapping::AxisRow) < 32 && grey(x, CurveMapping::AxisRow + 1) < 32, qPrintable(QString::number(x)));
         // Nothing reaches below the ticks, which end in row 546.
         QVERIFY2(grey(x, 547) == 255, qPrintable(QString::number(x)));
     }
@@ -94,7 +89,7 @@ void TestChartPicture::testTickLiesOnTheCurveScale()
 
     // Below the axis line only the ticks are drawn; above it the walls of
     // the Lyman alpha trough come down next to the 120 nm tick.
-    const int row = bottomRow > AxisRow + 1 ? bottomRow : 539;
+    const int row = bottomRow > CurveMapping::AxisRow + 1 ? bottomRow : 539;
     const double exact = CurveMapping::exactColumn(wavelength);
     const int near = columnOf(wavelength);
     double weight = 0.0;
@@ -131,9 +126,9 @@ void TestChartPicture::testLymanTroughReachesTheAxis_data()
 {
     QTest::addColumn<double>("wavelength");
 
-    QTest::newRow("Lyman gamma") << 97.25;
-    QTest::newRow("Lyman beta") << 102.57;
-    QTest::newRow("Lyman alpha") << 121.57;
+    QTest::newRow("Lyman gamma") << LymanSeries::Gamma;
+    QTest::newRow("Lyman beta") << LymanSeries::Beta;
+    QTest::newRow("Lyman alpha") << LymanSeries::Alpha;
 }
 
 void TestChartPicture::testLymanTroughReachesTheAxis()
@@ -143,7 +138,7 @@ void TestChartPicture::testLymanTroughReachesTheAxis()
     int deepest = 0;
     for (int x = columnOf(wavelength - 0.6); x <= columnOf(wavelength + 0.6); ++x)
         deepest = std::max(deepest, traceRow(x));
-    QVERIFY2(deepest >= AxisRow - 15, qPrintable(QString::number(deepest)));
+    QVERIFY2(deepest >= CurveMapping::AxisRow - 15, qPrintable(QString::number(deepest)));
 }
 
 void TestChartPicture::testShortPieceRisesSteeplyToTheHighestPoint()
@@ -158,11 +153,11 @@ void TestChartPicture::testShortPieceRisesSteeplyToTheHighestPoint()
         }
     }
     QVERIFY2(topRow >= 60 && topRow <= 66, qPrintable(QString::number(topRow)));
-    const double topWavelength = wavelengthOf(topColumn);
+    const double topWavelength = CurveMapping::wavelengthAtColumn(topColumn);
     QVERIFY2(topWavelength >= 108.9 && topWavelength <= 110.1, qPrintable(QString::number(topWavelength)));
 
     // From the foot of the Lyman beta trough nearly the whole height.
-    QVERIFY(traceRow(columnOf(103.0)) >= AxisRow - 15);
+    QVERIFY(traceRow(columnOf(103.0)) >= CurveMapping::AxisRow - 15);
     QVERIFY(traceRow(columnOf(107.0)) <= 120);
 }
 
@@ -185,7 +180,7 @@ void TestChartPicture::testLongPieceHasItsBroadMaximumNear130nm()
             bestColumn = x;
         }
     }
-    const double peak = wavelengthOf(bestColumn);
+    const double peak = CurveMapping::wavelengthAtColumn(bestColumn);
     QVERIFY2(peak >= 127.0 && peak <= 136.0, qPrintable(QString::number(peak)));
     QVERIFY2(bestRow >= 265.0 && bestRow <= 290.0, qPrintable(QString::number(bestRow)));
 

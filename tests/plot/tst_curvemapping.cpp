@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -53,6 +54,9 @@ private slots:
     void testCurveAt25000KelvinZoom1200LiesWhollyAboveTheChart();
     void testRoundingIsToNearestWithTiesToEven_data();
     void testRoundingIsToNearestWithTiesToEven();
+    void testWavelengthAtColumn_data();
+    void testWavelengthAtColumn();
+    void testEveryColumnsWavelengthMapsBackToThatColumn();
 };
 
 void TestCurveMapping::testCurvePassesThroughPoint_data()
@@ -209,6 +213,37 @@ void TestCurveMapping::testRoundingIsToNearestWithTiesToEven()
     QFETCH(int, rounded);
 
     QCOMPARE(CurveMapping::roundToEven(value), rounded);
+}
+
+void TestCurveMapping::testWavelengthAtColumn_data()
+{
+    QTest::addColumn<double>("column");
+    QTest::addColumn<double>("wavelength");
+
+    QTest::newRow("left edge") << 0.0 << 89.4238;
+    QTest::newRow("right edge") << 979.0 << 189.7055;
+    QTest::newRow("100 nm tick") << 103.25 << 100.0;
+    QTest::newRow("120 nm tick") << 298.5 << 120.0;
+    QTest::newRow("140 nm tick") << 493.75 << 140.0;
+    QTest::newRow("180 nm tick") << 884.25 << 180.0;
+    QTest::newRow("column 298, left of the 120 nm tick") << 298.0 << 119.9488;
+    QTest::newRow("column 299, right of the 120 nm tick") << 299.0 << 120.0512;
+}
+
+void TestCurveMapping::testWavelengthAtColumn()
+{
+    QFETCH(double, column);
+    QFETCH(double, wavelength);
+
+    const double found = CurveMapping::wavelengthAtColumn(column);
+    QVERIFY2(std::abs(found - wavelength) < 0.00005, qPrintable(QString::number(found, 'f', 6)));
+}
+
+void TestCurveMapping::testEveryColumnsWavelengthMapsBackToThatColumn()
+{
+    // The read-out names, for each column, a wavelength the curve is drawn in.
+    for (int x = 0; x < CurveMapping::Width; ++x)
+        QCOMPARE(CurveMapping::column(CurveMapping::wavelengthAtColumn(x)), x);
 }
 
 QTEST_APPLESS_MAIN(TestCurveMapping)

@@ -2,10 +2,10 @@
 
 #include "curvemapping.h"
 
-QImage withCurve(const QImage &bareChart, int kelvin, int zoom)
+QImage withCurve(const QImage &bareChart, const ChartSettings &settings)
 {
     QImage image = bareChart.convertToFormat(QImage::Format_RGB32);
-    CurveMapping::forEachPoint(PlanckCurve(kelvin), zoom, [&image](int x, int y) {
+    CurveMapping::forEachPoint(PlanckCurve(settings.temperature()), settings.zoom, [&image](int x, int y) {
         CurveMapping::stamp(x, y, [&image](int px, int py, QRgb colour) {
             if (image.valid(px, py))
                 image.setPixel(px, py, colour);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "chartsettings.h"
+
 #include <QImage>
 
-// The chart area as it must look with the curve of kelvin and zoom drawn over
+// The chart area as it must look with the curve of settings drawn over
 // bareChart, a 980 x 580 picture of the area without any curve.
-QImage withCurve(const QImage &bareChart, int kelvin, int zoom);
+QImage withCurve(const QImage &bareChart, const ChartSettings &settings);
 
 // Pixel-by-pixel comparison; on a difference, a short description of the first
 // differing pixels, otherwise an empty string.

@@ -121,7 +121,7 @@ QString TestSoak::brokenPromise()
     m_lastPosition = position;
     m_lastZoom = zoom;
     const QString readOut = m_form->Edit1->text();
-    if (!m_typedSinceDraw && !readOut.isEmpty() && readOut != QString::number(position * 10))
+    if (!m_typedSinceDraw && !readOut.isEmpty() && readOut != QString::number(ChartSettings::fromPositions(position, zoom).kelvin))
         return QStringLiteral("read-out shows %1 at position %2").arg(readOut).arg(position);
     if (!readOut.isEmpty() && !m_typedSinceDraw
         && !QRegularExpression(QStringLiteral("^[0-9]+$")).match(readOut).hasMatch())
@@ -135,11 +135,11 @@ QString TestSoak::brokenPromise()
             return QStringLiteral("curve pixels show through the information screen");
         return {};
     }
-    const QImage expected = m_form->CheckBox1->isChecked() ? withCurve(m_bareChart, position * 10, zoom) : m_bareChart;
+    const QImage expected = m_form->CheckBox1->isChecked() ? withCurve(m_bareChart, ChartSettings::fromPositions(position, zoom)) : m_bareChart;
     const QString difference = imageDifference(shown, expected);
     if (!difference.isEmpty())
         return QStringLiteral("chart area at %1 K, zoom %2, switch %3: %4")
-            .arg(position * 10)
+            .arg(ChartSettings::fromPositions(position, zoom).kelvin)
             .arg(zoom)
             .arg(m_form->CheckBox1->isChecked() ? "on" : "off", difference);
     return {};

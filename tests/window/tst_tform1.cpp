@@ -213,7 +213,7 @@ void TestTForm1::testScreenAfterUserActions()
     QCOMPARE(m_form->Edit1->text(), readOut);
     const QImage shown = shownChart(m_form.get());
     if (curveSeen)
-        QCOMPARE(imageDifference(shown, withCurve(m_bareChart, 10000, 419)), QString());
+        QCOMPARE(imageDifference(shown, withCurve(m_bareChart, {10000, 419})), QString());
     else if (!information)
         QCOMPARE(imageDifference(shown, m_bareChart), QString());
     else
@@ -306,9 +306,9 @@ void TestTForm1::testScrollBarKeyMovesPosition()
         QCOMPARE(m_form->Edit1->text(), QStringLiteral("typed"));
         QCOMPARE(imageDifference(after, before), QString());
     } else {
-        QCOMPARE(m_form->Edit1->text(), QString::number(m_form->ScrollBar1->value() * 10));
+        QCOMPARE(m_form->Edit1->text(), QString::number(m_form->chartSettings().kelvin));
         QCOMPARE(imageDifference(after,
-                                 withCurve(m_bareChart, m_form->ScrollBar1->value() * 10, m_form->ScrollBar3->value())),
+                                 withCurve(m_bareChart, m_form->chartSettings())),
                  QString());
     }
 }
@@ -363,11 +363,11 @@ void TestTForm1::testShownCurveEqualsMappedPoints()
     showChartWithCurve();
     m_form->ScrollBar1->setValue(fromPosition);
     m_form->ScrollBar3->setValue(fromZoom);
-    QCOMPARE(imageDifference(shownChart(m_form.get()), withCurve(m_bareChart, fromPosition * 10, fromZoom)), QString());
+    QCOMPARE(imageDifference(shownChart(m_form.get()), withCurve(m_bareChart, ChartSettings::fromPositions(fromPosition, fromZoom))), QString());
 
     m_form->ScrollBar1->setValue(position);
     m_form->ScrollBar3->setValue(zoom);
-    QCOMPARE(imageDifference(shownChart(m_form.get()), withCurve(m_bareChart, position * 10, zoom)), QString());
+    QCOMPARE(imageDifference(shownChart(m_form.get()), withCurve(m_bareChart, ChartSettings::fromPositions(position, zoom))), QString());
 }
 
 void TestTForm1::testCurveSurvivesRepaintOfTheWindow_data()
@@ -386,7 +386,7 @@ void TestTForm1::testCurveSurvivesRepaintOfTheWindow()
 
     showChartWithCurve();
     m_form->ScrollBar1->setValue(2500);
-    const QImage expected = withCurve(m_bareChart, 25000, 419);
+    const QImage expected = withCurve(m_bareChart, {25000, 419});
     QCOMPARE(imageDifference(shownChart(m_form.get()), expected), QString());
 
     if (repaint == QLatin1String("repaint")) {
@@ -449,7 +449,7 @@ void TestTForm1::testExceptionInAHandlerIsReportedAndTheProgramGoesOn()
     QVERIFY(m_form->Panel2->isVisible());
     perform(QStringLiteral("Button3"));
     perform(QStringLiteral("CheckBox1"));
-    QCOMPARE(imageDifference(shownChart(m_form.get()), withCurve(m_bareChart, 10000, 419)), QString());
+    QCOMPARE(imageDifference(shownChart(m_form.get()), withCurve(m_bareChart, {10000, 419})), QString());
 }
 
 void TestTForm1::testStandardControlsSpeakGerman_data()

@@ -82,7 +82,7 @@ double ChartPicture::paintX(double wavelength)
 
 double ChartPicture::paintY(double value)
 {
-    return ZeroRow + 0.5 - value;
+    return CurveMapping::BaselineRow + 0.5 - value;
 }
 
 QImage ChartPicture::render() const
@@ -139,7 +139,7 @@ void ChartPicture::drawAxis(QPainter &painter) const
 {
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
-    painter.drawRect(QRectF(0, AxisRow, CurveMapping::Width, 2));
+    painter.drawRect(QRectF(0, CurveMapping::AxisRow, CurveMapping::Width, 2));
 
     // Ticks are two pixels wide and centred on the exact column, so their
     // intensity-weighted centre is the scale's column to a fraction of a pixel.

@@ -16,8 +16,6 @@ class QPainter;
 class ChartPicture
 {
 public:
-    static constexpr int AxisRow = 542; // upper of the two rows of the axis line
-    static constexpr int ZeroRow = 543; // where a value of 0 stands
     static constexpr double LabelPixelSize = 20.0;
     static constexpr double TitlePixelSize = 22.0;
 

@@ -3,6 +3,7 @@
 
 #include "chartpicture.h"
 #include "curvemapping.h"
+#include "lymanseries.h"
 
 #include <QGuiApplication>
 
@@ -18,7 +19,7 @@ namespace {
 // stands at row 543 minus its value rounded to whole pixels.
 void report(const ChartPicture &chart)
 {
-    const auto row = [](double value) { return ChartPicture::ZeroRow - static_cast<int>(std::lround(value)); };
+    const auto row = [](double value) { return CurveMapping::BaselineRow - static_cast<int>(std::lround(value)); };
     const auto highest = [](const std::vector<SpectrumBin> &bins, double from, double to) {
         const SpectrumBin *best = nullptr;
         for (const SpectrumBin &bin : bins)
@@ -47,11 +48,11 @@ void report(const ChartPicture &chart)
         }
     }
     std::printf("long piece: model maximum %.2f nm at row %d\n", modelPeakWavelength, row(modelPeak));
-    for (double line : {97.25, 102.57, 121.57}) {
+    for (double line : {LymanSeries::Gamma, LymanSeries::Beta, LymanSeries::Alpha}) {
         const SpectrumBin bottom = lowest(line < 110 ? chart.shortBins() : chart.longBins(), line - 1, line + 1);
         std::printf("trough %.2f nm: lowest bin at row %d\n", line, row(bottom.value));
     }
-    const double edge = (CurveMapping::Width - 1 + 873.0) / CurveMapping::PixelsPerNanometre;
+    const double edge = CurveMapping::wavelengthAtColumn(CurveMapping::Width - 1);
     std::printf("right edge %.2f nm: model at row %d\n", edge, row(chart.longPiece().modelValue(chart.model(), edge)));
 }
 

@@ -5,21 +5,16 @@
 WhiteDwarfModel::WhiteDwarfModel()
     : m_blackBody(Temperature)
 {
-    const double alphaCentre = lineCentre(2);
+    const double alphaCentre = LymanSeries::lineCentre(2);
     const double alphaStrength = oscillatorStrength(2);
     for (int n = 2; n <= HighestLevel; ++n) {
-        const double centre = lineCentre(n);
+        const double centre = LymanSeries::lineCentre(n);
         const double ratio = centre / alphaCentre;
         const double stark = ratio * ratio * n * (n - 1) / 2.0;
         const double strength
             = AlphaWingStrength * oscillatorStrength(n) / alphaStrength * ratio * ratio * stark * std::sqrt(stark);
         m_lines.push_back({centre, strength, AlphaCoreWidth * stark});
     }
-}
-
-double WhiteDwarfModel::lineCentre(int level)
-{
-    return SeriesLimit / (1.0 - 1.0 / (double(level) * level));
 }
 
 double WhiteDwarfModel::oscillatorStrength(int level)

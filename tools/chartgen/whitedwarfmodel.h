@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lymanseries.h"
+#include "modelstar.h"
 #include "planckcurve.h"
 
 #include <vector>
@@ -22,7 +24,7 @@
 // g_n only keeps the saturated core finite; the wings decide the picture.
 // The lines are tied to Lyman alpha by the physics of hydrogen instead of
 // being tuned one by one:
-//   lambda_n = SeriesLimit / (1 - 1/n^2)                       (Rydberg formula)
+//   lambda_n = LymanSeries::lineCentre(n)                      (Rydberg formula)
 //   f_n      = 2^8 n^5 (n-1)^(2n-4) / (3 (n+1)^(2n+4))          (exact oscillator strength)
 //   w_n      = (lambda_n/lambda_2)^2 * n(n-1)/2                 (largest linear Stark shift,
 //                                                                 in wavelength, relative to alpha)
@@ -37,8 +39,7 @@
 class WhiteDwarfModel
 {
 public:
-    static constexpr double Temperature = 25000.0; // K
-    static constexpr double SeriesLimit = 91.1753; // nm, 1/R_H in vacuum
+    static constexpr double Temperature = ModelStar::Temperature;
     static constexpr int HighestLevel = 12;
     // nm^(5/2). Sets the width of all troughs together; with it the Lyman
     // alpha wing pushes the long piece's maximum out to about 133 nm.
@@ -53,7 +54,6 @@ public:
     // The mean flux over [from, to], as one detector bin collects it.
     double meanFlux(double from, double to) const;
 
-    static double lineCentre(int level);
     static double oscillatorStrength(int level);
 
 private:

@@ -41,11 +41,6 @@ std::vector<Trace> traceSpectrum(const QImage &chart, double from, double to)
     return trace;
 }
 
-double wavelengthOfColumn(int column)
-{
-    return (column + CurveMapping::HorizontalShift - CurveMapping::ColumnOffset) / CurveMapping::PixelsPerNanometre;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -85,14 +80,14 @@ int main(int argc, char *argv[])
         double sumProduct = 0.0;
         double sumSquares = 0.0;
         for (const Trace &point : continuum) {
-            const double model = curve.NormalisedValue(wavelengthOfColumn(point.column));
+            const double model = curve.NormalisedValue(CurveMapping::wavelengthAtColumn(point.column));
             sumProduct += model * point.value;
             sumSquares += model * model;
         }
         const double bestZoom = sumProduct / sumSquares;
         double residual = 0.0;
         for (const Trace &point : continuum) {
-            const double difference = point.value - bestZoom * curve.NormalisedValue(wavelengthOfColumn(point.column));
+            const double difference = point.value - bestZoom * curve.NormalisedValue(CurveMapping::wavelengthAtColumn(point.column));
             residual += difference * difference;
         }
         std::printf("%6.0f K: peak %.1f nm, row %d at zoom %.0f; long piece 140-190 nm fits zoom %.0f, rms %.1f px\n",

@@ -1,0 +1,10 @@
+#pragma once
+
+// The star of the exercise as the program models it. The chart picture is
+// computed from this temperature, and a student's answer is checked against
+// it; it is never shown.
+namespace ModelStar {
+
+constexpr double Temperature = 25000.0; // K, of the black body under the lines
+
+} // namespace ModelStar
