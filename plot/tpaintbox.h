@@ -33,8 +33,10 @@ public:
     // Wipes out everything written since the last refresh.
     void Refresh();
 
-    // The written pixels, transparent elsewhere.
-    const QImage &canvas() const { return m_layer; }
+    // A copy of the written pixels, transparent elsewhere. A copy, not a shared
+    // image: SetPixel writes into the layer's buffer directly, past QImage's
+    // copy-on-write, so a shared one would change under its holder.
+    QImage canvas() const { return m_layer.copy(); }
 
 protected:
     bool event(QEvent *event) override;

@@ -28,3 +28,11 @@ QMetaObject::Connection bindHandler(Sender *sender, Signal signal, Receiver *con
     return QObject::connect(sender, signal, context,
                             [context, handler] { runHandler([&] { (context->*handler)(); }); });
 }
+
+// Connects signal to handler, a function object taking no arguments, for as
+// long as context lives.
+template<typename Sender, typename Signal, typename Handler>
+QMetaObject::Connection bindHandler(Sender *sender, Signal signal, QObject *context, Handler handler)
+{
+    return QObject::connect(sender, signal, context, [handler] { runHandler(handler); });
+}

@@ -1,5 +1,5 @@
 #include "displayguard.h"
-#include "standardtexts.h"
+#include "language.h"
 #include "tform1.h"
 
 #include <QApplication>
@@ -10,7 +10,7 @@ int main(int argc, char *argv[])
     DisplayGuard guard;
     QApplication application(argc, argv);
     guard.dismiss();
-    installGermanStandardTexts();
+    ProgramLanguage::install(ProgramLanguage::fromEnvironment());
 
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256})

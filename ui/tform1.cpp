@@ -1,12 +1,15 @@
 #include "tform1.h"
 
+#include "charttools.h"
 #include "drawplanckcurve.h"
 #include "handlerguard.h"
 #include "infopage.h"
+#include "temperatureinput.h"
 #include "ui_tform1.h"
 
 #include <QFont>
 #include <QPalette>
+#include <QToolTip>
 
 TForm1 *Form1 = nullptr;
 
@@ -101,6 +104,10 @@ TForm1::TForm1(QWidget *parent)
     bindHandler(CheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
     bindHandler(ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
     bindHandler(ScrollBar3, &QScrollBar::valueChanged, this, &TForm1::ScrollBar3Change);
+    bindHandler(Edit1, &QLineEdit::returnPressed, this, &TForm1::Edit1Return);
+    bindHandler(Edit1, &QLineEdit::editingFinished, this, &TForm1::Edit1Exit);
+    bindHandler(Edit1, &TEdit::escapePressed, this, &TForm1::Edit1Exit);
+    chartTools = new ChartTools(this);
 
     runHandler([this] { FormCreate(); });
 }
@@ -159,4 +166,29 @@ void TForm1::ScrollBar1Change()
 void TForm1::ScrollBar3Change()
 {
     DrawPlanckCurve();
+}
+
+// Applies a typed temperature by moving the temperature bar, whose change
+// handler then draws as for any other move. What is not a temperature in
+// range changes nothing and says so at the box.
+void TForm1::Edit1Return()
+{
+    const std::optional<int> kelvin = TemperatureInput::parse(Edit1->text());
+    if (kelvin)
+        ScrollBar1->setValue(ChartSettings{*kelvin, 0}.temperaturePosition());
+    Edit1Exit();
+    if (!kelvin) {
+        Edit1->selectAll();
+        QToolTip::showText(Edit1->mapToGlobal(QPoint(0, Edit1->height())), TemperatureInput::refusal(), Edit1);
+    }
+}
+
+// The box shows the curve's temperature again whenever typing ends without
+// an accepted temperature: it never shows a number the curve does not have.
+void TForm1::Edit1Exit()
+{
+    const QString shown = QString::number(chartSettings().kelvin);
+    // Before the curve was first switched on the box is empty, and stays so.
+    if (CheckBox1->isChecked() && Edit1->text() != shown)
+        Edit1->setText(shown);
 }

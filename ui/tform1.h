@@ -2,13 +2,13 @@
 
 #include "chartsettings.h"
 #include "tcheckbox.h"
+#include "tedit.h"
 #include "timage.h"
 #include "tpaintbox.h"
 #include "tscrollbar.h"
 
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTextBrowser>
@@ -16,6 +16,8 @@
 
 // The one window. Its controls come from the stored form (tform1.ui); the
 // handlers reach them through Form1, as DrawPlanckCurve does.
+class ChartTools;
+
 class TForm1 : public QWidget
 {
     Q_OBJECT
@@ -31,6 +33,8 @@ public:
     void CheckBox1Click();
     void ScrollBar1Change();
     void ScrollBar3Change();
+    void Edit1Return();
+    void Edit1Exit();
 
     // The temperature and zoom the scroll bars stand at.
     ChartSettings chartSettings() const;
@@ -47,7 +51,7 @@ public:
     QLabel *Label2 = nullptr;
     QLabel *Label1 = nullptr;
     TScrollBar *ScrollBar3 = nullptr;
-    QLineEdit *Edit1 = nullptr;
+    TEdit *Edit1 = nullptr;
     TScrollBar *ScrollBar1 = nullptr;
     QFrame *Panel2 = nullptr;
     QTextBrowser *Image2 = nullptr;
@@ -57,6 +61,8 @@ public:
     // Scrolls the controls into reach when the window is smaller than they need.
     QScrollArea *scrollArea = nullptr;
     QWidget *clientArea = nullptr;
+
+    ChartTools *chartTools = nullptr;
 };
 
 // The window, from the start of its construction to its destruction.

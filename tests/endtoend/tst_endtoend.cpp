@@ -51,6 +51,7 @@ private slots:
     void testCurveFollowsAThumbDrag();
     void testCurveSurvivesWhenTheWindowIsUnmappedAndResized();
     void testInfoAndBackBringsTheSameCurve();
+    void testChartMenuOpensByMouseAndByKeyboard();
     void testProgramEnds_data();
     void testProgramEnds();
 
@@ -264,12 +265,14 @@ void TestEndToEnd::testCurveFollowsAThumbDrag()
     const auto shownPosition = [&bare](const QImage &shown, int above) -> std::optional<int> {
         for (int position = above + 1; position <= 4000; ++position) {
             bool candidate = true;
-            CurveMapping::forEachPoint(PlanckCurve(ChartSettings::fromPositions(position, 419).temperature()), 419, [&](int x, int y) {
-                if (candidate && shown.valid(x, y) && shown.pixel(x, y) != CurveMapping::CentreColour
-                    && shown.pixel(x, y) != CurveMapping::EdgeColour)
-                    candidate = false;
-            });
-            if (candidate && imageDifference(shown, withCurve(bare, ChartSettings::fromPositions(position, 419))).isEmpty())
+            CurveMapping::forEachPoint(
+                PlanckCurve(ChartSettings::fromPositions(position, 419).temperature()), 419, [&](int x, int y) {
+                    if (candidate && shown.valid(x, y) && shown.pixel(x, y) != CurveMapping::CentreColour
+                        && shown.pixel(x, y) != CurveMapping::EdgeColour)
+                        candidate = false;
+                });
+            if (candidate
+                && imageDifference(shown, withCurve(bare, ChartSettings::fromPositions(position, 419))).isEmpty())
                 return position;
         }
         return std::nullopt;
@@ -315,6 +318,62 @@ void TestEndToEnd::testInfoAndBackBringsTheSameCurve()
     QCOMPARE(information.pixelColor(30, 300), QColor(75, 75, 75));
     click(ZumProgramm);
     QCOMPARE(waitForChart(curve), QString());
+}
+
+namespace {
+
+// How many pixels of a colour a picture holds.
+int countColour(const QImage &image, QRgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += (image.pixel(x, y) | 0xff000000) == colour;
+    return count;
+}
+
+} // namespace
+
+void TestEndToEnd::testChartMenuOpensByMouseAndByKeyboard()
+{
+    const QImage bare = showBareChart();
+    tickSwitch(bare);
+    const QImage curve = withCurve(bare, {10000, 419});
+
+    // A right click opens the menu at the pointer; its third entry marks the
+    // Lyman lines at the top of the chart.
+    const QRect lymanMarks(8 + 10, 8 + 44, 320, 20);
+    const QRgb lymanColour = qRgb(0, 100, 130);
+    QCOMPARE(countColour(grabClient(lymanMarks), lymanColour), 0);
+    const QPoint onChart = m_origin + QPoint(500, 300);
+    QCOMPARE(xdotool({"mousemove", "--sync", QString::number(onChart.x()), QString::number(onChart.y()), "click", "3"}),
+             QString());
+    QVERIFY(!waitForChange(curve).isNull());
+    keys({"Down", "Down", "Down", "Return"});
+    QDeadlineTimer deadline(5000);
+    while (countColour(grabClient(lymanMarks), lymanColour) < 40 && !deadline.hasExpired())
+        QThread::msleep(100);
+    QVERIFY(countColour(grabClient(lymanMarks), lymanColour) >= 40);
+
+    // The Menu key opens it as well; its second entry marks the curve's
+    // maximum, which lies beyond the right edge at 10 000 K: an arrow there.
+    QCOMPARE(xdotool({"mousemove", "--sync", "0", "0"}), QString());
+    const QRect rightEdge(8 + 900, 8 + 450, 80, 50);
+    const QRgb wienColour = qRgb(178, 34, 52);
+    QCOMPARE(countColour(grabClient(rightEdge), wienColour), 0);
+    keys({"Menu"});
+    QThread::msleep(500);
+    keys({"Down", "Down", "Return"});
+    deadline = QDeadlineTimer(5000);
+    while (countColour(grabClient(rightEdge), wienColour) < 40 && !deadline.hasExpired())
+        QThread::msleep(100);
+    QVERIFY(countColour(grabClient(rightEdge), wienColour) >= 40);
+    // The live curve lies over the marks as it did without them.
+    const QImage shown = grabClient(ChartArea);
+    for (int y = 0; y < curve.height(); ++y)
+        for (int x = 0; x < curve.width(); ++x)
+            if (curve.pixel(x, y) != bare.pixel(x, y))
+                QCOMPARE(shown.pixel(x, y), curve.pixel(x, y));
 }
 
 void TestEndToEnd::testProgramEnds_data()

@@ -1,11 +1,15 @@
+#include "chartoverlay.h"
+#include "charttools.h"
 #include "curveimage.h"
+#include "language.h"
 #include "shownchart.h"
 #include "tform1.h"
 
+#include <QAction>
 #include <QApplication>
-#include <QRegularExpression>
 #include <QStyleFactory>
 #include <QTest>
+#include <QToolTip>
 
 #include <deque>
 #include <functional>
@@ -27,7 +31,8 @@ private:
     struct Action
     {
         const char *name;
-        std::function<void()> perform;
+        // Does the action; says what went wrong when it could not.
+        std::function<QString()> perform;
     };
 
     std::vector<Action> actions();
@@ -38,14 +43,12 @@ private:
     std::unique_ptr<TForm1> m_form;
     QImage m_bareChart;
     std::mt19937 m_random;
-    bool m_typedSinceDraw = false;
-    int m_lastPosition = 0;
-    int m_lastZoom = 0;
 };
 
 void TestSoak::initTestCase()
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    ProgramLanguage::install(Language::German);
     m_bareChart = bareChart();
     QCOMPARE(m_bareChart.size(), QSize(980, 580));
 }
@@ -71,61 +74,141 @@ std::vector<TestSoak::Action> TestSoak::actions()
     auto keyOnBar = [pick](QScrollBar *bar) {
         static const Qt::Key keys[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down,
                                        Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
-        if (!bar->isVisible())
-            return;
-        bar->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(bar, keys[pick(8)]);
+        if (bar->isVisible()) {
+            bar->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(bar, keys[pick(8)]);
+        }
+        return QString();
     };
+    ChartTools *tools = m_form->chartTools;
     return {
-        {"click Info", [this] { clickAt(QPoint(916, 624)); }},
-        {"click zum Programm", [this] { clickAt(QPoint(512, 632)); }},
-        {"click the curve switch", [this] { clickAt(QPoint(712, 639)); }},
-        {"click into the temperature bar", [this, pick] { clickAt(QPoint(50 + pick(330), 650)); }},
-        {"click into the zoom bar", [this, pick] { clickAt(QPoint(450 + pick(180), 650)); }},
-        {"key on the temperature bar", [this, keyOnBar] { keyOnBar(m_form->ScrollBar1); }},
-        {"key on the zoom bar", [this, keyOnBar] { keyOnBar(m_form->ScrollBar3); }},
-        {"Tab", [this] { keyToFocus(Qt::Key_Tab); }},
-        {"Shift+Tab", [this] { keyToFocus(Qt::Key_Backtab, Qt::ShiftModifier); }},
-        {"type into the read-out",
+        {"click Info",
+         [this] {
+             clickAt(QPoint(916, 624));
+             return QString();
+         }},
+        {"click zum Programm",
+         [this] {
+             clickAt(QPoint(512, 632));
+             return QString();
+         }},
+        {"click the curve switch",
+         [this] {
+             clickAt(QPoint(712, 639));
+             return QString();
+         }},
+        {"click into the temperature bar",
          [this, pick] {
-             if (!m_form->Edit1->isVisible())
-                 return;
-             m_form->Edit1->setFocus(Qt::TabFocusReason);
-             QTest::keyClicks(m_form->Edit1, QStringList{"7", "x", "12,5", " ", "K"}[pick(5)]);
-             m_typedSinceDraw = true;
+             clickAt(QPoint(50 + pick(330), 650));
+             return QString();
+         }},
+        {"click into the zoom bar",
+         [this, pick] {
+             clickAt(QPoint(450 + pick(180), 650));
+             return QString();
+         }},
+        {"key on the temperature bar", [this, keyOnBar] { return keyOnBar(m_form->ScrollBar1); }},
+        {"key on the zoom bar", [this, keyOnBar] { return keyOnBar(m_form->ScrollBar3); }},
+        {"Tab",
+         [this] {
+             keyToFocus(Qt::Key_Tab);
+             return QString();
+         }},
+        {"Shift+Tab",
+         [this] {
+             keyToFocus(Qt::Key_Backtab, Qt::ShiftModifier);
+             return QString();
+         }},
+        {"type into the temperature box",
+         [this, pick] {
+             if (m_form->Edit1->isVisible()) {
+                 m_form->Edit1->setFocus(Qt::TabFocusReason);
+                 QTest::keyClicks(m_form->Edit1,
+                                  QStringList{"7", "x", "12,5", " ", "K", "2", "0", "0", "35 000", "99999"}[pick(10)]);
+             }
+             return QString();
+         }},
+        {"Enter, Escape or Backspace in the temperature box",
+         [this, pick] {
+             if (m_form->Edit1->hasFocus()) {
+                 QTest::keyClick(m_form->Edit1,
+                                 std::array{Qt::Key_Return, Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Home}[pick(4)]);
+             }
+             QToolTip::hideText();
+             return QString();
+         }},
+        {"switch a chart tool",
+         [tools, pick] {
+             std::array{tools->readOutAction(), tools->wienAction(), tools->lymanAction()}[pick(3)]->trigger();
+             return QString();
+         }},
+        {"pin the curve",
+         [tools] {
+             tools->pinAction()->trigger();
+             return QString();
+         }},
+        {"remove the pinned curves",
+         [tools, pick] {
+             // Seldom, so that pinned curves pile up.
+             if (pick(3) == 0)
+                 tools->unpinAction()->trigger();
+             return QString();
+         }},
+        {"move the pointer over the chart",
+         [this, pick] {
+             QTest::mouseMove(m_form->PaintBox1, QPoint(pick(980), pick(580)));
+             return QString();
          }},
         {"hide and show the window",
          [this] {
              m_form->hide();
              settle();
              m_form->show();
-             QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+             if (!QTest::qWaitForWindowExposed(m_form.get()))
+                 return QStringLiteral("window not shown again");
+             QApplication::setActiveWindow(m_form.get());
+             return QString();
          }},
-        {"resize the window", [this, pick] { m_form->resize(1000 + pick(280), 700 + pick(300)); }},
-        {"repaint the window", [this] { m_form->update(); }},
+        {"resize the window",
+         [this, pick] {
+             m_form->resize(1000 + pick(280), 700 + pick(300));
+             return QString();
+         }},
+        {"repaint the window",
+         [this] {
+             m_form->update();
+             return QString();
+         }},
     };
 }
 
 QString TestSoak::brokenPromise()
 {
-    const int position = m_form->ScrollBar1->value();
-    const int zoom = m_form->ScrollBar3->value();
-    if (m_form->Panel3->isVisibleTo(m_form.get()) != m_form->CheckBox1->isChecked())
+    const ChartSettings settings = m_form->chartSettings();
+    const bool curveOn = m_form->CheckBox1->isChecked();
+    if (m_form->Panel3->isVisibleTo(m_form.get()) != curveOn)
         return QStringLiteral("the settings group is not shown exactly when the switch is on");
-    if (position < 1000 || position > 4000 || zoom < 0 || zoom > 1200)
-        return QStringLiteral("positions out of range: %1, %2").arg(position).arg(zoom);
+    if (settings.kelvin < 10000 || settings.kelvin > 40000 || settings.zoom < 0 || settings.zoom > 1200)
+        return QStringLiteral("settings out of range: %1 K, zoom %2").arg(settings.kelvin).arg(settings.zoom);
 
-    // Every position change draws, and a draw replaces what was typed.
-    if (position != m_lastPosition || zoom != m_lastZoom)
-        m_typedSinceDraw = false;
-    m_lastPosition = position;
-    m_lastZoom = zoom;
+    // Unless someone is typing in it, the box shows the curve's temperature,
+    // once there has been a curve.
     const QString readOut = m_form->Edit1->text();
-    if (!m_typedSinceDraw && !readOut.isEmpty() && readOut != QString::number(ChartSettings::fromPositions(position, zoom).kelvin))
-        return QStringLiteral("read-out shows %1 at position %2").arg(readOut).arg(position);
-    if (!readOut.isEmpty() && !m_typedSinceDraw
-        && !QRegularExpression(QStringLiteral("^[0-9]+$")).match(readOut).hasMatch())
-        return QStringLiteral("read-out is not plain digits: %1").arg(readOut);
+    if (!m_form->Edit1->hasFocus() && !readOut.isEmpty() && readOut != QString::number(settings.kelvin))
+        return QStringLiteral("the box shows %1 at %2 K").arg(readOut).arg(settings.kelvin);
+
+    ChartTools *tools = m_form->chartTools;
+    ChartOverlay *overlay = tools->overlay();
+    if (tools->pinnedCurves().size() > ChartTools::MaximumPins)
+        return QStringLiteral("%1 pinned curves").arg(tools->pinnedCurves().size());
+    const std::optional<int> wien
+        = curveOn && tools->wienAction()->isChecked() ? std::optional(settings.kelvin) : std::nullopt;
+    if (overlay->wienMark() != wien)
+        return QStringLiteral("the Wien mark is not the curve's");
+    const bool toolShown = overlay->wienMark() || overlay->lymanMarks() || !overlay->pinnedCurves().empty()
+        || overlay->guide().has_value();
+    if (overlay->isVisibleTo(m_form.get()) != toolShown)
+        return QStringLiteral("the tools' overlay is shown with nothing to show, or hidden with something");
 
     if (!m_form->isVisible())
         return {};
@@ -135,13 +218,25 @@ QString TestSoak::brokenPromise()
             return QStringLiteral("curve pixels show through the information screen");
         return {};
     }
-    const QImage expected = m_form->CheckBox1->isChecked() ? withCurve(m_bareChart, ChartSettings::fromPositions(position, zoom)) : m_bareChart;
-    const QString difference = imageDifference(shown, expected);
+    const QImage expected = curveOn ? withCurve(m_bareChart, settings) : m_bareChart;
+    QString difference;
+    if (!toolShown) {
+        difference = imageDifference(shown, expected);
+    } else {
+        // With tools on, what lies under the live curve varies; the live
+        // curve itself must be exact.
+        for (int y = 0; y < expected.height() && difference.isEmpty(); ++y)
+            for (int x = 0; x < expected.width(); ++x)
+                if (expected.pixel(x, y) != m_bareChart.pixel(x, y) && shown.pixel(x, y) != expected.pixel(x, y)) {
+                    difference = QStringLiteral("live curve pixel (%1, %2) covered").arg(x).arg(y);
+                    break;
+                }
+    }
     if (!difference.isEmpty())
         return QStringLiteral("chart area at %1 K, zoom %2, switch %3: %4")
-            .arg(ChartSettings::fromPositions(position, zoom).kelvin)
-            .arg(zoom)
-            .arg(m_form->CheckBox1->isChecked() ? "on" : "off", difference);
+            .arg(settings.kelvin)
+            .arg(settings.zoom)
+            .arg(curveOn ? "on" : "off", difference);
     return {};
 }
 
@@ -158,18 +253,17 @@ void TestSoak::testRandomUserActionsKeepTheWindowConsistent()
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     QApplication::setActiveWindow(m_form.get());
-    m_lastPosition = m_form->ScrollBar1->value();
-    m_lastZoom = m_form->ScrollBar3->value();
 
     std::vector<Action> all = actions();
     std::deque<QString> recent;
     for (int i = 1; i <= count; ++i) {
         const Action &action = all[m_random() % all.size()];
-        action.perform();
+        QString broken = action.perform();
         recent.push_back(QString::fromLatin1(action.name));
         if (recent.size() > 8)
             recent.pop_front();
-        const QString broken = brokenPromise();
+        if (broken.isEmpty())
+            broken = brokenPromise();
         if (!broken.isEmpty()) {
             QStringList history(recent.begin(), recent.end());
             QFAIL(qPrintable(QStringLiteral("seed %1, action %2 (%3) broke it: %4\nlast actions: %5")

@@ -1,7 +1,7 @@
 #include "curveimage.h"
 #include "handlerguard.h"
+#include "language.h"
 #include "shownchart.h"
-#include "standardtexts.h"
 #include "tform1.h"
 
 #include <QApplication>
@@ -10,11 +10,28 @@
 #include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <memory>
 #include <stdexcept>
 
 Q_DECLARE_METATYPE(Qt::Key)
+
+// What a user does to the window, one step of a test's sequence.
+enum class Action {
+    ClickInfo,
+    ClickEnde,
+    ClickZumProgramm,
+    ClickCurveSwitch,
+    PressTab,
+    PressSpace,
+    PressEnter,
+    CloseBox
+};
+Q_DECLARE_METATYPE(Action)
+
+enum class Repaint { WholeWindow, HiddenAndShown, MinimizedAndRestored, Resized };
+Q_DECLARE_METATYPE(Repaint)
 
 namespace {
 
@@ -22,6 +39,10 @@ QWidget *control(TForm1 *form, const QString &name)
 {
     return name == QLatin1String("Form1") ? form : form->findChild<QWidget *>(name);
 }
+
+// The curve's two colours, written out.
+const QColor Blue(0, 0, 255);
+const QColor LightBlue(180, 180, 255);
 
 } // namespace
 
@@ -47,6 +68,9 @@ private slots:
     void testReadOutShowsTemperatureAsPlainDigits();
     void testShownCurveEqualsMappedPoints_data();
     void testShownCurveEqualsMappedPoints();
+    void testCurvePixelHasItsColour_data();
+    void testCurvePixelHasItsColour();
+    void testRedrawKeepsTheCursorOfSomeoneTypingInTheBox();
     void testCurveSurvivesRepaintOfTheWindow_data();
     void testCurveSurvivesRepaintOfTheWindow();
     void testExceptionInAHandlerIsReportedAndTheProgramGoesOn();
@@ -56,7 +80,7 @@ private slots:
     void testWindowClosesAndProgramEnds();
 
 private:
-    void perform(const QString &action);
+    void perform(Action action);
     void showChartWithCurve();
 
     std::unique_ptr<TForm1> m_form;
@@ -66,7 +90,7 @@ private:
 void TestTForm1::initTestCase()
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    installGermanStandardTexts();
+    ProgramLanguage::install(Language::German);
     m_bareChart = bareChart();
     QCOMPARE(m_bareChart.size(), QSize(980, 580));
     QVERIFY(!hasCurveColour(m_bareChart));
@@ -88,22 +112,40 @@ void TestTForm1::cleanup()
     QCOMPARE(Form1, nullptr);
 }
 
-void TestTForm1::perform(const QString &action)
+void TestTForm1::perform(Action action)
 {
-    if (action == QLatin1String("Tab"))
+    switch (action) {
+    case Action::ClickInfo:
+        QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+        break;
+    case Action::ClickEnde:
+        QTest::mouseClick(m_form->Button2, Qt::LeftButton);
+        break;
+    case Action::ClickZumProgramm:
+        QTest::mouseClick(m_form->Button3, Qt::LeftButton);
+        break;
+    case Action::ClickCurveSwitch:
+        QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
+        break;
+    case Action::PressTab:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    else if (action == QLatin1String("Space"))
+        break;
+    case Action::PressSpace:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    else if (action == QLatin1String("Enter"))
+        break;
+    case Action::PressEnter:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    else
-        QTest::mouseClick(control(m_form.get(), action), Qt::LeftButton);
+        break;
+    case Action::CloseBox:
+        m_form->close();
+        break;
+    }
 }
 
 void TestTForm1::showChartWithCurve()
 {
-    perform(QStringLiteral("Button3"));
-    perform(QStringLiteral("CheckBox1"));
+    perform(Action::ClickZumProgramm);
+    perform(Action::ClickCurveSwitch);
     QVERIFY(m_form->CheckBox1->isChecked());
 }
 
@@ -166,45 +208,45 @@ void TestTForm1::testControlIsPlacedAndLabelledAsDesigned()
 
 void TestTForm1::testScreenAfterUserActions_data()
 {
-    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QList<Action>>("actions");
     QTest::addColumn<bool>("information");
     QTest::addColumn<bool>("curveOn");
     QTest::addColumn<bool>("curveSeen");
     QTest::addColumn<QString>("readOut");
 
-    const QString info = QStringLiteral("Button1");
-    const QString program = QStringLiteral("Button3");
-    const QString curveSwitch = QStringLiteral("CheckBox1");
-    const QString tab = QStringLiteral("Tab");
-    const QString space = QStringLiteral("Space");
+    const Action info = Action::ClickInfo;
+    const Action program = Action::ClickZumProgramm;
+    const Action curveSwitch = Action::ClickCurveSwitch;
+    const Action tab = Action::PressTab;
+    const Action space = Action::PressSpace;
 
-    QTest::newRow("zum Programm shows the bare chart") << QStringList{program} << false << false << false << "";
+    QTest::newRow("zum Programm shows the bare chart") << QList{program} << false << false << false << "";
     QTest::newRow("ticking the switch draws the curve")
-        << QStringList{program, curveSwitch} << false << true << true << "10000";
+        << QList{program, curveSwitch} << false << true << true << "10000";
     QTest::newRow("clearing the switch wipes the curve out")
-        << QStringList{program, curveSwitch, curveSwitch} << false << false << false << "10000";
+        << QList{program, curveSwitch, curveSwitch} << false << false << false << "10000";
     QTest::newRow("Info covers the chart with the curve")
-        << QStringList{program, curveSwitch, info} << true << true << false << "10000";
+        << QList{program, curveSwitch, info} << true << true << false << "10000";
     QTest::newRow("back from Info the curve returns")
-        << QStringList{program, curveSwitch, info, program} << false << true << true << "10000";
-    QTest::newRow("Info from the bare chart") << QStringList{program, info} << true << false << false << "";
+        << QList{program, curveSwitch, info, program} << false << true << true << "10000";
+    QTest::newRow("Info from the bare chart") << QList{program, info} << true << false << false << "";
     QTest::newRow("switch ticked with the keys under the information screen")
-        << QStringList{tab, tab, space} << true << true << false << "10000";
+        << QList{tab, tab, space} << true << true << false << "10000";
     QTest::newRow("then zum Programm draws the curve at once")
-        << QStringList{tab, tab, space, program} << false << true << true << "10000";
+        << QList{tab, tab, space, program} << false << true << true << "10000";
     QTest::newRow("Enter on the covered Info changes nothing")
-        << QStringList{QStringLiteral("Enter")} << true << false << false << "";
+        << QList{Action::PressEnter} << true << false << false << "";
 }
 
 void TestTForm1::testScreenAfterUserActions()
 {
-    QFETCH(QStringList, actions);
+    QFETCH(QList<Action>, actions);
     QFETCH(bool, information);
     QFETCH(bool, curveOn);
     QFETCH(bool, curveSeen);
     QFETCH(QString, readOut);
 
-    for (const QString &action : actions)
+    for (Action action : actions)
         perform(action);
 
     QCOMPARE(m_form->Panel2->isVisible(), information);
@@ -307,9 +349,7 @@ void TestTForm1::testScrollBarKeyMovesPosition()
         QCOMPARE(imageDifference(after, before), QString());
     } else {
         QCOMPARE(m_form->Edit1->text(), QString::number(m_form->chartSettings().kelvin));
-        QCOMPARE(imageDifference(after,
-                                 withCurve(m_bareChart, m_form->chartSettings())),
-                 QString());
+        QCOMPARE(imageDifference(after, withCurve(m_bareChart, m_form->chartSettings())), QString());
     }
 }
 
@@ -363,46 +403,109 @@ void TestTForm1::testShownCurveEqualsMappedPoints()
     showChartWithCurve();
     m_form->ScrollBar1->setValue(fromPosition);
     m_form->ScrollBar3->setValue(fromZoom);
-    QCOMPARE(imageDifference(shownChart(m_form.get()), withCurve(m_bareChart, ChartSettings::fromPositions(fromPosition, fromZoom))), QString());
+    QCOMPARE(imageDifference(shownChart(m_form.get()),
+                             withCurve(m_bareChart, ChartSettings::fromPositions(fromPosition, fromZoom))),
+             QString());
 
     m_form->ScrollBar1->setValue(position);
     m_form->ScrollBar3->setValue(zoom);
-    QCOMPARE(imageDifference(shownChart(m_form.get()), withCurve(m_bareChart, ChartSettings::fromPositions(position, zoom))), QString());
+    QCOMPARE(
+        imageDifference(shownChart(m_form.get()), withCurve(m_bareChart, ChartSettings::fromPositions(position, zoom))),
+        QString());
+}
+
+void TestTForm1::testCurvePixelHasItsColour_data()
+{
+    QTest::addColumn<int>("kelvin");
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<QColor>("colour");
+
+    QTest::newRow("10000 K zoom 419, first column, above") << 10000 << 419 << QPoint(0, 540) << LightBlue;
+    QTest::newRow("10000 K zoom 419, first column, centre") << 10000 << 419 << QPoint(0, 541) << Blue;
+    QTest::newRow("10000 K zoom 419, first column, below") << 10000 << 419 << QPoint(0, 542) << LightBlue;
+    // Column 298 takes two points, of rows 290 and 291: the later point's
+    // upper pixel covers the earlier one's centre.
+    QTest::newRow("40000 K zoom 419, doubled column, above the first") << 40000 << 419 << QPoint(298, 289) << LightBlue;
+    QTest::newRow("40000 K zoom 419, doubled column, first centre covered")
+        << 40000 << 419 << QPoint(298, 290) << LightBlue;
+    QTest::newRow("40000 K zoom 419, doubled column, second centre") << 40000 << 419 << QPoint(298, 291) << Blue;
+    QTest::newRow("40000 K zoom 419, doubled column, below the second")
+        << 40000 << 419 << QPoint(298, 292) << LightBlue;
+    QTest::newRow("10000 K zoom 1200, doubled column, second centre") << 10000 << 1200 << QPoint(298, 457) << Blue;
+    QTest::newRow("10000 K zoom 1200, doubled column, first centre covered")
+        << 10000 << 1200 << QPoint(298, 458) << LightBlue;
+    QTest::newRow("25000 K zoom 419, top of the curve") << 25000 << 419 << QPoint(259, 124) << Blue;
+}
+
+void TestTForm1::testCurvePixelHasItsColour()
+{
+    QFETCH(int, kelvin);
+    QFETCH(int, zoom);
+    QFETCH(QPoint, pixel);
+    QFETCH(QColor, colour);
+
+    showChartWithCurve();
+    m_form->ScrollBar1->setValue(kelvin / 10);
+    m_form->ScrollBar3->setValue(zoom);
+    QCOMPARE(shownChart(m_form.get()).pixelColor(pixel), colour);
+}
+
+void TestTForm1::testRedrawKeepsTheCursorOfSomeoneTypingInTheBox()
+{
+    showChartWithCurve();
+    m_form->ScrollBar1->setValue(2500);
+    m_form->Edit1->setFocus();
+    m_form->Edit1->setCursorPosition(2);
+    // The zoom bar moved with the wheel, which leaves the focus where it is.
+    QWheelEvent wheel(QPointF(10, 6), m_form->ScrollBar3->mapToGlobal(QPointF(10, 6)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(m_form->ScrollBar3, &wheel);
+
+    QVERIFY(m_form->ScrollBar3->value() != 419);
+    QCOMPARE(m_form->Edit1->text(), QStringLiteral("25000"));
+    QCOMPARE(m_form->Edit1->cursorPosition(), 2);
+    QCOMPARE(QApplication::focusWidget(), m_form->Edit1);
 }
 
 void TestTForm1::testCurveSurvivesRepaintOfTheWindow_data()
 {
-    QTest::addColumn<QString>("repaint");
+    QTest::addColumn<Repaint>("repaint");
 
-    QTest::newRow("whole window repainted") << "repaint";
-    QTest::newRow("window hidden and shown again") << "hide";
-    QTest::newRow("window minimized and restored") << "minimize";
-    QTest::newRow("window resized") << "resize";
+    QTest::newRow("whole window repainted") << Repaint::WholeWindow;
+    QTest::newRow("window hidden and shown again") << Repaint::HiddenAndShown;
+    QTest::newRow("window minimized and restored") << Repaint::MinimizedAndRestored;
+    QTest::newRow("window resized") << Repaint::Resized;
 }
 
 void TestTForm1::testCurveSurvivesRepaintOfTheWindow()
 {
-    QFETCH(QString, repaint);
+    QFETCH(Repaint, repaint);
 
     showChartWithCurve();
     m_form->ScrollBar1->setValue(2500);
     const QImage expected = withCurve(m_bareChart, {25000, 419});
     QCOMPARE(imageDifference(shownChart(m_form.get()), expected), QString());
 
-    if (repaint == QLatin1String("repaint")) {
+    switch (repaint) {
+    case Repaint::WholeWindow:
         m_form->repaint();
-    } else if (repaint == QLatin1String("hide")) {
+        break;
+    case Repaint::HiddenAndShown:
         m_form->hide();
         settle();
         m_form->show();
-    } else if (repaint == QLatin1String("minimize")) {
+        break;
+    case Repaint::MinimizedAndRestored:
         m_form->showMinimized();
         settle();
         m_form->showMaximized();
-    } else {
+        break;
+    case Repaint::Resized:
         m_form->showNormal();
         settle();
         m_form->resize(1100, 900);
+        break;
     }
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 
@@ -421,7 +524,7 @@ public:
 
 void TestTForm1::testExceptionInAHandlerIsReportedAndTheProgramGoesOn()
 {
-    perform(QStringLiteral("Button3"));
+    perform(Action::ClickZumProgramm);
     ThrowingHandler thrower;
     bindHandler(m_form->Button1, &QPushButton::clicked, &thrower, &ThrowingHandler::Click);
 
@@ -439,7 +542,7 @@ void TestTForm1::testExceptionInAHandlerIsReportedAndTheProgramGoesOn()
         buttons = box->standardButtons();
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
-    perform(QStringLiteral("Button1"));
+    perform(Action::ClickInfo);
 
     QCOMPARE(text, QStringLiteral("Kein Speicher mehr"));
     QCOMPARE(title, QCoreApplication::applicationName());
@@ -447,8 +550,8 @@ void TestTForm1::testExceptionInAHandlerIsReportedAndTheProgramGoesOn()
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     // The window's own handler ran before the throwing one, and the window still answers.
     QVERIFY(m_form->Panel2->isVisible());
-    perform(QStringLiteral("Button3"));
-    perform(QStringLiteral("CheckBox1"));
+    perform(Action::ClickZumProgramm);
+    perform(Action::ClickCurveSwitch);
     QCOMPARE(imageDifference(shownChart(m_form.get()), withCurve(m_bareChart, {10000, 419})), QString());
 }
 
@@ -480,27 +583,23 @@ void TestTForm1::testStandardControlsSpeakGerman()
 
 void TestTForm1::testWindowClosesAndProgramEnds_data()
 {
-    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QList<Action>>("actions");
 
-    QTest::newRow("Ende clicked on the chart screen") << QStringList{"Button3", "Button2"};
-    QTest::newRow("Enter on the covered Ende") << QStringList{"Tab", "Enter"};
-    QTest::newRow("close box") << QStringList{"Form1"};
+    QTest::newRow("Ende clicked on the chart screen") << QList{Action::ClickZumProgramm, Action::ClickEnde};
+    QTest::newRow("Enter on the covered Ende") << QList{Action::PressTab, Action::PressEnter};
+    QTest::newRow("close box") << QList{Action::CloseBox};
 }
 
 void TestTForm1::testWindowClosesAndProgramEnds()
 {
-    QFETCH(QStringList, actions);
+    QFETCH(QList<Action>, actions);
 
     // The test runner keeps its application alive when a window closes; the
     // program does not. Its event loop must end, as the program's does.
     QGuiApplication::setQuitOnLastWindowClosed(true);
     QTimer::singleShot(0, m_form.get(), [this, actions] {
-        for (const QString &action : actions) {
-            if (action == QLatin1String("Form1"))
-                m_form->close();
-            else
-                perform(action);
-        }
+        for (Action action : actions)
+            perform(action);
     });
     QTimer giveUp;
     giveUp.setSingleShot(true);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "chartpainting.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+// The chart's tools on screen: marks, comparison curves and the pointer guide,
+// painted from their state whenever the chart area is repainted. It lies over
+// the chart picture and under the drawing surface of the live curve, so the
+// live curve's pixels stay exactly what they are without it, and wiping the
+// live curve leaves the tools alone. It hides itself while it has nothing to
+// show, so that it costs a redraw nothing then.
+class ChartOverlay : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ChartOverlay(QWidget *parent = nullptr);
+
+    // The Wien mark of this temperature, or none.
+    void setWienMark(std::optional<int> kelvin);
+    void setLymanMarks(bool shown);
+    void setPinnedCurves(const std::vector<PinnedCurve> &pins);
+    // The guide at this point of the chart, or none.
+    void setGuide(std::optional<QPoint> pointer);
+
+    std::optional<int> wienMark() const { return m_wienKelvin; }
+    bool lymanMarks() const { return m_lymanMarks; }
+    const std::vector<PinnedCurve> &pinnedCurves() const { return m_pins; }
+    std::optional<QPoint> guide() const { return m_guide; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void staticLayerChanged();
+    void showWhenNeeded();
+
+    std::optional<int> m_wienKelvin;
+    bool m_lymanMarks = false;
+    std::vector<PinnedCurve> m_pins;
+    std::optional<QPoint> m_guide;
+
+    // The Lyman marks and the comparison curves, which stay put while the
+    // live curve and the Wien mark move: drawn once, copied on each repaint.
+    QImage m_staticLayer;
+    bool m_staticLayerValid = false;
+};

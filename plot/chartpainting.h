@@ -1,0 +1,74 @@
+#pragma once
+
+#include "chartsettings.h"
+#include "curvemapping.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <vector>
+
+class QPainter;
+
+// A curve frozen for comparison, in the colour of the slot it took.
+struct PinnedCurve
+{
+    ChartSettings settings;
+    int slot = 0; // index into CurveMapping::ComparisonCurves
+
+    friend bool operator==(const PinnedCurve &, const PinnedCurve &) = default;
+};
+
+// The texts the chart's tools write, in the program's language and number
+// format (QLocale's default, which the program sets at start).
+class ChartTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(ChartTexts)
+
+public:
+    // "25 000": German groups thousands with a space, as the lesson's texts
+    // do, English with a comma.
+    static QString number(int value);
+    static QString kelvin(int kelvin);             // "25 000 K"
+    static QString wavelength(double nanometres);  // "λ = 121,6 nm"
+    static QString wienMaximum(double nanometres); // "λmax = 115,9 nm"
+    static QString nanometres(double nanometres);  // "121,6 nm"
+};
+
+// The marks, comparison curves and pointer guide that the chart's tools lay
+// over the chart, beneath the live curve. Each routine paints in the chart's
+// own coordinates (980 x 580, row 0 at the top) onto any paint device, so
+// that the screen, the clipboard, files and the printer get the same picture.
+namespace ChartPainting {
+
+// The Wien mark's wavelength for a temperature: lambda_max = b / T with the
+// curve's own Wien constant.
+double wienWavelength(int kelvin);
+
+// A dashed line at lambda_max with its value, or an arrow at the edge the
+// maximum lies beyond.
+void paintWienMark(QPainter &painter, int kelvin);
+// What paintWienMark may touch, for repainting just that.
+QRect wienMarkRect(int kelvin);
+
+// Short labelled marks at the top of the chart at the Lyman lines and the
+// series limit.
+void paintLymanMarks(QPainter &painter);
+
+// The curve of settings as its points' pixels in style, transparent elsewhere:
+// a 980 x 580 picture to lay over the chart 1:1.
+QImage curvePixels(const ChartSettings &settings, const CurveMapping::CurveStyle &style);
+
+// The comparison curves, oldest first, each with its temperature beside it.
+void paintPinnedCurves(QPainter &painter, const std::vector<PinnedCurve> &pins);
+// Where paintPinnedCurves writes each curve's temperature (over the curves),
+// in the order of pins; an empty rectangle for a curve wholly off the chart.
+std::vector<QRectF> pinLabelBoxes(const std::vector<PinnedCurve> &pins);
+
+// A thin vertical line through the pointer with the wavelength of its column.
+void paintGuide(QPainter &painter, QPoint pointer);
+QRect guideRect(QPoint pointer);
+
+} // namespace ChartPainting

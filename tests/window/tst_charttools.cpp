@@ -1,0 +1,507 @@
+// Mouse events through the window, as the platform delivers them: a right
+// click then also brings the context menu event, and lands on whatever lies
+// on top at that point.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "chartoverlay.h"
+#include "charttools.h"
+#include "curveimage.h"
+#include "language.h"
+#include "shownchart.h"
+#include "temperatureinput.h"
+#include "tform1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QTest>
+#include <QToolTip>
+
+#include <memory>
+#include <numeric>
+
+// The tools on the chart, driven through the real window as a user would:
+// the temperature box, the marks, the comparison curves, the read-out and the
+// chart's menu.
+
+enum class Finish { Return, Escape, Tab };
+Q_DECLARE_METATYPE(Finish)
+
+enum class MenuTrigger { RightClickOnChart, RightClickOnTitle, MenuKeyOnScrollBar, ShiftF10OnButton, MenuKeyInBox };
+Q_DECLARE_METATYPE(MenuTrigger)
+
+namespace {
+
+const QRgb WienColour = qRgb(178, 34, 52);
+const QRgb GuideColour = qRgb(64, 64, 64);
+
+// The comparison curves' colours, written out: centre and the pixels above and
+// below it.
+const QRgb FirstPinCentre = qRgb(0xd5, 0x5e, 0x00);
+const QRgb FirstPinEdge = qRgb(0xf3, 0xc7, 0xa6);
+const QRgb SecondPinCentre = qRgb(0x00, 0x8a, 0x4b);
+const QRgb SecondPinEdge = qRgb(0xa6, 0xdc, 0xbf);
+
+// Points stamped as three pixels in one column, in the order the window
+// writes them, so that a later point overwrites an earlier one.
+void stampCurve(QImage &image, const ChartSettings &settings, QRgb centre, QRgb edge)
+{
+    CurveMapping::forEachPoint(PlanckCurve(settings.temperature()), settings.zoom, [&](int x, int y) {
+        for (const auto &[row, colour] : {std::pair{y - 1, edge}, std::pair{y + 1, edge}, std::pair{y, centre}})
+            if (image.valid(x, row))
+                image.setPixel(x, row, colour);
+    });
+}
+
+// Types text as keys; characters beyond Latin-1 arrive as the text of an
+// otherwise unknown key, as an input method delivers them.
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar character : text) {
+        if (character.unicode() < 0x80)
+            QTest::keyClick(widget, character.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    }
+}
+
+// Per column, how many pixels of colour lie in rows from top to bottom.
+std::vector<int> columnCounts(const QImage &image, QRgb colour, int top, int bottom)
+{
+    std::vector<int> counts(std::size_t(image.width()), 0);
+    for (int y = top; y <= bottom; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            counts[std::size_t(x)] += (image.pixel(x, y) | 0xff000000) == colour;
+    return counts;
+}
+
+} // namespace
+
+class TestChartTools : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void testTypedTemperature_data();
+    void testTypedTemperature();
+    void testWienMarkStandsAtTheCurvesMaximum_data();
+    void testWienMarkStandsAtTheCurvesMaximum();
+    void testPinnedCurvesLieBeneathTheLiveCurveInTheirColours();
+    void testFourthPinnedCurveReplacesTheOldest();
+    void testPinnedCurvesStayUntilRemoved();
+    void testWindowWithEveryToolSwitchedOffAgainIsAsBefore();
+    void testReadOutLabelGivesTheColumnsWavelength_data();
+    void testReadOutLabelGivesTheColumnsWavelength();
+    void testReadOutFollowsThePointerRepaintingOnlyItsStrips();
+    void testChartMenuOpens_data();
+    void testChartMenuOpens();
+
+private:
+    void setCurve(const ChartSettings &settings);
+    QImage shownWindow();
+
+    std::unique_ptr<TForm1> m_form;
+    ChartTools *m_tools = nullptr;
+    QImage m_bareChart;
+};
+
+void TestChartTools::initTestCase()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    ProgramLanguage::install(Language::German);
+    m_bareChart = bareChart();
+    QCOMPARE(m_bareChart.size(), QSize(980, 580));
+}
+
+void TestChartTools::init()
+{
+    m_form = std::make_unique<TForm1>();
+    m_tools = m_form->chartTools;
+    m_form->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QApplication::setActiveWindow(m_form.get());
+    QTest::mouseClick(m_form->Button3, Qt::LeftButton);
+    QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
+    QVERIFY(m_form->CheckBox1->isChecked());
+    settle();
+}
+
+void TestChartTools::cleanup()
+{
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    QToolTip::hideText();
+    m_form.reset();
+}
+
+void TestChartTools::setCurve(const ChartSettings &settings)
+{
+    m_form->ScrollBar1->setValue(settings.temperaturePosition());
+    m_form->ScrollBar3->setValue(settings.zoom);
+}
+
+QImage TestChartTools::shownWindow()
+{
+    settle();
+    return m_form->screen()->grabWindow(m_form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void TestChartTools::testTypedTemperature_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Finish>("finish");
+    QTest::addColumn<int>("kelvin");
+    QTest::addColumn<bool>("refused");
+
+    // The box starts at 25 000 K.
+    QTest::newRow("plain digits") << "30000" << Finish::Return << 30000 << false;
+    QTest::newRow("rounded down to 10 K") << "30004" << Finish::Return << 30000 << false;
+    QTest::newRow("rounded up to 10 K") << "30005" << Finish::Return << 30010 << false;
+    QTest::newRow("space between the thousands") << "12 340" << Finish::Return << 12340 << false;
+    QTest::newRow("dot between the thousands") << "12.340" << Finish::Return << 12340 << false;
+    QTest::newRow("narrow no-break space and unit")
+        << QStringLiteral("12\u202f340 K") << Finish::Return << 12340 << false;
+    QTest::newRow("no-break space and unit")
+        << QStringLiteral("12\u00a0340\u00a0K") << Finish::Return << 12340 << false;
+    QTest::newRow("unit without a space") << "12340K" << Finish::Return << 12340 << false;
+    QTest::newRow("lowest") << "10000" << Finish::Return << 10000 << false;
+    QTest::newRow("highest") << "40000" << Finish::Return << 40000 << false;
+    QTest::newRow("rounded onto the highest") << "39996" << Finish::Return << 40000 << false;
+    QTest::newRow("the temperature already shown") << "25.000 K" << Finish::Return << 25000 << false;
+    QTest::newRow("letters") << "heiss" << Finish::Return << 25000 << true;
+    QTest::newRow("empty") << "" << Finish::Return << 25000 << true;
+    QTest::newRow("below the range") << "9999" << Finish::Return << 25000 << true;
+    QTest::newRow("above the range") << "40001" << Finish::Return << 25000 << true;
+    QTest::newRow("too long for an int") << "123456789012345" << Finish::Return << 25000 << true;
+    QTest::newRow("decimal comma") << "25000,5" << Finish::Return << 25000 << true;
+    QTest::newRow("thousands grouped wrongly") << "2.5000" << Finish::Return << 25000 << true;
+    QTest::newRow("negative") << "-20000" << Finish::Return << 25000 << true;
+    QTest::newRow("unit alone") << "K" << Finish::Return << 25000 << true;
+    QTest::newRow("Escape puts the temperature back") << "30000" << Finish::Escape << 25000 << false;
+    QTest::newRow("leaving the box puts the temperature back") << "30000" << Finish::Tab << 25000 << false;
+}
+
+void TestChartTools::testTypedTemperature()
+{
+    QFETCH(QString, typed);
+    QFETCH(Finish, finish);
+    QFETCH(int, kelvin);
+    QFETCH(bool, refused);
+
+    setCurve({25000, 419});
+    m_form->Edit1->setFocus(Qt::TabFocusReason);
+    m_form->Edit1->selectAll();
+    QTest::keyClick(m_form->Edit1, Qt::Key_Delete);
+    typeText(m_form->Edit1, typed);
+    QCOMPARE(m_form->Edit1->text(), typed);
+
+    const Qt::Key key = finish == Finish::Return ? Qt::Key_Return
+        : finish == Finish::Escape               ? Qt::Key_Escape
+                                                 : Qt::Key_Tab;
+    QTest::keyClick(m_form->Edit1, key);
+
+    QCOMPARE(m_form->chartSettings(), (ChartSettings{kelvin, 419}));
+    QCOMPARE(m_form->Edit1->text(), QString::number(kelvin));
+    QCOMPARE(QToolTip::isVisible(), refused);
+    if (refused)
+        QCOMPARE(QToolTip::text(),
+                 QStringLiteral("Bitte eine Temperatur zwischen 10\u00a0000 und 40\u00a0000 K eingeben."));
+    QCOMPARE(imageDifference(shownChart(m_form.get()), withCurve(m_bareChart, {kelvin, 419})), QString());
+}
+
+void TestChartTools::testWienMarkStandsAtTheCurvesMaximum_data()
+{
+    QTest::addColumn<int>("fromKelvin");
+    QTest::addColumn<int>("kelvin");
+    // The column of the dashed line; -1 and 980 for the arrow at the left and
+    // right edge when the maximum lies beyond it.
+    QTest::addColumn<int>("column");
+
+    QTest::newRow("25000 K, 115.9 nm") << 20000 << 25000 << 259;
+    QTest::newRow("20000 K, 144.9 nm") << 25000 << 20000 << 541;
+    QTest::newRow("30000 K, 96.6 nm") << 25000 << 30000 << 70;
+    QTest::newRow("15300 K, 189.4 nm, at the right edge") << 25000 << 15300 << 976;
+    QTest::newRow("15000 K, 193.2 nm, beyond the right edge") << 25000 << 15000 << 980;
+    QTest::newRow("40000 K, 72.4 nm, beyond the left edge") << 25000 << 40000 << -1;
+}
+
+void TestChartTools::testWienMarkStandsAtTheCurvesMaximum()
+{
+    QFETCH(int, fromKelvin);
+    QFETCH(int, kelvin);
+    QFETCH(int, column);
+
+    setCurve({fromKelvin, 419});
+    m_tools->wienAction()->trigger();
+    // It moves with the temperature, leaving nothing where it stood.
+    setCurve({kelvin, 419});
+    const QImage shown = shownChart(m_form.get());
+
+    // Above the labels, only the line has the mark's colour.
+    const std::vector<int> line = columnCounts(shown, WienColour, 48, 455);
+    for (int x = 0; x < CurveMapping::Width; ++x) {
+        if (x == column)
+            QVERIFY2(line[std::size_t(x)] > 200, qPrintable(QString::number(line[std::size_t(x)])));
+        else
+            QVERIFY2(line[std::size_t(x)] == 0, qPrintable(QStringLiteral("column %1").arg(x)));
+    }
+    // Off the chart, the arrow and its value stand at the edge beyond which the
+    // maximum lies.
+    if (column < 0 || column >= CurveMapping::Width) {
+        const std::vector<int> label = columnCounts(shown, WienColour, 456, 500);
+        const int leftEdge = std::accumulate(label.begin(), label.begin() + 60, 0);
+        const int rightEdge = std::accumulate(label.end() - 60, label.end(), 0);
+        QCOMPARE(leftEdge > 20, column < 0);
+        QCOMPARE(rightEdge > 20, column >= CurveMapping::Width);
+    }
+    // The live curve lies on top of the mark, unchanged.
+    const QImage expected = withCurve(m_bareChart, {kelvin, 419});
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if ((expected.pixel(x, y) | 0xff000000) == CurveMapping::CentreColour)
+                QCOMPARE(shown.pixel(x, y) | 0xff000000, CurveMapping::CentreColour);
+}
+
+void TestChartTools::testPinnedCurvesLieBeneathTheLiveCurveInTheirColours()
+{
+    setCurve({20000, 419});
+    m_tools->pinAction()->trigger();
+    setCurve({30000, 300});
+    m_tools->pinAction()->trigger();
+    setCurve({25000, 419});
+
+    QImage expected = m_bareChart.convertToFormat(QImage::Format_RGB32);
+    stampCurve(expected, {20000, 419}, FirstPinCentre, FirstPinEdge);
+    stampCurve(expected, {30000, 300}, SecondPinCentre, SecondPinEdge);
+    stampCurve(expected, {25000, 419}, qRgb(0, 0, 255), qRgb(180, 180, 255));
+    QImage shown = shownChart(m_form.get());
+    // The temperatures written beside the curves are left out of the comparison.
+    for (const QRectF &box : ChartPainting::pinLabelBoxes(m_tools->pinnedCurves())) {
+        QVERIFY(!box.isEmpty());
+        QPainter blank(&shown);
+        blank.fillRect(box.toAlignedRect(), Qt::black);
+        QPainter same(&expected);
+        same.fillRect(box.toAlignedRect(), Qt::black);
+    }
+    QCOMPARE(imageDifference(shown, expected), QString());
+}
+
+void TestChartTools::testFourthPinnedCurveReplacesTheOldest()
+{
+    for (int kelvin : {15000, 20000, 25000, 30000}) {
+        setCurve({kelvin, 419});
+        m_tools->pinAction()->trigger();
+    }
+    const std::vector<PinnedCurve> expected{{{20000, 419}, 1}, {{25000, 419}, 2}, {{30000, 419}, 0}};
+    QVERIFY(m_tools->pinnedCurves() == expected);
+    // The curve of 15 000 K is gone; the one of 30 000 K took its colour.
+    setCurve({40000, 0});
+    const QImage shown = shownChart(m_form.get());
+    QImage expectedFirst(shown.size(), QImage::Format_RGB32);
+    expectedFirst.fill(Qt::white);
+    stampCurve(expectedFirst, {30000, 419}, FirstPinCentre, FirstPinEdge);
+    QImage gone = expectedFirst;
+    gone.fill(Qt::white);
+    stampCurve(gone, {15000, 419}, FirstPinCentre, FirstPinEdge);
+    for (int x : {100, 600, 900}) {
+        const std::vector<int> first = columnCounts(shown, FirstPinCentre, 0, 579);
+        QCOMPARE(first[std::size_t(x)], 1);
+        for (int y = 0; y < CurveMapping::Height; ++y) {
+            if (gone.pixel(x, y) == FirstPinCentre)
+                QVERIFY(shown.pixel(x, y) != FirstPinCentre);
+            if (expectedFirst.pixel(x, y) == FirstPinCentre)
+                QCOMPARE(shown.pixel(x, y), FirstPinCentre);
+        }
+    }
+}
+
+void TestChartTools::testPinnedCurvesStayUntilRemoved()
+{
+    setCurve({20000, 419});
+    m_tools->pinAction()->trigger();
+    const QImage pinned = shownChart(m_form.get());
+
+    QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+    QTest::mouseClick(m_form->Button3, Qt::LeftButton);
+    QCOMPARE(imageDifference(shownChart(m_form.get()), pinned), QString());
+    m_form->hide();
+    settle();
+    m_form->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QCOMPARE(imageDifference(shownChart(m_form.get()), pinned), QString());
+
+    // With the curve off only the comparison curve is left, and cannot be
+    // pinned again.
+    QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
+    QVERIFY(!m_tools->pinAction()->isEnabled());
+    const QImage curveOff = shownChart(m_form.get());
+    QCOMPARE(columnCounts(curveOff, CurveMapping::CentreColour, 0, 579), std::vector<int>(980, 0));
+    const std::vector<int> pin = columnCounts(curveOff, FirstPinCentre, 0, 579);
+    QVERIFY(std::accumulate(pin.begin(), pin.end(), 0) > 900);
+
+    m_tools->unpinAction()->trigger();
+    QCOMPARE(imageDifference(shownChart(m_form.get()), m_bareChart), QString());
+    QVERIFY(!m_tools->unpinAction()->isEnabled());
+}
+
+void TestChartTools::testWindowWithEveryToolSwitchedOffAgainIsAsBefore()
+{
+    setCurve({25000, 281});
+    const QImage before = shownWindow();
+
+    QTest::mouseMove(m_form->PaintBox1, QPoint(400, 300));
+    for (QAction *toggle : {m_tools->readOutAction(), m_tools->wienAction(), m_tools->lymanAction()})
+        toggle->trigger();
+    m_tools->pinAction()->trigger();
+    QTest::mouseMove(m_form->PaintBox1, QPoint(420, 320));
+    QVERIFY(shownWindow() != before);
+
+    for (QAction *toggle : {m_tools->readOutAction(), m_tools->wienAction(), m_tools->lymanAction()})
+        toggle->trigger();
+    m_tools->unpinAction()->trigger();
+    QVERIFY(!m_tools->overlay()->isVisible());
+    QCOMPARE(imageDifference(shownWindow(), before), QString());
+}
+
+void TestChartTools::testReadOutLabelGivesTheColumnsWavelength_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("left edge") << Language::German << 0 << QStringLiteral("λ = 89,4 nm");
+    QTest::newRow("left of the 120 nm tick") << Language::German << 298 << QStringLiteral("λ = 119,9 nm");
+    QTest::newRow("right of the 120 nm tick") << Language::German << 299 << QStringLiteral("λ = 120,1 nm");
+    QTest::newRow("right edge") << Language::German << 979 << QStringLiteral("λ = 189,7 nm");
+    QTest::newRow("English decimal point") << Language::English << 298 << QStringLiteral("λ = 119.9 nm");
+}
+
+void TestChartTools::testReadOutLabelGivesTheColumnsWavelength()
+{
+    QFETCH(Language, language);
+    QFETCH(int, column);
+    QFETCH(QString, label);
+
+    ProgramLanguage::install(language);
+    const QString shown = ChartTexts::wavelength(CurveMapping::wavelengthAtColumn(column));
+    ProgramLanguage::install(Language::German);
+    QCOMPARE(shown, label);
+}
+
+namespace {
+
+// Collects the areas a widget is asked to repaint.
+class PaintRecorder : public QObject
+{
+public:
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
+
+} // namespace
+
+void TestChartTools::testReadOutFollowsThePointerRepaintingOnlyItsStrips()
+{
+    setCurve({25000, 419});
+    m_tools->readOutAction()->trigger();
+    QTest::mouseMove(m_form->PaintBox1, QPoint(300, 200));
+    QCOMPARE(m_tools->overlay()->guide(), std::optional(QPoint(300, 200)));
+    settle();
+
+    PaintRecorder recorder;
+    m_form->PaintBox1->installEventFilter(&recorder);
+    QTest::mouseMove(m_form->PaintBox1, QPoint(500, 260));
+    QCOMPARE(m_tools->overlay()->guide(), std::optional(QPoint(500, 260)));
+    const QImage shown = shownChart(m_form.get());
+
+    const QRegion strips = QRegion(ChartPainting::guideRect({300, 200})) + ChartPainting::guideRect({500, 260});
+    QVERIFY(!recorder.painted.isEmpty());
+    QCOMPARE(recorder.painted - strips, QRegion());
+    // The guide line, beneath the live curve.
+    const std::vector<int> guide = columnCounts(shown, GuideColour, 0, 579);
+    QVERIFY2(guide[500] > 500, qPrintable(QString::number(guide[500])));
+    QCOMPARE(guide[300], 0);
+    const QImage curve = withCurve(m_bareChart, {25000, 419});
+    for (int y = 0; y < CurveMapping::Height; ++y)
+        if (curve.pixel(500, y) != m_bareChart.pixel(500, y))
+            QCOMPARE(shown.pixel(500, y), curve.pixel(500, y));
+
+    // Leaving the chart takes the guide away.
+    QTest::mouseMove(m_form->Button1);
+    QCOMPARE(m_tools->overlay()->guide(), std::nullopt);
+}
+
+void TestChartTools::testChartMenuOpens_data()
+{
+    QTest::addColumn<MenuTrigger>("trigger");
+    QTest::addColumn<bool>("chartMenu");
+
+    QTest::newRow("right click on the chart") << MenuTrigger::RightClickOnChart << true;
+    QTest::newRow("right click on the chart's title") << MenuTrigger::RightClickOnTitle << true;
+    QTest::newRow("Menu key on a scroll bar") << MenuTrigger::MenuKeyOnScrollBar << true;
+    QTest::newRow("Shift+F10 on a button") << MenuTrigger::ShiftF10OnButton << true;
+    QTest::newRow("Menu key in the temperature box keeps its own menu") << MenuTrigger::MenuKeyInBox << false;
+}
+
+void TestChartTools::testChartMenuOpens()
+{
+    QFETCH(MenuTrigger, trigger);
+    QFETCH(bool, chartMenu);
+
+    switch (trigger) {
+    case MenuTrigger::RightClickOnChart:
+        QTest::mouseClick(m_form->PaintBox1, Qt::RightButton, Qt::NoModifier, QPoint(500, 300));
+        break;
+    case MenuTrigger::RightClickOnTitle:
+        QTest::mouseClick(m_form->PaintBox1, Qt::RightButton, Qt::NoModifier,
+                          m_form->Label4->geometry().center() - m_form->PaintBox1->pos());
+        break;
+    case MenuTrigger::MenuKeyOnScrollBar:
+        m_form->ScrollBar1->setFocus();
+        QTest::keyClick(m_form->ScrollBar1, Qt::Key_Menu);
+        break;
+    case MenuTrigger::ShiftF10OnButton:
+        m_form->Button1->setFocus();
+        QTest::keyClick(m_form->Button1, Qt::Key_F10, Qt::ShiftModifier);
+        break;
+    case MenuTrigger::MenuKeyInBox:
+        m_form->Edit1->setFocus();
+        QTest::keyClick(m_form->Edit1, Qt::Key_Menu);
+        break;
+    }
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu == m_tools->menu(), chartMenu);
+    if (chartMenu) {
+        QStringList entries;
+        for (QAction *action : menu->actions())
+            if (!action->isSeparator())
+                entries << action->text() + QLatin1Char('\t') + action->shortcut().toString(QKeySequence::NativeText);
+        QCOMPARE(
+            entries,
+            (QStringList{QStringLiteral("Wellenlänge am Mauszeiger\tStrg+1"),
+                         QStringLiteral("Wien-Maximum markieren\tStrg+2"),
+                         QStringLiteral("Lyman-Linien markieren\tStrg+3"), QStringLiteral("Kurve festhalten\tStrg+F"),
+                         QStringLiteral("Festgehaltene Kurven entfernen\tStrg+Umschalt+F")}));
+    }
+    menu->close();
+}
+
+QTEST_MAIN(TestChartTools)
+#include "tst_charttools.moc"

@@ -1,0 +1,152 @@
+#include "charttools.h"
+
+#include "chartoverlay.h"
+#include "handlerguard.h"
+#include "tform1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+
+ChartTools::ChartTools(TForm1 *form)
+    : QObject(form)
+    , m_form(form)
+    , m_overlay(new ChartOverlay(form->PaintBox1->parentWidget()))
+    , m_menu(new QMenu(form))
+{
+    m_overlay->setGeometry(form->PaintBox1->geometry());
+    m_overlay->stackUnder(form->PaintBox1);
+
+    m_readOut = addToggle(tr("Wellenlänge am Mauszeiger"), QKeySequence(Qt::CTRL | Qt::Key_1));
+    m_wien = addToggle(tr("Wien-Maximum markieren"), QKeySequence(Qt::CTRL | Qt::Key_2));
+    m_lyman = addToggle(tr("Lyman-Linien markieren"), QKeySequence(Qt::CTRL | Qt::Key_3));
+    m_menu->addSeparator();
+    m_pin = new QAction(tr("Kurve festhalten"), this);
+    m_pin->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    m_unpin = new QAction(tr("Festgehaltene Kurven entfernen"), this);
+    m_unpin->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+    for (QAction *action : {m_pin, m_unpin}) {
+        m_menu->addAction(action);
+        form->addAction(action);
+    }
+
+    // Not in the menu: the keys that open it wherever the focus is.
+    auto *openMenu = new QAction(this);
+    openMenu->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
+    form->addAction(openMenu);
+
+    bindHandler(m_readOut, &QAction::toggled, this, [this] { readOutToggled(m_readOut->isChecked()); });
+    bindHandler(m_wien, &QAction::toggled, this, [this] { curveChanged(); });
+    bindHandler(m_lyman, &QAction::toggled, this, [this] { m_overlay->setLymanMarks(m_lyman->isChecked()); });
+    bindHandler(m_pin, &QAction::triggered, this, [this] { pinCurve(); });
+    bindHandler(m_unpin, &QAction::triggered, this, [this] { unpinCurves(); });
+    bindHandler(openMenu, &QAction::triggered, this, [this] { openMenuFromKeyboard(); });
+    bindHandler(form->ScrollBar1, &QScrollBar::valueChanged, this, [this] { curveChanged(); });
+    bindHandler(form->ScrollBar3, &QScrollBar::valueChanged, this, [this] { curveChanged(); });
+    bindHandler(form->CheckBox1, &QCheckBox::toggled, this, [this] { curveChanged(); });
+
+    // The drawing surface lies on top of the whole chart, title included.
+    form->PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(form->PaintBox1, &QWidget::customContextMenuRequested, this,
+            [this](QPoint position) { showMenu(m_form->PaintBox1->mapToGlobal(position)); });
+    form->PaintBox1->installEventFilter(this);
+    curveChanged();
+}
+
+QAction *ChartTools::addToggle(const QString &text, const QKeySequence &shortcut)
+{
+    auto *action = new QAction(text, this);
+    action->setCheckable(true);
+    action->setShortcut(shortcut);
+    m_menu->addAction(action);
+    m_form->addAction(action);
+    return action;
+}
+
+void ChartTools::addMenuSection(const QList<QAction *> &actions)
+{
+    m_menu->addSeparator();
+    m_menu->addActions(actions);
+    m_form->addActions(actions);
+}
+
+void ChartTools::showMenu(QPoint globalPosition)
+{
+    m_menu->popup(globalPosition);
+}
+
+void ChartTools::curveChanged()
+{
+    const bool curveOn = m_form->CheckBox1->isChecked();
+    m_pin->setEnabled(curveOn);
+    m_overlay->setWienMark(curveOn && m_wien->isChecked() ? std::optional(m_form->chartSettings().kelvin)
+                                                          : std::nullopt);
+}
+
+void ChartTools::readOutToggled(bool on)
+{
+    TPaintBox *chart = m_form->PaintBox1;
+    chart->setMouseTracking(on);
+    const QPoint pointer = chart->mapFromGlobal(QCursor::pos());
+    m_overlay->setGuide(on && chart->underMouse() && chart->rect().contains(pointer) ? std::optional(pointer)
+                                                                                     : std::nullopt);
+}
+
+bool ChartTools::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_form->PaintBox1 && m_readOut->isChecked()) {
+        if (event->type() == QEvent::MouseMove) {
+            const QPoint pointer = static_cast<QMouseEvent *>(event)->position().toPoint();
+            if (m_form->PaintBox1->rect().contains(pointer))
+                m_overlay->setGuide(pointer);
+        } else if (event->type() == QEvent::Leave || event->type() == QEvent::Hide) {
+            m_overlay->setGuide(std::nullopt);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ChartTools::pinCurve()
+{
+    if (!m_form->CheckBox1->isChecked())
+        return;
+    if (m_pins.size() == MaximumPins)
+        m_pins.erase(m_pins.begin());
+    m_pins.push_back({m_form->chartSettings(), m_nextSlot});
+    m_nextSlot = (m_nextSlot + 1) % int(MaximumPins);
+    m_overlay->setPinnedCurves(m_pins);
+    m_unpin->setEnabled(true);
+}
+
+void ChartTools::unpinCurves()
+{
+    m_pins.clear();
+    m_nextSlot = 0;
+    m_overlay->setPinnedCurves(m_pins);
+    m_unpin->setEnabled(false);
+}
+
+void ChartTools::openMenuFromKeyboard()
+{
+    QWidget *focus = QApplication::focusWidget();
+    // The temperature box keeps its own editing menu, and on the information
+    // screen the chart is out of sight: there the focused control's own menu
+    // opens, as the key would open it without the chart's tools.
+    if (focus && (focus == m_form->Edit1 || m_form->Panel2->isVisible())) {
+        QPoint at = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        if (!focus->rect().contains(at))
+            at = focus->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, at, focus->mapToGlobal(at));
+        QApplication::sendEvent(focus, &event);
+        return;
+    }
+    // Over the chart where it is in sight, else at the focused control.
+    QWidget *chart = m_form->PaintBox1;
+    const QRect seen = chart->visibleRegion().boundingRect();
+    if (!seen.isEmpty())
+        showMenu(chart->mapToGlobal(seen.center()));
+    else if (focus)
+        showMenu(focus->mapToGlobal(focus->rect().center()));
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "chartpainting.h"
+
+#include <QObject>
+
+#include <vector>
+
+class ChartOverlay;
+class QAction;
+class QMenu;
+class TForm1;
+
+// The tools on the chart: the wavelength read-out at the pointer, the Wien and
+// Lyman marks, and up to three frozen comparison curves, with the chart's
+// context menu that switches them. They paint into their own overlay between
+// the chart picture and the live curve, so the live curve and everything the
+// window does without them stay as they are.
+class ChartTools : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr std::size_t MaximumPins = std::size(CurveMapping::ComparisonCurves);
+
+    explicit ChartTools(TForm1 *form);
+
+    QMenu *menu() const { return m_menu; }
+    // Adds a group of entries to the chart's menu, below a separator, with
+    // their shortcuts active anywhere in the window.
+    void addMenuSection(const QList<QAction *> &actions);
+
+    QAction *readOutAction() const { return m_readOut; }
+    QAction *wienAction() const { return m_wien; }
+    QAction *lymanAction() const { return m_lyman; }
+    QAction *pinAction() const { return m_pin; }
+    QAction *unpinAction() const { return m_unpin; }
+
+    ChartOverlay *overlay() const { return m_overlay; }
+    const std::vector<PinnedCurve> &pinnedCurves() const { return m_pins; }
+
+    // Opens the chart's menu at a point of the screen.
+    void showMenu(QPoint globalPosition);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QAction *addToggle(const QString &text, const QKeySequence &shortcut);
+    void curveChanged();
+    void readOutToggled(bool on);
+    void pinCurve();
+    void unpinCurves();
+    void openMenuFromKeyboard();
+
+    TForm1 *m_form;
+    ChartOverlay *m_overlay;
+    QMenu *m_menu;
+    QAction *m_readOut;
+    QAction *m_wien;
+    QAction *m_lyman;
+    QAction *m_pin;
+    QAction *m_unpin;
+    std::vector<PinnedCurve> m_pins; // oldest first
+    int m_nextSlot = 0;
+};

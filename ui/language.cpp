@@ -1,0 +1,53 @@
+#include "language.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTranslator>
+
+#include <memory>
+
+namespace ProgramLanguage {
+
+Language fromEnvironment()
+{
+    for (const char *variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = qEnvironmentVariable(variable);
+        if (!value.isEmpty())
+            return value.startsWith(QLatin1String("en")) ? Language::English : Language::German;
+    }
+    return Language::German;
+}
+
+std::optional<Language> fromCode(const QString &code)
+{
+    if (code == QLatin1String("de"))
+        return Language::German;
+    if (code == QLatin1String("en"))
+        return Language::English;
+    return std::nullopt;
+}
+
+void install(Language language)
+{
+    static QTranslator *installed = nullptr;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+        installed = nullptr;
+    }
+    // The program's texts are German in its code, Qt's own are English in
+    // Qt's: one of the two needs a translation.
+    const QString file = language == Language::English ? QStringLiteral(":/translations/tavelin_en.qm")
+                                                       : QStringLiteral(":/translations/qtbase_de.qm");
+    // Owned by the application, which keeps using it until it ends or the
+    // language changes.
+    auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+    if (translator->load(file)) {
+        QCoreApplication::installTranslator(translator.get());
+        installed = translator.release();
+    }
+    QLocale::setDefault(language == Language::English ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                      : QLocale(QLocale::German, QLocale::Germany));
+}
+
+} // namespace ProgramLanguage

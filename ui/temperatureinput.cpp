@@ -1,0 +1,36 @@
+#include "temperatureinput.h"
+
+#include "chartpainting.h"
+#include "chartsettings.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+namespace TemperatureInput {
+
+std::optional<int> parse(const QString &typed)
+{
+    // Groups of three digits after the first, as a number is written; so
+    // "25.5" is refused rather than read as 255.
+    static const QRegularExpression pattern(
+        QStringLiteral("^(\\d{1,3}(?:[ .\u00a0\u2009\u202f]\\d{3})+|\\d+)[ \u00a0\u2009\u202f]*K?$"));
+    const QRegularExpressionMatch match = pattern.match(typed.trimmed());
+    if (!match.hasMatch())
+        return std::nullopt;
+    QString digits = match.captured(1);
+    digits.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    bool fits = false;
+    const int kelvin = digits.toInt(&fits);
+    if (!fits || kelvin < ChartSettings::MinimumKelvin || kelvin > ChartSettings::MaximumKelvin)
+        return std::nullopt;
+    const int step = ChartSettings::KelvinPerPosition;
+    return (kelvin + step / 2) / step * step;
+}
+
+QString refusal()
+{
+    return QCoreApplication::translate("TemperatureInput", "Bitte eine Temperatur zwischen %1 und %2 K eingeben.")
+        .arg(ChartTexts::number(ChartSettings::MinimumKelvin), ChartTexts::number(ChartSettings::MaximumKelvin));
+}
+
+} // namespace TemperatureInput
