@@ -6,18 +6,32 @@
 #include "lymanseries.h"
 
 #include <QGuiApplication>
+#include <QImage>
 
 #include <algorithm>
-
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 
 namespace {
 
-// The rows of the features a reviewer compares with the picture; the step line
-// stands at row 543 minus its value rounded to whole pixels.
-void report(const ChartPicture &chart)
+// The step line as a reader sees it: the topmost dark pixel of a column, or
+// the axis row where the line lies on the axis. tests/pictures reads the
+// picture in the same way.
+int traceRow(const QImage &picture, int x)
+{
+    for (int y = 0; y < CurveMapping::AxisRow; ++y) {
+        if (qGray(picture.pixel(x, y)) < 100)
+            return y;
+    }
+    return CurveMapping::AxisRow;
+}
+
+// The features a reviewer compares with the picture, first from the bins (the
+// step line stands at row 543 minus a bin's value rounded to whole pixels),
+// then as measured on the picture itself.
+void report(const ChartPicture &chart, const QImage &picture)
 {
     const auto row = [](double value) { return CurveMapping::BaselineRow - static_cast<int>(std::lround(value)); };
     const auto highest = [](const std::vector<SpectrumBin> &bins, double from, double to) {
@@ -54,6 +68,35 @@ void report(const ChartPicture &chart)
     }
     const double edge = CurveMapping::wavelengthAtColumn(CurveMapping::Width - 1);
     std::printf("right edge %.2f nm: model at row %d\n", edge, row(chart.longPiece().modelValue(chart.model(), edge)));
+
+    int topRow = CurveMapping::Height;
+    int topColumn = 0;
+    for (int x = 0; x < CurveMapping::Width; ++x) {
+        const int y = traceRow(picture, x);
+        if (y < topRow) {
+            topRow = y;
+            topColumn = x;
+        }
+    }
+    std::printf("picture: highest point row %d at %.2f nm\n", topRow, CurveMapping::wavelengthAtColumn(topColumn));
+    // The broad hump of the long piece, the line smoothed over 41 columns (4 nm).
+    constexpr int HalfWindow = 20;
+    double humpRow = CurveMapping::Height;
+    int humpColumn = 0;
+    const int first = static_cast<int>(std::lround(CurveMapping::exactColumn(118.0)));
+    for (int x = first; x < CurveMapping::Width - HalfWindow; ++x) {
+        double sum = 0.0;
+        for (int dx = -HalfWindow; dx <= HalfWindow; ++dx)
+            sum += traceRow(picture, x + dx);
+        const double mean = sum / (2 * HalfWindow + 1);
+        if (mean < humpRow) {
+            humpRow = mean;
+            humpColumn = x;
+        }
+    }
+    std::printf("picture: long piece's maximum, smoothed over 4 nm, row %.1f at %.2f nm\n", humpRow,
+                CurveMapping::wavelengthAtColumn(humpColumn));
+    std::printf("picture: right edge at row %d\n", traceRow(picture, CurveMapping::Width - 1));
 }
 
 } // namespace
@@ -69,8 +112,9 @@ int main(int argc, char *argv[])
     QGuiApplication application(argc, argv);
     try {
         const ChartPicture chart;
-        report(chart);
-        if (!chart.render().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+        const QImage picture = chart.render();
+        report(chart, picture);
+        if (!picture.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", argv[1]);
             return 1;
         }
