@@ -91,9 +91,14 @@ double ChartPicture::paintY(double value)
     return CurveMapping::BaselineRow + 0.5 - value;
 }
 
-QImage ChartPicture::render() const
+QImage ChartPicture::render(int scale) const
 {
-    QImage image(CurveMapping::Width, CurveMapping::Height, QImage::Format_RGB32);
+    // Everything is drawn in the chart's own 980 x 580 coordinates; the
+    // image's pixel ratio lets the painter lay each line, tick and glyph on
+    // `scale` times as many pixels, so the larger picture is the same drawing
+    // made finer, not the small one enlarged.
+    QImage image(CurveMapping::Width * scale, CurveMapping::Height * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

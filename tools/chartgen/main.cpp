@@ -1,5 +1,7 @@
-// Draws the chart picture resources/chart.png from the model spectrum.
-// Usage: chartgen <output.png>   (rebuilt by the CMake target "chart")
+// Draws the chart picture from the model spectrum, once at the chart's own size
+// (resources/chart.png) and once at twice that size for high-resolution
+// screens (resources/chart@2x.png), both from the same measured bins.
+// Usage: chartgen <chart.png> <chart@2x.png>   (rebuilt by the CMake target "chart")
 
 #include "chartpicture.h"
 #include "curvemapping.h"
@@ -103,8 +105,8 @@ void report(const ChartPicture &chart, const QImage &picture)
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output.png>\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <chart.png> <chart@2x.png>\n", argv[0]);
         return 2;
     }
     // A generator at build time has no screen to talk to.
@@ -114,9 +116,12 @@ int main(int argc, char *argv[])
         const ChartPicture chart;
         const QImage picture = chart.render();
         report(chart, picture);
-        if (!picture.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
-            std::fprintf(stderr, "cannot write %s\n", argv[1]);
-            return 1;
+        const QImage doubled = chart.render(2);
+        for (int i : {1, 2}) {
+            if (!(i == 1 ? picture : doubled).save(QString::fromLocal8Bit(argv[i]), "PNG")) {
+                std::fprintf(stderr, "cannot write %s\n", argv[i]);
+                return 1;
+            }
         }
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s\n", error.what());
