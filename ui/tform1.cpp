@@ -70,7 +70,7 @@ TForm1::TForm1(QWidget *parent)
     // window stands when it is not maximized.
     move(RestoredPosition);
 
-    Image1->setPicture(QImage(QStringLiteral(":/chart.png")));
+    Image1->setPicture(QImage(QStringLiteral(":/chart.png")), QImage(QStringLiteral(":/chart@2x.png")));
 
     setFont(sansSerif(13, true));
     setColours(this, WindowColour, Qt::white);

@@ -26,13 +26,20 @@ bool isOpaque(const QImage &picture)
 
 } // namespace
 
-void TImage::setPicture(const QImage &picture)
+void TImage::setPicture(const QImage &picture, const QImage &doubled)
 {
     // Converted once here, so that every repaint is a plain copy: an opaque
     // picture in the window's own format is copied line by line, with no
     // blending.
-    m_opaque = isOpaque(picture);
-    m_picture = picture.convertToFormat(m_opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    m_opaque = isOpaque(picture) && (doubled.isNull() || isOpaque(doubled));
+    const QImage::Format format = m_opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+    m_picture = picture.convertToFormat(format);
+    m_picture.setDevicePixelRatio(1.0);
+    m_doubled = doubled.convertToFormat(format);
+    // Set here rather than trusted to the file name: an image loaded as
+    // "name@2x.png" comes with ratio 2, one built in memory with 1.
+    if (!m_doubled.isNull())
+        m_doubled.setDevicePixelRatio(2.0);
     coverWhenOpaque();
     update();
 }
@@ -54,7 +61,23 @@ void TImage::paintEvent(QPaintEvent *event)
 {
     if (m_picture.isNull())
         return;
+    // Any ratio above 1 takes the finer picture: scaled down to 1.5 it keeps
+    // lines of even width, where the small one scaled up would not.
+    const qreal ratio = devicePixelRatioF();
+    const QImage &shown = ratio > 1.0 && !m_doubled.isNull() ? m_doubled : m_picture;
+    const qreal scale = shown.devicePixelRatio();
     QPainter painter(this);
-    for (const QRect &rect : event->region())
-        painter.drawImage(rect.topLeft(), m_picture, rect);
+    if (ratio == scale) {
+        // One picture pixel to one device pixel: a copy of each changed
+        // rectangle, the source rectangle counted in the picture's pixels.
+        for (const QRect &rect : event->region())
+            painter.drawImage(rect.topLeft(), shown,
+                              QRectF(rect.x() * scale, rect.y() * scale, rect.width() * scale, rect.height() * scale));
+        return;
+    }
+    // Any other ratio resamples. The whole picture is drawn, clipped to the
+    // changed region, so that neighbouring repaints sample alike and leave no
+    // seams.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(QPointF(0, 0), shown.deviceIndependentSize()), shown);
 }

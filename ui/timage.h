@@ -5,6 +5,11 @@
 
 // Shows a picture 1:1 from its top-left corner, neither stretched nor centred.
 // Without a picture it paints nothing and its parent shows through.
+//
+// A picture may come with a version at twice its size for screens of more
+// than one device pixel per logical pixel; the widget then shows that one in
+// the same logical place, so lines and lettering stay sharp instead of being
+// enlarged.
 class TImage : public QWidget
 {
     Q_OBJECT
@@ -12,8 +17,10 @@ class TImage : public QWidget
 public:
     explicit TImage(QWidget *parent = nullptr);
 
-    void setPicture(const QImage &picture);
+    // doubled: the same picture at twice the width and height, or none.
+    void setPicture(const QImage &picture, const QImage &doubled = QImage());
     const QImage &picture() const { return m_picture; }
+    const QImage &doubledPicture() const { return m_doubled; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -23,5 +30,6 @@ private:
     void coverWhenOpaque();
 
     QImage m_picture;
+    QImage m_doubled; // device pixel ratio 2
     bool m_opaque = false;
 };

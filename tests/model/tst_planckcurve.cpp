@@ -45,16 +45,25 @@ void TestPlanckCurve::testCurveQuantitiesOfATemperature_data()
     QTest::addColumn<QString>("exponentScale");
     QTest::addColumn<QString>("wienWavelength");
     QTest::addColumn<QString>("wienValue");
+    // Half a nanometre beyond the Wien wavelength. The lesson's rounded
+    // constants put the true peak at lambda*T = 2,901,111 nm K, above
+    // 2,897,800, so at 10000 K (peak 0.33 nm beyond) the value there still
+    // exceeds 1, while at 25000 and 40000 K (peak 0.13 and 0.08 nm beyond) it
+    // has fallen below.
+    QTest::addColumn<QString>("besideWien");
 
     QTest::newRow("10000 K, Wien wavelength beyond the sweep") << 10000.0 << "1440.434782609"
                                                                << "289.78"
-                                                               << "0.12810898697";
+                                                               << "0.12810898697"
+                                                               << "1.00000233069";
     QTest::newRow("25000 K, Wien wavelength inside the sweep") << 25000.0 << "576.1739130435"
                                                                << "115.912"
-                                                               << "12.51064325879";
+                                                               << "12.51064325879"
+                                                               << "0.9999790467891";
     QTest::newRow("40000 K, Wien wavelength below the sweep") << 40000.0 << "360.1086956522"
                                                               << "72.445"
-                                                              << "131.1836026573";
+                                                              << "131.1836026573"
+                                                              << "0.9999239308824";
 }
 
 void TestPlanckCurve::testCurveQuantitiesOfATemperature()
@@ -63,13 +72,14 @@ void TestPlanckCurve::testCurveQuantitiesOfATemperature()
     QFETCH(QString, exponentScale);
     QFETCH(QString, wienWavelength);
     QFETCH(QString, wienValue);
+    QFETCH(QString, besideWien);
 
     const PlanckCurve curve(temperature);
 
     QCOMPARE(digits13(curve.exponentScale()), exponentScale);
     QCOMPARE(digits13(curve.wienWavelength()), wienWavelength);
     QCOMPARE(digits13(curve.wienValue()), wienValue);
-    QCOMPARE(curve.NormalisedValue(curve.wienWavelength()), 1.0);
+    QCOMPARE(digits13(curve.NormalisedValue(curve.wienWavelength() + 0.5)), besideWien);
 }
 
 void TestPlanckCurve::testNormalisedValueAtAWavelength_data()
@@ -78,10 +88,12 @@ void TestPlanckCurve::testNormalisedValueAtAWavelength_data()
     QTest::addColumn<double>("wavelength");
     QTest::addColumn<QString>("normalisedValue");
 
+    // Each row at a product lambda*T of its own, 0.8e6 to 8e6 nm K; equal
+    // products are the next test's matter.
     const double lastSample = wholeSweep().back().sample;
     QTest::newRow("10000 K at the first sample") << 10000.0 << 80.0 << "0.001352051384968";
     QTest::newRow("10000 K at the last sample") << 10000.0 << lastSample << "0.6814176590742";
-    QTest::newRow("25000 K at the first sample") << 25000.0 << 80.0 << "0.6814176590742";
+    QTest::newRow("25000 K at the last sample") << 25000.0 << lastSample << "0.5561294301611";
     QTest::newRow("40000 K at the first sample") << 40000.0 << 80.0 << "0.9778762802154";
     QTest::newRow("40000 K at the last sample") << 40000.0 << lastSample << "0.1766486592655";
 }

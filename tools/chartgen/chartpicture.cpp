@@ -16,7 +16,9 @@
 namespace {
 
 // Both instruments collect 0.2 nm bins with the same noise; they differ in
-// their range and their calibration.
+// their range and their calibration. The read-out part dominates in the
+// troughs, the counting part on the maxima: at the short piece's peak of about
+// 480 pixels sigma is sqrt(1.5^2 + 0.12^2 * 480) = 3.0 pixels.
 InstrumentPiece makePiece(double from, double to, double calibration)
 {
     InstrumentPiece piece;
@@ -29,22 +31,26 @@ InstrumentPiece makePiece(double from, double to, double calibration)
     return piece;
 }
 
-// The short piece as from an instrument that reaches down to the Lyman
-// series limit. Its calibration lies well above the long piece's: the two
-// were scaled independently, as two instruments' fluxes often disagree, and
-// the user only compares the shape and position of the maxima, not heights
-// across the gap. The factor puts the brightest bin (109.8 to 110.0 nm) at
-// row 63.
+// The short piece, from 93 nm, just above the Lyman series limit (91.2 nm,
+// near the chart's left edge at about 89.4 nm), to 110 nm. Its calibration
+// lies well above the long piece's: the two were scaled independently, as two
+// instruments' fluxes often disagree, and the user only compares the shape and
+// position of the maxima, not heights across the gap. With this factor and
+// the noise of NoiseSeed the brightest bin, 109.8 to 110.0 nm, stands at row 65:
+// the chart's highest point.
 InstrumentPiece makeShortPiece()
 {
     return makePiece(93.0, 110.0, 507.0);
 }
 
 // The long piece, from 115 nm to beyond the chart's right edge (189.7 nm).
-// Its factor puts the broad maximum near 133 nm at about row 280. The right
-// edge then lies near row 370: a 25,000 K black body has only fallen to 0.61
-// of its peak by 190 nm, so a fall to row 452 there would take a far hotter
-// continuum or an instrument response that is not a plain scale factor.
+// Its factor puts the model's broad maximum at 132.7 nm on row 279; the
+// measured line, smoothed over 4 nm, peaks at row 279 near 133.6 nm, and its
+// brightest bin (133.4 to 133.6 nm) reaches row 274. The right edge then lies
+// near row 370 (the model there; the step line stands at row 365): a
+// 25,000 K black body has only fallen to 0.61 of its peak by 190 nm, so a fall
+// to row 452 there would take a far hotter continuum or an instrument
+// response that is not a plain scale factor.
 InstrumentPiece makeLongPiece()
 {
     return makePiece(115.0, 192.0, 281.0);
@@ -85,9 +91,14 @@ double ChartPicture::paintY(double value)
     return CurveMapping::BaselineRow + 0.5 - value;
 }
 
-QImage ChartPicture::render() const
+QImage ChartPicture::render(int scale) const
 {
-    QImage image(CurveMapping::Width, CurveMapping::Height, QImage::Format_RGB32);
+    // Everything is drawn in the chart's own 980 x 580 coordinates; the
+    // image's pixel ratio lets the painter lay each line, tick and glyph on
+    // `scale` times as many pixels, so the larger picture is the same drawing
+    // made finer, not the small one enlarged.
+    QImage image(CurveMapping::Width * scale, CurveMapping::Height * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -21,7 +21,9 @@ public:
 
     ChartPicture();
 
-    QImage render() const;
+    // The chart at `scale` device pixels per chart pixel, with that device
+    // pixel ratio: scale 2 for high-resolution screens.
+    QImage render(int scale = 1) const;
 
     const InstrumentPiece &shortPiece() const { return m_shortPiece; }
     const InstrumentPiece &longPiece() const { return m_longPiece; }

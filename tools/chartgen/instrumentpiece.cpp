@@ -21,7 +21,9 @@ std::vector<SpectrumBin> InstrumentPiece::measure(const WhiteDwarfModel &model, 
         const double left = from + i * binWidth;
         const double right = from + (i + 1) * binWidth;
         const double signal = calibration * model.meanFlux(left, right);
-        const double sigma = readNoise + shotNoise * std::sqrt(signal);
+        // The read-out and the photon counts scatter independently, so their
+        // variances add, not their standard deviations.
+        const double sigma = std::sqrt(readNoise * readNoise + shotNoise * shotNoise * signal);
         // A background-subtracted count can come out negative; the chart has
         // no room below its zero line, so such bins sit on it.
         const double value = std::max(0.0, signal + sigma * noise.nextGaussian());

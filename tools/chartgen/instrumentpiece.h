@@ -14,8 +14,9 @@ struct SpectrumBin
 
 // One instrument's stretch of the spectrum: the model's flux collected in bins
 // of equal width, multiplied by the instrument's calibration factor, with
-// Gaussian noise of a read-out floor plus a photon-counting part that grows
-// with the square root of the signal.
+// Gaussian noise of two independent parts added in quadrature: a read-out
+// floor and a photon-counting part whose variance grows with the signal,
+//     sigma = sqrt(readNoise^2 + shotNoise^2 * signal).
 class InstrumentPiece
 {
 public:

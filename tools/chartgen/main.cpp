@@ -1,23 +1,39 @@
-// Draws the chart picture resources/chart.png from the model spectrum.
-// Usage: chartgen <output.png>   (rebuilt by the CMake target "chart")
+// Draws the chart picture from the model spectrum, once at the chart's own size
+// (resources/chart.png) and once at twice that size for high-resolution
+// screens (resources/chart@2x.png), both from the same measured bins.
+// Usage: chartgen <chart.png> <chart@2x.png>   (rebuilt by the CMake target "chart")
 
 #include "chartpicture.h"
 #include "curvemapping.h"
 #include "lymanseries.h"
 
 #include <QGuiApplication>
+#include <QImage>
 
 #include <algorithm>
-
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 
 namespace {
 
-// The rows of the features a reviewer compares with the picture; the step line
-// stands at row 543 minus its value rounded to whole pixels.
-void report(const ChartPicture &chart)
+// The step line as a reader sees it: the topmost dark pixel of a column, or
+// the axis row where the line lies on the axis. tests/pictures reads the
+// picture in the same way.
+int traceRow(const QImage &picture, int x)
+{
+    for (int y = 0; y < CurveMapping::AxisRow; ++y) {
+        if (qGray(picture.pixel(x, y)) < 100)
+            return y;
+    }
+    return CurveMapping::AxisRow;
+}
+
+// The features a reviewer compares with the picture, first from the bins (the
+// step line stands at row 543 minus a bin's value rounded to whole pixels),
+// then as measured on the picture itself.
+void report(const ChartPicture &chart, const QImage &picture)
 {
     const auto row = [](double value) { return CurveMapping::BaselineRow - static_cast<int>(std::lround(value)); };
     const auto highest = [](const std::vector<SpectrumBin> &bins, double from, double to) {
@@ -54,14 +70,43 @@ void report(const ChartPicture &chart)
     }
     const double edge = CurveMapping::wavelengthAtColumn(CurveMapping::Width - 1);
     std::printf("right edge %.2f nm: model at row %d\n", edge, row(chart.longPiece().modelValue(chart.model(), edge)));
+
+    int topRow = CurveMapping::Height;
+    int topColumn = 0;
+    for (int x = 0; x < CurveMapping::Width; ++x) {
+        const int y = traceRow(picture, x);
+        if (y < topRow) {
+            topRow = y;
+            topColumn = x;
+        }
+    }
+    std::printf("picture: highest point row %d at %.2f nm\n", topRow, CurveMapping::wavelengthAtColumn(topColumn));
+    // The broad hump of the long piece, the line smoothed over 41 columns (4 nm).
+    constexpr int HalfWindow = 20;
+    double humpRow = CurveMapping::Height;
+    int humpColumn = 0;
+    const int first = static_cast<int>(std::lround(CurveMapping::exactColumn(118.0)));
+    for (int x = first; x < CurveMapping::Width - HalfWindow; ++x) {
+        double sum = 0.0;
+        for (int dx = -HalfWindow; dx <= HalfWindow; ++dx)
+            sum += traceRow(picture, x + dx);
+        const double mean = sum / (2 * HalfWindow + 1);
+        if (mean < humpRow) {
+            humpRow = mean;
+            humpColumn = x;
+        }
+    }
+    std::printf("picture: long piece's maximum, smoothed over 4 nm, row %.1f at %.2f nm\n", humpRow,
+                CurveMapping::wavelengthAtColumn(humpColumn));
+    std::printf("picture: right edge at row %d\n", traceRow(picture, CurveMapping::Width - 1));
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output.png>\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <chart.png> <chart@2x.png>\n", argv[0]);
         return 2;
     }
     // A generator at build time has no screen to talk to.
@@ -69,10 +114,14 @@ int main(int argc, char *argv[])
     QGuiApplication application(argc, argv);
     try {
         const ChartPicture chart;
-        report(chart);
-        if (!chart.render().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
-            std::fprintf(stderr, "cannot write %s\n", argv[1]);
-            return 1;
+        const QImage picture = chart.render();
+        report(chart, picture);
+        const QImage doubled = chart.render(2);
+        for (int i : {1, 2}) {
+            if (!(i == 1 ? picture : doubled).save(QString::fromLocal8Bit(argv[i]), "PNG")) {
+                std::fprintf(stderr, "cannot write %s\n", argv[i]);
+                return 1;
+            }
         }
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s\n", error.what());

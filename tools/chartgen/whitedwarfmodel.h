@@ -34,8 +34,10 @@
 // coefficient, (lambda^2 f) the line's integrated absorption.
 //
 // Levels above HighestLevel are dissolved by the fields of neighbouring ions
-// (Inglis-Teller): their absorption merges into the Lyman continuum below
-// 91.2 nm, which lies outside the chart.
+// (Inglis-Teller): their absorption merges into the Lyman continuum below the
+// series limit, 91.2 nm. The chart begins at about 89.4 nm, so the limit lies
+// on it, but the short piece starts at 93 nm: no bin and no stretch of the
+// drawn model reaches the continuum, and the model leaves it out.
 class WhiteDwarfModel
 {
 public:

@@ -87,7 +87,8 @@ int main(int argc, char *argv[])
         const double bestZoom = sumProduct / sumSquares;
         double residual = 0.0;
         for (const Trace &point : continuum) {
-            const double difference = point.value - bestZoom * curve.NormalisedValue(CurveMapping::wavelengthAtColumn(point.column));
+            const double difference
+                = point.value - bestZoom * curve.NormalisedValue(CurveMapping::wavelengthAtColumn(point.column));
             residual += difference * difference;
         }
         std::printf("%6.0f K: peak %.1f nm, row %d at zoom %.0f; long piece 140-190 nm fits zoom %.0f, rms %.1f px\n",
