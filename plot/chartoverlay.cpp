@@ -68,13 +68,7 @@ void ChartOverlay::paintEvent(QPaintEvent *event)
 {
     const qreal ratio = devicePixelRatioF();
     if (!m_staticLayerValid || m_staticLayer.devicePixelRatio() != ratio) {
-        m_staticLayer = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        m_staticLayer.setDevicePixelRatio(ratio);
-        m_staticLayer.fill(Qt::transparent);
-        QPainter layer(&m_staticLayer);
-        if (m_lymanMarks)
-            ChartPainting::paintLymanMarks(layer);
-        ChartPainting::paintPinnedCurves(layer, m_pins);
+        m_staticLayer = ChartPainting::staticLayer(m_lymanMarks, m_pins, ratio);
         m_staticLayerValid = true;
     }
 

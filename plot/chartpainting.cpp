@@ -284,6 +284,18 @@ void paintPinnedCurves(QPainter &painter, const std::vector<PinnedCurve> &pins)
     painter.restore();
 }
 
+QImage staticLayer(bool lymanMarks, const std::vector<PinnedCurve> &pins, qreal ratio)
+{
+    QImage layer(QSize(CurveMapping::Width, CurveMapping::Height) * ratio, QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(ratio);
+    layer.fill(Qt::transparent);
+    QPainter painter(&layer);
+    if (lymanMarks)
+        paintLymanMarks(painter);
+    paintPinnedCurves(painter, pins);
+    return layer;
+}
+
 namespace {
 
 QRectF guideLabel(QPoint pointer)

@@ -67,6 +67,11 @@ void paintPinnedCurves(QPainter &painter, const std::vector<PinnedCurve> &pins);
 // in the order of pins; an empty rectangle for a curve wholly off the chart.
 std::vector<QRectF> pinLabelBoxes(const std::vector<PinnedCurve> &pins);
 
+// The Lyman marks (if shown) and the comparison curves in a transparent layer
+// of the chart's size at a device pixel ratio: what stays put while the live
+// curve moves, drawn once and then laid over the chart as it is.
+QImage staticLayer(bool lymanMarks, const std::vector<PinnedCurve> &pins, qreal ratio);
+
 // A thin vertical line through the pointer with the wavelength of its column.
 void paintGuide(QPainter &painter, QPoint pointer);
 QRect guideRect(QPoint pointer);

@@ -4,8 +4,10 @@
 #include "drawplanckcurve.h"
 #include "handlerguard.h"
 #include "infopage.h"
+#include "resultactions.h"
 #include "temperatureinput.h"
 #include "ui_tform1.h"
+#include "windowstyle.h"
 
 #include <QFont>
 #include <QPalette>
@@ -14,17 +16,6 @@
 TForm1 *Form1 = nullptr;
 
 namespace {
-
-// Sizes are pixel heights: the layout is laid out in pixels, and the fonts must
-// keep their size relative to it whatever the screen's dots per inch.
-QFont sansSerif(int pixelSize, bool bold)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
 
 void setColours(QWidget *widget, const QColor &background, const QColor &text)
 {
@@ -35,9 +26,6 @@ void setColours(QWidget *widget, const QColor &background, const QColor &text)
 }
 
 const QPoint RestoredPosition(161, 261);
-const QColor WindowColour(85, 85, 85);
-const QColor StripColour(72, 72, 72);
-const QColor InformationColour(75, 75, 75);
 
 } // namespace
 
@@ -72,7 +60,8 @@ TForm1::TForm1(QWidget *parent)
 
     Image1->setPicture(QImage(QStringLiteral(":/chart.png")), QImage(QStringLiteral(":/chart@2x.png")));
 
-    setFont(sansSerif(13, true));
+    using namespace WindowStyle;
+    setFont(windowFont());
     setColours(this, WindowColour, Qt::white);
     setColours(Panel1, StripColour, Qt::white);
     setColours(Panel3, StripColour, Qt::white);
@@ -82,7 +71,7 @@ TForm1::TForm1(QWidget *parent)
     page.setColor(QPalette::Base, Qt::white);
     page.setColor(QPalette::Text, Qt::black);
     Image2->setPalette(page);
-    Label4->setFont(sansSerif(16, false));
+    Label4->setFont(titleFont());
     Label3->setFont(sansSerif(13, false));
     Edit1->setFont(sansSerif(13, true));
 
@@ -108,6 +97,7 @@ TForm1::TForm1(QWidget *parent)
     bindHandler(Edit1, &QLineEdit::editingFinished, this, &TForm1::Edit1Exit);
     bindHandler(Edit1, &TEdit::escapePressed, this, &TForm1::Edit1Exit);
     chartTools = new ChartTools(this);
+    resultActions = new ResultActions(this);
 
     runHandler([this] { FormCreate(); });
 }

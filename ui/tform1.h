@@ -17,6 +17,7 @@
 // The one window. Its controls come from the stored form (tform1.ui); the
 // handlers reach them through Form1, as DrawPlanckCurve does.
 class ChartTools;
+class ResultActions;
 
 class TForm1 : public QWidget
 {
@@ -63,6 +64,7 @@ public:
     QWidget *clientArea = nullptr;
 
     ChartTools *chartTools = nullptr;
+    ResultActions *resultActions = nullptr;
 };
 
 // The window, from the start of its construction to its destruction.

@@ -1,0 +1,134 @@
+#include "resultactions.h"
+
+#include "chartoverlay.h"
+#include "charttools.h"
+#include "checkdialog.h"
+#include "handlerguard.h"
+#include "resultpicture.h"
+#include "tform1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPainter>
+#include <QStandardPaths>
+
+#if TAVELIN_PRINTING
+#include <QPrintDialog>
+#include <QPrinter>
+#endif
+
+namespace {
+
+QAction *makeAction(const QString &text, const QKeySequence &shortcut, QObject *parent)
+{
+    auto *action = new QAction(text, parent);
+    action->setShortcut(shortcut);
+    return action;
+}
+
+} // namespace
+
+ResultActions::ResultActions(TForm1 *form)
+    : QObject(form)
+    , m_form(form)
+    , m_copy(makeAction(tr("Bild kopieren"), QKeySequence::Copy, this))
+    , m_save(makeAction(tr("Bild speichern …"), QKeySequence::Save, this))
+    , m_check(makeAction(tr("Ergebnis prüfen …"), QKeySequence(Qt::CTRL | Qt::Key_E), this))
+{
+    QList<QAction *> actions{m_copy, m_save};
+#if TAVELIN_PRINTING
+    m_print = makeAction(tr("Drucken …"), QKeySequence::Print, this);
+    actions << m_print;
+    bindHandler(m_print, &QAction::triggered, this, &ResultActions::print);
+#endif
+    actions << m_check;
+    bindHandler(m_copy, &QAction::triggered, this, &ResultActions::copy);
+    bindHandler(m_save, &QAction::triggered, this, &ResultActions::save);
+    bindHandler(m_check, &QAction::triggered, this, &ResultActions::check);
+    form->chartTools->addMenuSection(actions);
+}
+
+ResultScene ResultActions::scene() const
+{
+    const ChartTools *tools = m_form->chartTools;
+    ResultScene scene;
+    scene.settings = m_form->chartSettings();
+    scene.curveOn = m_form->CheckBox1->isChecked();
+    scene.wienMark = tools->wienAction()->isChecked();
+    scene.lymanMarks = tools->lymanAction()->isChecked();
+    scene.pins = tools->pinnedCurves();
+    return scene;
+}
+
+void ResultActions::copy()
+{
+    QApplication::clipboard()->setImage(ResultPicture::render(scene()));
+}
+
+void ResultActions::save()
+{
+    const ResultScene shown = scene();
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    // Qt's own dialog, which speaks the program's language whatever the desktop's.
+    QFileDialog dialog(m_form, tr("Bild speichern"), QDir(folder).filePath(ResultPicture::suggestedFileName(shown)));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({tr("PNG-Bild (*.png)"), tr("PDF-Dokument (*.pdf)")});
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
+        dialog.setDefaultSuffix(filter.contains(QLatin1String("*.pdf")) ? QStringLiteral("pdf")
+                                                                        : QStringLiteral("png"));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    saveTo(dialog.selectedFiles().constFirst());
+}
+
+bool ResultActions::saveTo(const QString &path)
+{
+    const QString failure = ResultPicture::save(path, scene());
+    if (failure.isEmpty())
+        return true;
+    QMessageBox::warning(m_form, tr("Bild speichern"), failure);
+    return false;
+}
+
+void ResultActions::print()
+{
+#if TAVELIN_PRINTING
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(ResultPicture::suggestedFileName(scene()));
+    QPrintDialog dialog(&printer, m_form);
+    dialog.setWindowTitle(tr("Drucken"));
+    if (dialog.exec() == QDialog::Accepted)
+        printOn(printer);
+#endif
+}
+
+void ResultActions::printOn([[maybe_unused]] QPrinter &printer)
+{
+#if TAVELIN_PRINTING
+    QPainter painter(&printer);
+    if (!painter.isActive()) {
+        QMessageBox::warning(m_form, tr("Drucken"), tr("Der Drucker ließ sich nicht ansprechen."));
+        return;
+    }
+    // Across the page's width, keeping the picture's proportions.
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const double scale = page.width() / ResultPicture::size().width();
+    painter.scale(scale, scale);
+    ResultPicture::paint(painter, scene());
+#endif
+}
+
+void ResultActions::check()
+{
+    CheckDialog dialog(m_form);
+    dialog.exec();
+}

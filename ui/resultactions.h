@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+
+class QAction;
+class QPrinter;
+class TForm1;
+struct ResultScene;
+
+// Keeping and checking a result: the picture of the chart to the clipboard,
+// to a file or to the printer, and the check of the student's answer. Their
+// entries join the chart's menu, their shortcuts work anywhere in the window.
+class ResultActions : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ResultActions(TForm1 *form);
+
+    QAction *copyAction() const { return m_copy; }
+    QAction *saveAction() const { return m_save; }
+    QAction *printAction() const { return m_print; }
+    QAction *checkAction() const { return m_check; }
+
+    // What the window shows now, for a picture of it.
+    ResultScene scene() const;
+
+    void copy();
+    // Asks for a file name in Qt's file dialog, then saves there.
+    void save();
+    // Saves to path; a failure is reported in a message box. True on success.
+    bool saveTo(const QString &path);
+    void print();
+    // Prints on printer as set up, without a dialog.
+    void printOn(QPrinter &printer);
+    void check();
+
+private:
+    TForm1 *m_form;
+    QAction *m_copy;
+    QAction *m_save;
+    QAction *m_print = nullptr;
+    QAction *m_check;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "chartpainting.h"
+#include "chartsettings.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+class QPainter;
+
+// What the chart shows, for a picture of it.
+struct ResultScene
+{
+    ChartSettings settings = StartSettings;
+    bool curveOn = true;
+    bool wienMark = false;
+    bool lymanMarks = false;
+    std::vector<PinnedCurve> pins;
+    QDate date = QDate::currentDate();
+};
+
+// The one picture of a result that the clipboard, files, the printer and the
+// command line all get: the chart as the window shows it, 1:1, with a caption
+// strip under it that says what it shows.
+class ResultPicture
+{
+    Q_DECLARE_TR_FUNCTIONS(ResultPicture)
+
+public:
+    static constexpr int CaptionHeight = 28;
+    static QSize size(); // 980 x 608: the chart and the caption
+
+    // Paints the picture at size() in the painter's coordinates, on any
+    // device; text stays text where the device keeps it (PDF, printer).
+    static void paint(QPainter &painter, const ResultScene &scene);
+    static QImage render(const ResultScene &scene);
+
+    // The caption's text, as a screen reader or a file name would want it.
+    static QString caption(const ResultScene &scene);
+    // "tavelin-25000K.png"
+    static QString suggestedFileName(const ResultScene &scene);
+
+    // Writes the picture to path, as PDF where the name ends in ".pdf" and as
+    // PNG otherwise, atomically: on failure nothing is left behind and an old
+    // file stays as it was. Returns an empty string on success, else a
+    // sentence that names the file and the reason.
+    static QString save(const QString &path, const ResultScene &scene);
+};
