@@ -4,12 +4,34 @@
 #include <QFontInfo>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRect>
 #include <QTransform>
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace {
+
+const QColor Light(240, 240, 240);
+
+// The "T" on a grid of 16 pixels, every edge on a pixel's edge so that no
+// stroke turns grey: a crossbar of three rows over a stem of four columns,
+// two pixels of black all round. Other sizes take whole multiples of it.
+constexpr int MarkGrid = 16;
+constexpr std::array<QRect, 2> MarkOnGrid = {QRect(2, 2, 12, 3), QRect(6, 5, 4, 9)};
+
+QImage mark(int size)
+{
+    if (size % MarkGrid != 0)
+        throw std::invalid_argument("the T is drawn only at whole multiples of 16 pixels");
+    const int pixel = size / MarkGrid;
+    QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::black);
+    QPainter painter(&icon);
+    for (const QRect &rect : MarkOnGrid)
+        painter.fillRect(QRect(rect.topLeft() * pixel, rect.size() * pixel), Light);
+    return icon;
+}
 
 // Narrow letters fill the square better with a seven-letter word.
 QFont iconFont()
@@ -22,9 +44,7 @@ QFont iconFont()
     return font;
 }
 
-} // namespace
-
-QImage ProgramIcon::render(int size)
+QImage lettering(int size)
 {
     const QFont font = iconFont();
     QPainterPath name;
@@ -47,7 +67,7 @@ QImage ProgramIcon::render(int size)
     QPainter painter(&icon);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(240, 240, 240));
+    painter.setBrush(Light);
 
     const auto place = [&](const QPainterPath &line, const QRectF &box, double lineTop) {
         QTransform transform;
@@ -60,4 +80,11 @@ QImage ProgramIcon::render(int size)
     place(word, wordBox, top + scale * (nameBox.height() + gap));
     painter.end();
     return icon;
+}
+
+} // namespace
+
+QImage ProgramIcon::render(int size)
+{
+    return size <= LargestMarkSize ? mark(size) : lettering(size);
 }
