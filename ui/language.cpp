@@ -1,6 +1,7 @@
 #include "language.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -35,10 +36,13 @@ void install(Language language)
         delete installed;
         installed = nullptr;
     }
-    // The program's texts are German in its code, Qt's own are English in
-    // Qt's: one of the two needs a translation.
-    const QString file = language == Language::English ? QStringLiteral(":/translations/tavelin_en.qm")
-                                                       : QStringLiteral(":/translations/qtbase_de.qm");
+    // The program's texts are German in its code, Qt's own (context menus,
+    // dialogs, message boxes) English in Qt's: one of the two needs a
+    // translation. The program carries its own; Qt's come with Qt
+    // (Debian's qt6-translations-l10n).
+    const QString file = language == Language::English
+        ? QStringLiteral(":/translations/tavelin_en.qm")
+        : QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm");
     // Owned by the application, which keeps using it until it ends or the
     // language changes.
     auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());

@@ -498,7 +498,9 @@ void TestChartTools::testChartMenuOpens()
             (QStringList{QStringLiteral("Wellenlänge am Mauszeiger\tStrg+1"),
                          QStringLiteral("Wien-Maximum markieren\tStrg+2"),
                          QStringLiteral("Lyman-Linien markieren\tStrg+3"), QStringLiteral("Kurve festhalten\tStrg+F"),
-                         QStringLiteral("Festgehaltene Kurven entfernen\tStrg+Umschalt+F")}));
+                         QStringLiteral("Festgehaltene Kurven entfernen\tStrg+Umschalt+F"),
+                         QStringLiteral("Bild kopieren\tStrg+C"), QStringLiteral("Bild speichern …\tStrg+S"),
+                         QStringLiteral("Drucken …\tStrg+P"), QStringLiteral("Ergebnis prüfen …\tStrg+E")}));
     }
     menu->close();
 }
