@@ -33,6 +33,10 @@ QFont labelFont()
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(13);
+    // Set, not left open: on a widget's painter an open weight would take the
+    // widget's, and the window's font is bold.
+    font.setWeight(QFont::Normal);
+    font.setStyle(QFont::StyleNormal);
     return font;
 }
 

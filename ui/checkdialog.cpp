@@ -49,7 +49,6 @@ CheckDialog::CheckDialog(QWidget *parent)
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     buttons->addButton(m_check, QDialogButtonBox::ActionRole);
-    m_check->setDefault(true);
     connect(m_check, &QPushButton::clicked, this, &CheckDialog::check);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -58,6 +57,9 @@ CheckDialog::CheckDialog(QWidget *parent)
     layout->addLayout(form);
     layout->addWidget(m_answer);
     layout->addWidget(buttons);
+    // Enter checks, wherever in the dialog it is pressed; set once the button
+    // is in the dialog, which keeps track of its default button.
+    m_check->setDefault(true);
 }
 
 QString CheckDialog::answer(int temperature, int uncertainty)

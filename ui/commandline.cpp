@@ -49,14 +49,20 @@ bool CommandLine::needsNoWindow(int argc, char **argv)
     // Anything beyond a language, and beyond Qt's own single-dash options
     // (-platform, -style ...), is a request without a window, or a mistake
     // to be told in one line rather than after a failed attempt at a window.
+    const auto known
+        = [](const char *language) { return std::strcmp(language, "de") == 0 || std::strcmp(language, "en") == 0; };
     for (int i = 1; i < argc; ++i) {
         const char *argument = argv[i];
         if (std::strcmp(argument, "--language") == 0) {
-            ++i;
+            if (++i == argc || !known(argv[i]))
+                return true;
             continue;
         }
-        if (std::strncmp(argument, "--language=", std::strlen("--language=")) == 0)
+        if (std::strncmp(argument, "--language=", std::strlen("--language=")) == 0) {
+            if (!known(argument + std::strlen("--language=")))
+                return true;
             continue;
+        }
         if (std::strncmp(argument, "--", 2) == 0 || argument[0] != '-' || std::strcmp(argument, "-h") == 0
             || std::strcmp(argument, "-v") == 0)
             return true;

@@ -1,0 +1,346 @@
+#include "charttools.h"
+#include "checkdialog.h"
+#include "curveimage.h"
+#include "language.h"
+#include "resultactions.h"
+#include "resultpicture.h"
+#include "shownchart.h"
+#include "tform1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QProcess>
+#include <QSpinBox>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+#include <grp.h>
+#include <unistd.h>
+
+// Keeping and checking a result in the real window: the picture that copy,
+// save, print and the command line share, the files it is written to, and the
+// check of a student's answer.
+
+enum class Target { WritablePng, WritablePdf, MissingFolder, ReadOnlyFolder, ReadOnlyFile };
+Q_DECLARE_METATYPE(Target)
+
+enum class Tools { CurveOff, CurveOn, PinsAndMarks };
+Q_DECLARE_METATYPE(Tools)
+
+namespace {
+
+// What an external tool prints, or its failure.
+QString runTool(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(20000) || process.exitCode() != 0)
+        return QStringLiteral("%1 failed: %2").arg(program, QString::fromLocal8Bit(process.readAllStandardError()));
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Answers the next message box with OK and hands back its text.
+QString closeNextMessageBox(const std::function<void()> &action)
+{
+    QString text;
+    QTimer::singleShot(0, qApp, [&text] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            text = box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    action();
+    return text;
+}
+
+} // namespace
+
+class TestResults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void testPictureTopIsTheChartAsShown_data();
+    void testPictureTopIsTheChartAsShown();
+    void testCopyPutsThePictureOnTheClipboardButTheBoxCopiesItsText();
+    void testSaving_data();
+    void testSaving();
+    void testPrintingGivesOnePageWithThePicture();
+    void testAnswerCheck_data();
+    void testAnswerCheck();
+    void testAnswerNeverTellsTheTemperature();
+
+private:
+    void showChartWithCurve(const ChartSettings &settings);
+
+    std::unique_ptr<TForm1> m_form;
+    ResultActions *m_results = nullptr;
+    QImage m_bareChart;
+};
+
+void TestResults::initTestCase()
+{
+    // Root writes through any permission; the failures of a save are seen as
+    // a user sees them, so the test runs as one.
+    if (geteuid() == 0) {
+        QVERIFY(setgroups(0, nullptr) == 0);
+        QVERIFY(setgid(65534) == 0);
+        QVERIFY(setuid(65534) == 0);
+    }
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    ProgramLanguage::install(Language::German);
+    m_bareChart = bareChart();
+}
+
+void TestResults::init()
+{
+    m_form = std::make_unique<TForm1>();
+    m_results = m_form->resultActions;
+    m_form->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QApplication::setActiveWindow(m_form.get());
+    QTest::mouseClick(m_form->Button3, Qt::LeftButton);
+}
+
+void TestResults::cleanup()
+{
+    m_form.reset();
+}
+
+void TestResults::showChartWithCurve(const ChartSettings &settings)
+{
+    if (!m_form->CheckBox1->isChecked())
+        QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
+    m_form->ScrollBar1->setValue(settings.temperaturePosition());
+    m_form->ScrollBar3->setValue(settings.zoom);
+}
+
+void TestResults::testPictureTopIsTheChartAsShown_data()
+{
+    QTest::addColumn<Tools>("tools");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("curve off") << Tools::CurveOff << QStringLiteral("Tavelin – UV-Spektrum · ohne Planck-Kurve · ");
+    QTest::newRow("curve on") << Tools::CurveOn
+                              << QStringLiteral(
+                                     "Tavelin – UV-Spektrum · Planck-Kurve 25\u00a0000\u00a0K · Zoom 281 · ");
+    QTest::newRow("comparison curves and marks")
+        << Tools::PinsAndMarks
+        << QStringLiteral("Tavelin – UV-Spektrum · Planck-Kurve 25\u00a0000\u00a0K · Zoom 281 · ");
+}
+
+void TestResults::testPictureTopIsTheChartAsShown()
+{
+    QFETCH(Tools, tools);
+    QFETCH(QString, caption);
+
+    if (tools != Tools::CurveOff)
+        showChartWithCurve({25000, 281});
+    if (tools == Tools::PinsAndMarks) {
+        showChartWithCurve({20000, 281});
+        m_form->chartTools->pinAction()->trigger();
+        showChartWithCurve({30000, 300});
+        m_form->chartTools->pinAction()->trigger();
+        m_form->chartTools->wienAction()->trigger();
+        m_form->chartTools->lymanAction()->trigger();
+        showChartWithCurve({25000, 281});
+    }
+    const ResultScene scene = m_results->scene();
+    const QImage picture = ResultPicture::render(scene);
+
+    QCOMPARE(picture.size(), QSize(980, 608));
+    QCOMPARE(imageDifference(picture.copy(0, 0, 980, 580), shownChart(m_form.get())), QString());
+    const QString text = ResultPicture::caption(scene);
+    QVERIFY2(text.startsWith(caption), qPrintable(text));
+    QVERIFY2(text.endsWith(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))) || tools == Tools::PinsAndMarks,
+             qPrintable(text));
+    if (tools == Tools::PinsAndMarks)
+        QVERIFY2(text.endsWith(QStringLiteral(" · Vergleich: 20\u00a0000\u00a0K, 30\u00a0000\u00a0K")),
+                 qPrintable(text));
+}
+
+void TestResults::testCopyPutsThePictureOnTheClipboardButTheBoxCopiesItsText()
+{
+    showChartWithCurve({25000, 419});
+    m_form->ScrollBar1->setFocus();
+    QTest::keySequence(m_form->ScrollBar1, QKeySequence::Copy);
+    QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+             ResultPicture::render(m_results->scene()));
+
+    // In the temperature box the keys copy what is selected there, as in any
+    // text field.
+    m_form->Edit1->setFocus();
+    m_form->Edit1->selectAll();
+    QTest::keySequence(m_form->Edit1, QKeySequence::Copy);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("25000"));
+}
+
+void TestResults::testSaving_data()
+{
+    QTest::addColumn<Target>("target");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("reason"); // empty for a save that succeeds
+
+    QTest::newRow("writable PNG") << Target::WritablePng << "bericht.png" << QString();
+    QTest::newRow("writable PDF") << Target::WritablePdf << "bericht.pdf" << QString();
+    QTest::newRow("folder that does not exist") << Target::MissingFolder << "fehlt/bericht.png"
+                                                << "Den Ordner „%1/fehlt“ gibt es nicht.";
+    QTest::newRow("read-only folder") << Target::ReadOnlyFolder << "gesperrt/bericht.png"
+                                      << "Keine Berechtigung, dort zu schreiben.";
+    QTest::newRow("read-only file") << Target::ReadOnlyFile << "alt.png"
+                                    << "Keine Berechtigung, dort zu schreiben.";
+}
+
+void TestResults::testSaving()
+{
+    QFETCH(Target, target);
+    QFETCH(QString, fileName);
+    QFETCH(QString, reason);
+
+    showChartWithCurve({25000, 281});
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(fileName);
+    if (target == Target::ReadOnlyFolder) {
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("gesperrt")));
+        QVERIFY(QFile::setPermissions(folder.filePath(QStringLiteral("gesperrt")), QFile::ReadOwner | QFile::ExeOwner));
+    }
+    if (target == Target::ReadOnlyFile) {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        QVERIFY(old.setPermissions(QFile::ReadOwner));
+    }
+    const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+    bool saved = false;
+    const QString message = closeNextMessageBox([&] { saved = m_results->saveTo(path); });
+
+    QCOMPARE(saved, reason.isEmpty());
+    if (reason.isEmpty()) {
+        QCOMPARE(message, QString());
+        if (target == Target::WritablePng) {
+            QImage written;
+            QVERIFY(written.load(path, "PNG"));
+            QCOMPARE(written.convertToFormat(QImage::Format_RGB32), ResultPicture::render(m_results->scene()));
+        } else {
+            // Text stays text in the PDF: the caption can be read out of it.
+            const QString text = runTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+            QVERIFY2(text.contains(QStringLiteral("Planck-Kurve 25")) && text.contains(QStringLiteral("Zoom 281")),
+                     qPrintable(text));
+        }
+        return;
+    }
+    // The message names the file and the reason; nothing was left behind,
+    // and an old file is as it was.
+    QCOMPARE(message,
+             QStringLiteral("Das Bild konnte nicht als „%1“ gespeichert werden. %2")
+                 .arg(path, reason.contains(QLatin1String("%1")) ? reason.arg(folder.path()) : reason));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+    if (target == Target::ReadOnlyFolder)
+        QCOMPARE(QDir(folder.filePath(QStringLiteral("gesperrt"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList());
+    if (target == Target::ReadOnlyFile) {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old"));
+    }
+    if (target == Target::ReadOnlyFolder)
+        QFile::setPermissions(folder.filePath(QStringLiteral("gesperrt")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void TestResults::testPrintingGivesOnePageWithThePicture()
+{
+    showChartWithCurve({25000, 281});
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("gedruckt.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+
+    m_results->printOn(printer);
+
+    const QString info = runTool(QStringLiteral("pdfinfo"), {path});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +1\\n"))), qPrintable(info));
+    const QString images = runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+    QVERIFY2(images.contains(QRegularExpression(QStringLiteral("\\n +1 +\\d+ image +980 +580 "))), qPrintable(images));
+    const QString text = runTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    QVERIFY2(text.contains(QStringLiteral("Zoom 281")), qPrintable(text));
+}
+
+void TestResults::testAnswerCheck_data()
+{
+    QTest::addColumn<int>("temperature");
+    QTest::addColumn<int>("uncertainty");
+    QTest::addColumn<QString>("answer");
+
+    const QString consistent = QStringLiteral("Verträglich: ");
+    const QString vague = QStringLiteral("Verträglich, aber zu ungenau: ");
+    const QString inconsistent = QStringLiteral("Nicht verträglich: ");
+    QTest::newRow("close and precise") << 25200 << 500 << consistent;
+    QTest::newRow("on the lower edge of the interval") << 24500 << 500 << consistent;
+    QTest::newRow("just beyond the lower edge") << 24490 << 500 << inconsistent;
+    QTest::newRow("just beyond the upper edge") << 25510 << 500 << inconsistent;
+    QTest::newRow("widest useful uncertainty") << 26000 << 2000 << consistent;
+    QTest::newRow("just too wide") << 26000 << 2010 << vague;
+    QTest::newRow("maxima matched, honest uncertainty") << 21900 << 1000 << inconsistent;
+    QTest::newRow("maxima matched, wide uncertainty") << 21900 << 4000 << vague;
+    QTest::newRow("the short piece's top") << 26400 << 1000 << inconsistent;
+    QTest::newRow("far off") << 40000 << 500 << inconsistent;
+}
+
+void TestResults::testAnswerCheck()
+{
+    QFETCH(int, temperature);
+    QFETCH(int, uncertainty);
+    QFETCH(QString, answer);
+
+    QString shown;
+    QTimer answerer;
+    connect(&answerer, &QTimer::timeout, qApp, [&] {
+        auto *dialog = qobject_cast<CheckDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        answerer.stop();
+        dialog->temperatureBox()->setValue(temperature);
+        dialog->uncertaintyBox()->setValue(uncertainty);
+        QTest::keyClick(dialog->uncertaintyBox(), Qt::Key_Return);
+        shown = dialog->answerLabel()->text();
+        dialog->reject();
+    });
+    answerer.start(10);
+    m_form->Button1->setFocus();
+    QTest::keyClick(m_form->Button1, Qt::Key_E, Qt::ControlModifier);
+    QTRY_VERIFY(!answerer.isActive());
+
+    QVERIFY2(shown.startsWith(answer), qPrintable(shown));
+}
+
+void TestResults::testAnswerNeverTellsTheTemperature()
+{
+    for (int temperature : {20000, 24800, 26000, 30000})
+        for (int uncertainty : {100, 1000, 3000, 8000}) {
+            const QString answer = CheckDialog::answer(temperature, uncertainty);
+            QVERIFY2(!answer.contains(QStringLiteral("25\u00a0000")) && !answer.contains(QStringLiteral("25000")),
+                     qPrintable(answer));
+        }
+}
+
+QTEST_MAIN(TestResults)
+#include "tst_results.moc"
