@@ -36,6 +36,8 @@ InfoPageView::InfoPageView(QWidget *parent)
     // is first shown.
     setLineWrapMode(QTextEdit::FixedPixelWidth);
     setLineWrapColumnOrWidth(InfoPage::Width);
+    // Reading starts at the title, not where filling the page left the caret.
+    moveCursor(QTextCursor::Start);
 }
 
 QColor InfoPageView::focusMarkColour()

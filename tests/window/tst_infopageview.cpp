@@ -96,6 +96,9 @@ void TestInfoPageView::testTabReachesThePageOnTheInformationScreen()
         visited << QApplication::focusWidget()->objectName();
     }
     QVERIFY2(m_page->hasFocus(), qPrintable(visited.join(QLatin1Char(' '))));
+    // Reading starts at the title.
+    QCOMPARE(m_page->textCursor().position(), 0);
+    QCOMPARE(QAccessible::queryAccessibleInterface(m_page)->textInterface()->cursorPosition(), 0);
     // And Tab leaves it again instead of moving inside the page.
     QTest::keyClick(m_page, Qt::Key_Tab);
     QVERIFY(!m_page->hasFocus());
