@@ -75,8 +75,8 @@ void InfoPageView::keyPressEvent(QKeyEvent *event)
 {
     // In a table Qt moves the caret from a cell's last line down to the row
     // below, past the cell beside it: the page's right column could not be
-    // reached line by line. Across the end of a block the caret goes on in
-    // reading order instead, as it does outside tables.
+    // reached line by line. Across the end of a block the caret goes on to the
+    // next line of text in reading order instead.
     const bool down = event->key() == Qt::Key_Down;
     const bool up = event->key() == Qt::Key_Up;
     const Qt::KeyboardModifiers others = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
@@ -99,7 +99,11 @@ bool InfoPageView::moveToNeighbouringBlock(QTextCursor &cursor, bool down, bool 
     const QTextLine line = layout->lineForTextPosition(inBlock);
     if (!line.isValid() || line.lineNumber() != (down ? layout->lineCount() - 1 : 0))
         return false;
-    const QTextBlock target = down ? block.next() : block.previous();
+    // Empty blocks between the tables only space the page out; the caret
+    // would stand on the rules there.
+    QTextBlock target = down ? block.next() : block.previous();
+    while (target.isValid() && target.length() <= 1)
+        target = down ? target.next() : target.previous();
     if (!target.isValid())
         return false;
 

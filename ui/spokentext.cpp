@@ -16,10 +16,12 @@ SpokenText::SpokenText(const QTextDocument &document)
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it)
             append(it.fragment());
         // A block ends in a paragraph separator or, at the edge of a table or
-        // frame, in a frame mark: either way the line ends there.
+        // frame, in a frame mark: either way the line ends there. An empty
+        // block only spaces the page out and is no line to read.
         if (block.position() + block.length() - 1 < end) {
             m_offsets.append(int(m_text.size()));
-            m_text.append(QLatin1Char('\n'));
+            if (!m_text.isEmpty() && m_text.back() != QLatin1Char('\n'))
+                m_text.append(QLatin1Char('\n'));
         }
     }
     m_offsets.append(int(m_text.size()));

@@ -10,11 +10,12 @@ class QTextFragment;
 // are read, not the characters that lay them out. Qt hands out the document's
 // raw characters, among them the frame marks of tables (U+FDD0, U+FDD1) and
 // soft hyphens, and glues a footnote mark to the word before it. Here a frame
-// mark ends a line like a paragraph's end, soft hyphens are left out, a
-// fragment with a title (an HTML title attribute, Qt's tool tip) is read as
-// its title, and a raised or lowered fragment right after a word is set off
-// from it by a space. Positions map both ways between the document and the
-// spoken text, so that the caret and selections stay where they are.
+// mark ends a line like a paragraph's end, empty paragraphs and soft hyphens
+// are left out, a fragment with a title (an HTML title attribute, Qt's tool
+// tip) is read as its title, and a raised or lowered fragment right after a
+// word is set off from it by a space. Positions map both ways between the
+// document and the spoken text, so that the caret and selections stay where
+// they are.
 class SpokenText
 {
 public:

@@ -273,6 +273,7 @@ void TestInfoPage::testScreenReaderGetsWordsNotLayoutCharacters_data()
     QTest::newRow("de mark after a word") << de << "Wasserstoffs (Fußnote 2) bei 121,6 nm";
     QTest::newRow("de first note") << de << "\nFußnote 1: M. Planck: Ueber das Gesetz";
     QTest::newRow("de second note") << de << "\nFußnote 2: T. Lyman: The spectrum";
+    QTest::newRow("de notes right after the text") << de << "Ihrem Maximum?\nFußnote 1:";
     QTest::newRow("de hyphenated word whole") << de << "lichtschwache Begleiter";
     QTest::newRow("de subscript set off") << de << "λ max = 2 897 800 nm·K / T.";
     QTest::newRow("de columns in reading order")
@@ -283,6 +284,7 @@ void TestInfoPage::testScreenReaderGetsWordsNotLayoutCharacters_data()
     QTest::newRow("en mark after a word") << en << "Lyman series (footnote 2) of hydrogen";
     QTest::newRow("en first note") << en << "\nFootnote 1: M. Planck: Ueber das Gesetz";
     QTest::newRow("en second note") << en << "\nFootnote 2: T. Lyman: The spectrum";
+    QTest::newRow("en notes right after the text") << en << "your maximum?\nFootnote 1:";
     QTest::newRow("en subscript set off") << en << "λ max = 2 897 800 nm·K / T.";
     QTest::newRow("en columns in reading order") << en << "to the line profiles.\nThe strong absorption lines";
 }
@@ -396,7 +398,7 @@ void TestInfoPage::testSpokenTextOfAFixture_data()
                                            << "Doppelsternsystem";
     QTest::newRow("table cells end lines")
         << "<p>oben</p><table><tr><td>links</td><td>rechts</td></tr></table><p>unten</p>"
-        << "oben\nlinks\nrechts\n\nunten";
+        << "oben\nlinks\nrechts\nunten";
     QTest::newRow("titled mark read as its title, set off from the word")
         << "<p>Gesetz<sup title=\"(Fußnote 1)\">1</sup>, weiter</p>"
         << "Gesetz (Fußnote 1), weiter";

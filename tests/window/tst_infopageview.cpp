@@ -171,15 +171,15 @@ void TestInfoPageView::testArrowKeysReadEveryLineInReadingOrder()
     m_page->setFocus(Qt::TabFocusReason);
     QTest::keyClick(m_page, down ? Qt::Key_Home : Qt::Key_End, Qt::ControlModifier);
 
-    // Each key press goes on by one line, through the left column before the
-    // right one and on to the footnotes, until the caret stops.
+    // Each key press goes on by one line of text, through the left column
+    // before the right one and on to the footnotes, until the caret stops.
     const QTextDocument *document = m_page->document();
     QList<int> blocks{m_page->textCursor().blockNumber()};
     int lines = 1;
-    for (int position = -1; position != m_page->textCursor().position();) {
-        position = m_page->textCursor().position();
+    for (int presses = 0; presses < 500; ++presses) {
+        const int before = m_page->textCursor().position();
         QTest::keyClick(m_page, down ? Qt::Key_Down : Qt::Key_Up);
-        if (m_page->textCursor().position() == position)
+        if (m_page->textCursor().position() == before)
             break;
         ++lines;
         if (m_page->textCursor().blockNumber() != blocks.last())
@@ -189,6 +189,8 @@ void TestInfoPageView::testArrowKeysReadEveryLineInReadingOrder()
     QList<int> everyBlock;
     int everyLine = 0;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block.length() <= 1)
+            continue;
         everyBlock << block.blockNumber();
         everyLine += block.layout()->lineCount();
     }
