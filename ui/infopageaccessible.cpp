@@ -64,12 +64,6 @@ private:
     InfoPageAccessible *m_page;
 };
 
-bool isRaisedOrLowered(const QTextCharFormat &format)
-{
-    return format.verticalAlignment() == QTextCharFormat::AlignSuperScript
-        || format.verticalAlignment() == QTextCharFormat::AlignSubScript;
-}
-
 } // namespace
 
 InfoPageAccessible::InfoPageAccessible(InfoPageView *view)
@@ -78,9 +72,10 @@ InfoPageAccessible::InfoPageAccessible(InfoPageView *view)
 
 InfoPageAccessible::~InfoPageAccessible()
 {
-    // The heading was registered with Qt's cache of interfaces, which owns it.
-    if (m_heading)
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(m_heading));
+    // Qt's cache of interfaces owns the heading and may have deleted it
+    // already, when it is torn down itself: deleting by id is safe either way.
+    if (m_headingId)
+        QAccessible::deleteAccessibleInterface(m_headingId);
 }
 
 QAccessibleInterface *InfoPageAccessible::create(const QString &className, QObject *object)
@@ -164,16 +159,15 @@ QAccessibleInterface *InfoPageAccessible::child(int index) const
 {
     if (index != 0 || !heading().isValid())
         return nullptr;
-    if (!m_heading) {
-        m_heading = new HeadingAccessible(const_cast<InfoPageAccessible *>(this));
-        QAccessible::registerAccessibleInterface(m_heading);
-    }
-    return m_heading;
+    if (!m_headingId)
+        m_headingId
+            = QAccessible::registerAccessibleInterface(new HeadingAccessible(const_cast<InfoPageAccessible *>(this)));
+    return QAccessible::accessibleInterface(m_headingId);
 }
 
 int InfoPageAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
-    return child && child == m_heading ? 0 : -1;
+    return child && m_headingId && child == QAccessible::accessibleInterface(m_headingId) ? 0 : -1;
 }
 
 QAccessibleInterface *InfoPageAccessible::childAt(int x, int y) const
@@ -388,11 +382,10 @@ QString InfoPageAccessible::attributes(int offset, int *startOffset, int *endOff
         QString attributes = QStringLiteral("font-weight:%1;font-style:%2;")
                                  .arg(format.font().bold() ? QLatin1String("bold") : QLatin1String("normal"),
                                       format.font().italic() ? QLatin1String("italic") : QLatin1String("normal"));
-        if (isRaisedOrLowered(format)) {
-            const bool raised = format.verticalAlignment() == QTextCharFormat::AlignSuperScript;
-            attributes
-                += QStringLiteral("text-position:%1;").arg(raised ? QLatin1String("super") : QLatin1String("sub"));
-        }
+        if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+            attributes += QLatin1String("text-position:super;");
+        else if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
+            attributes += QLatin1String("text-position:sub;");
         return attributes;
     }
     // A line break: no formatting of its own.

@@ -64,5 +64,5 @@ private:
     // text, the end including the line break that ends it.
     QPair<int, int> rangeAt(const SpokenText &spoken, int offset, QAccessible::TextBoundaryType boundaryType) const;
 
-    mutable QAccessibleInterface *m_heading = nullptr;
+    mutable QAccessible::Id m_headingId = 0;
 };
