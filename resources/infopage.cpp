@@ -23,7 +23,9 @@ QString html()
     QFile file(resourcePath());
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return QString::fromUtf8(file.readAll());
+    // Qt's importer would end the last paragraph in a space for the line
+    // break after </html>.
+    return QString::fromUtf8(file.readAll()).trimmed();
 }
 
 void setUp(QTextDocument &document)

@@ -305,6 +305,8 @@ void TestInfoPage::testScreenReaderGetsWordsNotLayoutCharacters()
                  qPrintable(QString::number(character.unicode(), 16)));
         QVERIFY(character != QChar::SoftHyphen);
     }
+    // Nothing but words at either end.
+    QCOMPARE(spoken, spoken.trimmed());
     // No footnote mark glued to the word before it: "Wasserstoffs2".
     const QRegularExpression glued(QStringLiteral("\\p{L}\\d"));
     QVERIFY2(!glued.match(spoken).hasMatch(), qPrintable(glued.match(spoken).captured()));
