@@ -2,18 +2,30 @@
 
 #include <QFile>
 #include <QFont>
+#include <QLocale>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 
 namespace InfoPage {
 
+QString resourcePath()
+{
+    if (QLocale().language() == QLocale::English)
+        return QStringLiteral(":/infopage_en.html");
+    return QStringLiteral(":/infopage.html");
+}
+
 QString html()
 {
-    QFile file(QStringLiteral(":/infopage.html"));
+    QFile file(resourcePath());
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return QString::fromUtf8(file.readAll());
+    // Qt's importer would end the last paragraph in a space for the line
+    // break after </html>.
+    return QString::fromUtf8(file.readAll()).trimmed();
 }
 
 void setUp(QTextDocument &document)
@@ -27,6 +39,21 @@ void setUp(QTextDocument &document)
     font.setStyle(QFont::StyleNormal);
     document.setDefaultFont(font);
     document.setHtml(html());
+    // Qt's importer sizes a heading relative to the default font (a size
+    // adjustment that outranks any pixel size) and drops the stylesheet's size
+    // for it, so the title gets its size here.
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == 0)
+            continue;
+        QTextCursor heading(block);
+        QTextCharFormat format = block.charFormat();
+        format.clearProperty(QTextFormat::FontSizeAdjustment);
+        format.setProperty(QTextFormat::FontPixelSize, TitlePixelSize);
+        heading.setBlockCharFormat(format);
+        heading.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        heading.setCharFormat(format);
+    }
+    document.clearUndoRedoStacks();
     // Qt's rich text has no page margins of its own; the root frame carries
     // them, so that the rules and columns keep their places on the page.
     QTextFrameFormat page = document.rootFrame()->frameFormat();

@@ -3,7 +3,6 @@
 #include "charttools.h"
 #include "drawplanckcurve.h"
 #include "handlerguard.h"
-#include "infopage.h"
 #include "resultactions.h"
 #include "temperatureinput.h"
 #include "ui_tform1.h"
@@ -67,19 +66,9 @@ TForm1::TForm1(QWidget *parent)
     setColours(Panel3, StripColour, Qt::white);
     setColours(Panel2, InformationColour, Qt::white);
     setColours(Label4, Qt::white, Qt::black);
-    QPalette page = Image2->palette();
-    page.setColor(QPalette::Base, Qt::white);
-    page.setColor(QPalette::Text, Qt::black);
-    Image2->setPalette(page);
     Label4->setFont(titleFont());
     Label3->setFont(sansSerif(13, false));
     Edit1->setFont(sansSerif(13, true));
-
-    // The information page is live text rather than a picture of text: sharp
-    // on any screen, selectable, and read out by screen readers. It keeps the
-    // page's own fonts, not the window's bold one.
-    InfoPage::setUp(*Image2->document());
-    Image2->setFont(Image2->document()->defaultFont());
 
     // Written pixels lie over the chart title, so the drawing surface is
     // stacked above it (and still below the panels).

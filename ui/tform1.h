@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chartsettings.h"
+#include "infopageview.h"
 #include "tcheckbox.h"
 #include "tedit.h"
 #include "timage.h"
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTextBrowser>
 #include <QWidget>
 
 // The one window. Its controls come from the stored form (tform1.ui); the
@@ -55,7 +55,7 @@ public:
     TEdit *Edit1 = nullptr;
     TScrollBar *ScrollBar1 = nullptr;
     QFrame *Panel2 = nullptr;
-    QTextBrowser *Image2 = nullptr;
+    InfoPageView *Image2 = nullptr;
     QLabel *Label3 = nullptr;
     QPushButton *Button3 = nullptr;
 

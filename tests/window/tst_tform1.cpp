@@ -269,13 +269,13 @@ void TestTForm1::testTabCyclesThroughControlsInOrder_data()
     QTest::addColumn<QStringList>("focusOrder");
 
     QTest::newRow("settings hidden") << false << Qt::Key_Tab
-                                     << QStringList{"Button2", "CheckBox1", "Button3", "Button1"};
+                                     << QStringList{"Button2", "CheckBox1", "Button3", "Image2", "Button1"};
     QTest::newRow("settings shown") << true << Qt::Key_Tab
                                     << QStringList{"Button2",    "CheckBox1", "ScrollBar3", "Edit1",
-                                                   "ScrollBar1", "Button3",   "Button1"};
+                                                   "ScrollBar1", "Button3",   "Image2",     "Button1"};
     QTest::newRow("settings shown, backwards")
         << true << Qt::Key_Backtab
-        << QStringList{"Button3", "ScrollBar1", "Edit1", "ScrollBar3", "CheckBox1", "Button2", "Button1"};
+        << QStringList{"Image2", "Button3", "ScrollBar1", "Edit1", "ScrollBar3", "CheckBox1", "Button2", "Button1"};
 }
 
 void TestTForm1::testTabCyclesThroughControlsInOrder()

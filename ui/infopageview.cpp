@@ -1,0 +1,141 @@
+#include "infopageview.h"
+
+#include "infopage.h"
+#include "infopageaccessible.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QRegion>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
+
+InfoPageView::InfoPageView(QWidget *parent)
+    : QTextBrowser(parent)
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(&InfoPageAccessible::create);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+
+    setFocusPolicy(Qt::StrongFocus);
+    // A caret to read with, and no link navigation: Tab leaves the page.
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QPalette page = palette();
+    page.setColor(QPalette::Base, Qt::white);
+    page.setColor(QPalette::Text, Qt::black);
+    setPalette(page);
+
+    InfoPage::setUp(*document());
+    // The page keeps its own fonts, not the bold one of the window around it.
+    setFont(document()->defaultFont());
+    // Laid out at the page's width whatever size the view has, also before it
+    // is first shown.
+    setLineWrapMode(QTextEdit::FixedPixelWidth);
+    setLineWrapColumnOrWidth(InfoPage::Width);
+    // Reading starts at the title, not where filling the page left the caret.
+    moveCursor(QTextCursor::Start);
+}
+
+QColor InfoPageView::focusMarkColour()
+{
+    // 6.1 : 1 against the white page (WCAG 2.1 contrast), the page's edge
+    // around it white as well.
+    return QColor(0x1f, 0x5f, 0xbf);
+}
+
+void InfoPageView::paintEvent(QPaintEvent *event)
+{
+    QTextBrowser::paintEvent(event);
+    if (!hasFocus())
+        return;
+    const QRect outer = viewport()->rect().adjusted(FocusMarkInset, FocusMarkInset, -FocusMarkInset, -FocusMarkInset);
+    const QRect inner = outer.adjusted(FocusMarkWidth, FocusMarkWidth, -FocusMarkWidth, -FocusMarkWidth);
+    QPainter painter(viewport());
+    for (const QRect &band : QRegion(outer).subtracted(QRegion(inner)))
+        painter.fillRect(band, focusMarkColour());
+}
+
+void InfoPageView::focusInEvent(QFocusEvent *event)
+{
+    QTextBrowser::focusInEvent(event);
+    viewport()->update();
+}
+
+void InfoPageView::focusOutEvent(QFocusEvent *event)
+{
+    QTextBrowser::focusOutEvent(event);
+    viewport()->update();
+}
+
+bool InfoPageView::event(QEvent *event)
+{
+    // The window copies the chart's picture with the same keys; on the page
+    // they copy and select its text, as in any text.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::SelectAll)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QTextBrowser::event(event);
+}
+
+void InfoPageView::keyPressEvent(QKeyEvent *event)
+{
+    // In a table Qt moves the caret from a cell's last line down to the row
+    // below, past the cell beside it: the page's right column could not be
+    // reached line by line. Across the end of a block the caret goes on to the
+    // next line of text in reading order instead.
+    const bool down = event->key() == Qt::Key_Down;
+    const bool up = event->key() == Qt::Key_Up;
+    const Qt::KeyboardModifiers others = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if ((down || up) && others == Qt::NoModifier) {
+        QTextCursor cursor = textCursor();
+        if (moveToNeighbouringBlock(cursor, down, event->modifiers() & Qt::ShiftModifier)) {
+            setTextCursor(cursor);
+            event->accept();
+            return;
+        }
+    }
+    QTextBrowser::keyPressEvent(event);
+}
+
+bool InfoPageView::moveToNeighbouringBlock(QTextCursor &cursor, bool down, bool select)
+{
+    const QTextBlock block = cursor.block();
+    const QTextLayout *layout = block.layout();
+    const int inBlock = cursor.position() - block.position();
+    const QTextLine line = layout->lineForTextPosition(inBlock);
+    if (!line.isValid() || line.lineNumber() != (down ? layout->lineCount() - 1 : 0))
+        return false;
+    // Empty blocks between the tables only space the page out; the caret
+    // would stand on the rules there.
+    QTextBlock target = down ? block.next() : block.previous();
+    while (target.isValid() && target.length() <= 1)
+        target = down ? target.next() : target.previous();
+    if (!target.isValid())
+        return false;
+
+    // The caret keeps its place across the line, as it does from line to line.
+    const int x = cursor.verticalMovementX() >= 0 ? cursor.verticalMovementX() : qRound(line.cursorToX(inBlock));
+    const QTextLayout *targetLayout = target.layout();
+    const QTextLine targetLine = targetLayout->lineAt(down ? 0 : targetLayout->lineCount() - 1);
+    const int position = target.position() + (targetLine.isValid() ? targetLine.xToCursor(x) : 0);
+    cursor.setPosition(position, select ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+    cursor.setVerticalMovementX(x);
+    return true;
+}
+
+QMimeData *InfoPageView::createMimeDataFromSelection() const
+{
+    QMimeData *data = QTextBrowser::createMimeDataFromSelection();
+    // Soft hyphens only mark where the page may break a word; pasted
+    // elsewhere they would hide inside the words.
+    data->setText(data->text().remove(QChar::SoftHyphen));
+    return data;
+}

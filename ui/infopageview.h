@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QColor>
+#include <QTextBrowser>
+
+class QTextCursor;
+
+// The information page on the information screen: live text in the page's
+// language that can be read with the keyboard (a caret moves through it in
+// reading order, text can be selected and copied), shows a focus mark while it
+// has the focus, and is read out by screen readers through
+// InfoPageAccessible.
+class InfoPageView : public QTextBrowser
+{
+    Q_OBJECT
+
+public:
+    explicit InfoPageView(QWidget *parent = nullptr);
+
+    // The focus mark: a band this wide, this far inside the page's edge, so
+    // that the white page surrounds it on both sides.
+    static constexpr int FocusMarkInset = 3;
+    static constexpr int FocusMarkWidth = 2;
+    static QColor focusMarkColour();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    QMimeData *createMimeDataFromSelection() const override;
+
+private:
+    static bool moveToNeighbouringBlock(QTextCursor &cursor, bool down, bool select);
+};
