@@ -27,6 +27,7 @@ ChartTools::ChartTools(TForm1 *form)
     m_pin->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     m_unpin = new QAction(tr("Festgehaltene Kurven entfernen"), this);
     m_unpin->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+    m_unpin->setEnabled(false);
     for (QAction *action : {m_pin, m_unpin}) {
         m_menu->addAction(action);
         form->addAction(action);
@@ -39,7 +40,10 @@ ChartTools::ChartTools(TForm1 *form)
 
     bindHandler(m_readOut, &QAction::toggled, this, [this] { readOutToggled(m_readOut->isChecked()); });
     bindHandler(m_wien, &QAction::toggled, this, [this] { curveChanged(); });
-    bindHandler(m_lyman, &QAction::toggled, this, [this] { m_overlay->setLymanMarks(m_lyman->isChecked()); });
+    bindHandler(m_lyman, &QAction::toggled, this, [this] {
+        m_overlay->setLymanMarks(m_lyman->isChecked());
+        describe();
+    });
     bindHandler(m_pin, &QAction::triggered, this, [this] { pinCurve(); });
     bindHandler(m_unpin, &QAction::triggered, this, [this] { unpinCurves(); });
     bindHandler(openMenu, &QAction::triggered, this, [this] { openMenuFromKeyboard(); });
@@ -83,6 +87,47 @@ void ChartTools::curveChanged()
     m_pin->setEnabled(curveOn);
     m_overlay->setWienMark(curveOn && m_wien->isChecked() ? std::optional(m_form->chartSettings().kelvin)
                                                           : std::nullopt);
+    describe();
+}
+
+QString ChartTools::description() const
+{
+    QStringList sentences{
+        tr("Das UV-Spektrum von Tavelin über Wellenlängen von 89 bis 190 nm, in zwei Stücken: von 93 bis 110 nm und "
+           "von 115 nm bis über den rechten Rand; dazwischen fehlen Daten."),
+        tr("Tiefe Täler an den Lyman-Linien bei 97,3, 102,6 und 121,6 nm reichen fast bis zur Achse."),
+        tr("Das kurze Stück steigt bis 110 nm steil an; das lange steigt nach dem Tal bei 121,6 nm bis etwa 133 nm "
+           "und fällt dann langsam zum rechten Rand ab.")};
+    const ChartSettings settings = m_form->chartSettings();
+    if (m_form->CheckBox1->isChecked()) {
+        const double maximum = ChartPainting::wienWavelength(settings.kelvin);
+        const int column = CurveMapping::column(maximum);
+        QString where = column < 0          ? tr(" (links außerhalb des Diagramms)")
+            : column >= CurveMapping::Width ? tr(" (rechts außerhalb des Diagramms)")
+                                            : QString();
+        sentences << tr("Planck-Kurve %1, Maximum bei %2%3, Zoom %4.")
+                         .arg(ChartTexts::kelvin(settings.kelvin), ChartTexts::nanometres(maximum), where)
+                         .arg(settings.zoom);
+    } else {
+        sentences << tr("Keine Planck-Kurve.");
+    }
+    if (!m_pins.empty()) {
+        QStringList temperatures;
+        for (const PinnedCurve &pin : m_pins)
+            temperatures << ChartTexts::kelvin(pin.settings.kelvin);
+        sentences << tr("Festgehaltene Kurven: %1.").arg(temperatures.join(QStringLiteral(", ")));
+    }
+    if (m_wien->isChecked() && m_form->CheckBox1->isChecked())
+        sentences << tr("Das Wien-Maximum ist markiert.");
+    if (m_lyman->isChecked())
+        sentences << tr("Die Lyman-Linien sind markiert.");
+    return sentences.join(QLatin1Char(' '));
+}
+
+void ChartTools::describe()
+{
+    // The widget sends the change on to screen readers itself.
+    m_form->PaintBox1->setAccessibleDescription(description());
 }
 
 void ChartTools::readOutToggled(bool on)
@@ -118,6 +163,7 @@ void ChartTools::pinCurve()
     m_nextSlot = (m_nextSlot + 1) % int(MaximumPins);
     m_overlay->setPinnedCurves(m_pins);
     m_unpin->setEnabled(true);
+    describe();
 }
 
 void ChartTools::unpinCurves()
@@ -126,6 +172,7 @@ void ChartTools::unpinCurves()
     m_nextSlot = 0;
     m_overlay->setPinnedCurves(m_pins);
     m_unpin->setEnabled(false);
+    describe();
 }
 
 void ChartTools::openMenuFromKeyboard()

@@ -42,6 +42,10 @@ public:
     // Opens the chart's menu at a point of the screen.
     void showMenu(QPoint globalPosition);
 
+    // What the chart shows, in words, for a screen reader: the spectrum, and
+    // the curve, the comparison curves and the marks that are on.
+    QString description() const;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -52,6 +56,7 @@ private:
     void pinCurve();
     void unpinCurves();
     void openMenuFromKeyboard();
+    void describe();
 
     TForm1 *m_form;
     ChartOverlay *m_overlay;

@@ -1,5 +1,7 @@
 #include "tcheckbox.h"
 
+#include "focusmark.h"
+
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -12,6 +14,8 @@ void TCheckBox::paintEvent(QPaintEvent *)
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
+    // The style's faint focus frame gives way to a mark of this box's own.
+    option.state &= ~QStyle::State_HasFocus;
     const QString caption = option.text;
 
     // The style lays a caption on one line; let it draw the box alone.
@@ -22,4 +26,9 @@ void TCheckBox::paintEvent(QPaintEvent *)
     const QRect textRect = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
     painter.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, palette(), isEnabled(), caption,
                          QPalette::WindowText);
+    // Round the whole control, box and caption, on the panel it stands on.
+    if (hasFocus()) {
+        const QColor panel = palette().color(QPalette::Window);
+        FocusMark::paint(painter, rect(), FocusMark::against(panel, panel));
+    }
 }

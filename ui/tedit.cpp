@@ -1,6 +1,9 @@
 #include "tedit.h"
 
+#include "focusmark.h"
+
 #include <QKeyEvent>
+#include <QPainter>
 
 TEdit::TEdit(QWidget *parent)
     : QLineEdit(parent)
@@ -14,4 +17,20 @@ void TEdit::keyPressEvent(QKeyEvent *event)
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void TEdit::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // Two rings, as the box is light and the panel round it dark: the outer
+    // one in place of the border, against the panel, the inner one against
+    // the box's white.
+    QPainter painter(this);
+    const QColor box = Qt::white;
+    const QColor inner = FocusMark::against(box, box);
+    const QColor panel = parentWidget() ? parentWidget()->palette().color(QPalette::Window) : box;
+    FocusMark::paint(painter, rect(), FocusMark::against(panel, inner), 1);
+    FocusMark::paint(painter, rect().adjusted(1, 1, -1, -1), inner, 1);
 }

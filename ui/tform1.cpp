@@ -1,6 +1,7 @@
 #include "tform1.h"
 
 #include "charttools.h"
+#include "controlaccessibility.h"
 #include "drawplanckcurve.h"
 #include "handlerguard.h"
 #include "resultactions.h"
@@ -8,6 +9,8 @@
 #include "ui_tform1.h"
 #include "windowstyle.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QFont>
 #include <QPalette>
 #include <QToolTip>
@@ -69,6 +72,25 @@ TForm1::TForm1(QWidget *parent)
     Label4->setFont(titleFont());
     Label3->setFont(sansSerif(13, false));
     Edit1->setFont(sansSerif(13, true));
+    // Buttons and scroll bars are the system's standard controls in the
+    // system's colours, not in the panels' dark ones; in those the scroll
+    // bars' arrows all but vanish.
+    for (TScrollBar *bar : {ScrollBar1, ScrollBar3}) {
+        QPalette system = bar->palette();
+        system.setColor(QPalette::Window, QApplication::palette(bar).color(QPalette::Window));
+        system.setColor(QPalette::WindowText, QApplication::palette(bar).color(QPalette::WindowText));
+        bar->setPalette(system);
+    }
+
+    // What a screen reader says of each control: the scroll bars and the
+    // temperature box by their labels' captions, the temperature in kelvin,
+    // the chart by its title (its description follows the curve).
+    ControlAccessibility::install();
+    Label1->setBuddy(ScrollBar1);
+    Label2->setBuddy(ScrollBar3);
+    Edit1->setAccessibleName(Label1->text());
+    ScrollBar1->setSpokenValue(ChartSettings::KelvinPerPosition, QStringLiteral("K"));
+    PaintBox1->setAccessibleName(Label4->text());
 
     // Written pixels lie over the chart title, so the drawing surface is
     // stacked above it (and still below the panels).
@@ -88,12 +110,40 @@ TForm1::TForm1(QWidget *parent)
     chartTools = new ChartTools(this);
     resultActions = new ResultActions(this);
 
+    // Keys a user expects of a program: F1 for its help, Escape to leave it,
+    // Ctrl+Q to end it.
+    m_informationKey = new QAction(this);
+    m_informationKey->setShortcut(QKeySequence::HelpContents);
+    m_leaveInformationKey = new QAction(this);
+    m_leaveInformationKey->setShortcut(QKeySequence(Qt::Key_Escape));
+    auto *endKey = new QAction(this);
+    endKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    addActions({m_informationKey, m_leaveInformationKey, endKey});
+    bindHandler(m_informationKey, &QAction::triggered, this, &TForm1::Button1Click);
+    bindHandler(m_leaveInformationKey, &QAction::triggered, this, &TForm1::Button3Click);
+    bindHandler(endKey, &QAction::triggered, this, &TForm1::Button2Click);
+    informationShown(true);
+
     runHandler([this] { FormCreate(); });
 }
 
 TForm1::~TForm1()
 {
     Form1 = nullptr;
+}
+
+// The information screen covers the chart and the control strip: while it is
+// shown, they are out of the keyboard's reach, and the focus is on what can be
+// seen, so that no key acts on something hidden.
+void TForm1::informationShown(bool shown)
+{
+    Panel1->setEnabled(!shown);
+    m_informationKey->setEnabled(!shown);
+    m_leaveInformationKey->setEnabled(shown);
+    if (shown)
+        Button3->setFocus(Qt::OtherFocusReason);
+    else
+        CheckBox1->setFocus(Qt::OtherFocusReason);
 }
 
 ChartSettings TForm1::chartSettings() const
@@ -110,6 +160,7 @@ void TForm1::FormCreate()
 void TForm1::Button1Click()
 {
     Panel2->setVisible(true);
+    informationShown(true);
 }
 
 void TForm1::Button2Click()
@@ -120,6 +171,7 @@ void TForm1::Button2Click()
 void TForm1::Button3Click()
 {
     Panel2->setVisible(false);
+    informationShown(false);
     if (CheckBox1->isChecked())
         DrawPlanckCurve();
     else

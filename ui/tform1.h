@@ -2,6 +2,7 @@
 
 #include "chartsettings.h"
 #include "infopageview.h"
+#include "tbutton.h"
 #include "tcheckbox.h"
 #include "tedit.h"
 #include "timage.h"
@@ -17,6 +18,7 @@
 // The one window. Its controls come from the stored form (tform1.ui); the
 // handlers reach them through Form1, as DrawPlanckCurve does.
 class ChartTools;
+class QAction;
 class ResultActions;
 
 class TForm1 : public QWidget
@@ -45,8 +47,8 @@ public:
     TPaintBox *PaintBox1 = nullptr;
     QLabel *Label4 = nullptr;
     QFrame *Panel1 = nullptr;
-    QPushButton *Button1 = nullptr;
-    QPushButton *Button2 = nullptr;
+    TButton *Button1 = nullptr;
+    TButton *Button2 = nullptr;
     TCheckBox *CheckBox1 = nullptr;
     QFrame *Panel3 = nullptr;
     QLabel *Label2 = nullptr;
@@ -57,7 +59,7 @@ public:
     QFrame *Panel2 = nullptr;
     InfoPageView *Image2 = nullptr;
     QLabel *Label3 = nullptr;
-    QPushButton *Button3 = nullptr;
+    TButton *Button3 = nullptr;
 
     // Scrolls the controls into reach when the window is smaller than they need.
     QScrollArea *scrollArea = nullptr;
@@ -65,6 +67,12 @@ public:
 
     ChartTools *chartTools = nullptr;
     ResultActions *resultActions = nullptr;
+
+private:
+    void informationShown(bool shown);
+
+    QAction *m_informationKey = nullptr;
+    QAction *m_leaveInformationKey = nullptr;
 };
 
 // The window, from the start of its construction to its destruction.

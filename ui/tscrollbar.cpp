@@ -1,7 +1,11 @@
 #include "tscrollbar.h"
 
+#include "chartpainting.h"
+#include "focusmark.h"
+
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyleOptionSlider>
 
 TScrollBar::TScrollBar(QWidget *parent)
     : QScrollBar(Qt::Horizontal, parent)
@@ -39,13 +43,30 @@ void TScrollBar::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
+void TScrollBar::setSpokenValue(int factor, const QString &unit)
+{
+    m_spokenFactor = factor;
+    m_spokenUnit = unit;
+}
+
+QString TScrollBar::spokenText() const
+{
+    const QString number = ChartTexts::number(value() * m_spokenFactor);
+    return m_spokenUnit.isEmpty() ? number : number + QChar(0x00a0) + m_spokenUnit;
+}
+
 void TScrollBar::paintEvent(QPaintEvent *event)
 {
     QScrollBar::paintEvent(event);
     // The style draws no focus mark on a scroll bar, yet the keys act on it.
+    // A ring round the thumb: the bar is too thin for one round itself, and
+    // the thumb is where the keys act.
     if (hasFocus()) {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        const QRect thumb = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
         QPainter painter(this);
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        FocusMark::paint(painter, thumb,
+                         FocusMark::against(palette().color(QPalette::Button), palette().color(QPalette::Window)));
     }
 }

@@ -6,6 +6,9 @@
 // whatever its orientation: Right and Down add a small step, Left and Up take
 // one away, Page Down and Page Up a page step, Home and End go to the ends.
 // QScrollBar on its own inverts the horizontal arrow keys.
+//
+// For screen readers it is a slider whose value can be counted in other steps
+// than its positions: the temperature bar's position 2500 is 25 000 K.
 class TScrollBar : public QScrollBar
 {
     Q_OBJECT
@@ -13,7 +16,16 @@ class TScrollBar : public QScrollBar
 public:
     explicit TScrollBar(QWidget *parent = nullptr);
 
+    // What a screen reader hears: factor times the position, with unit.
+    void setSpokenValue(int factor, const QString &unit);
+    int spokenFactor() const { return m_spokenFactor; }
+    QString spokenText() const;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    int m_spokenFactor = 1;
+    QString m_spokenUnit;
 };

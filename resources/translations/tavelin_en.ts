@@ -1,4 +1,363 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
+<context>
+    <name>ChartTexts</name>
+    <message>
+        <source>Seriengrenze</source>
+        <translation>series limit</translation>
+    </message>
+    <message>
+        <source>λ = %1 nm</source>
+        <translation>λ = %1 nm</translation>
+    </message>
+    <message>
+        <source>λmax = %1 nm</source>
+        <translation>λmax = %1 nm</translation>
+    </message>
+    <message>
+        <source>%1 nm</source>
+        <translation>%1 nm</translation>
+    </message>
+</context>
+<context>
+    <name>ChartTools</name>
+    <message>
+        <source>Wellenlänge am Mauszeiger</source>
+        <translation>Wavelength at the pointer</translation>
+    </message>
+    <message>
+        <source>Wien-Maximum markieren</source>
+        <translation>Mark the Wien maximum</translation>
+    </message>
+    <message>
+        <source>Lyman-Linien markieren</source>
+        <translation>Mark the Lyman lines</translation>
+    </message>
+    <message>
+        <source>Kurve festhalten</source>
+        <translation>Hold the curve</translation>
+    </message>
+    <message>
+        <source>Festgehaltene Kurven entfernen</source>
+        <translation>Remove the held curves</translation>
+    </message>
+    <message>
+        <source>Das UV-Spektrum von Tavelin über Wellenlängen von 89 bis 190 nm, in zwei Stücken: von 93 bis 110 nm und von 115 nm bis über den rechten Rand; dazwischen fehlen Daten.</source>
+        <translation>The UV spectrum of Tavelin over wavelengths from 89 to 190 nm, in two pieces: from 93 to 110 nm and from 115 nm to beyond the right edge; there are no data in between.</translation>
+    </message>
+    <message>
+        <source>Tiefe Täler an den Lyman-Linien bei 97,3, 102,6 und 121,6 nm reichen fast bis zur Achse.</source>
+        <translation>Deep troughs at the Lyman lines at 97.3, 102.6 and 121.6 nm reach almost down to the axis.</translation>
+    </message>
+    <message>
+        <source>Das kurze Stück steigt bis 110 nm steil an; das lange steigt nach dem Tal bei 121,6 nm bis etwa 133 nm und fällt dann langsam zum rechten Rand ab.</source>
+        <translation>The short piece rises steeply up to 110 nm; the long one rises after the trough at 121.6 nm up to about 133 nm and then falls slowly towards the right edge.</translation>
+    </message>
+    <message>
+        <source> (links außerhalb des Diagramms)</source>
+        <translation> (left of the chart)</translation>
+    </message>
+    <message>
+        <source> (rechts außerhalb des Diagramms)</source>
+        <translation> (right of the chart)</translation>
+    </message>
+    <message>
+        <source>Planck-Kurve %1, Maximum bei %2%3, Zoom %4.</source>
+        <translation>Planck curve %1, maximum at %2%3, zoom %4.</translation>
+    </message>
+    <message>
+        <source>Keine Planck-Kurve.</source>
+        <translation>No Planck curve.</translation>
+    </message>
+    <message>
+        <source>Festgehaltene Kurven: %1.</source>
+        <translation>Held curves: %1.</translation>
+    </message>
+    <message>
+        <source>Das Wien-Maximum ist markiert.</source>
+        <translation>The Wien maximum is marked.</translation>
+    </message>
+    <message>
+        <source>Die Lyman-Linien sind markiert.</source>
+        <translation>The Lyman lines are marked.</translation>
+    </message>
+</context>
+<context>
+    <name>CheckDialog</name>
+    <message>
+        <source>Prüfen</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Ergebnis prüfen</source>
+        <translation>Check the result</translation>
+    </message>
+    <message>
+        <source>Welche Oberflächentemperatur haben Sie für Tavelin gefunden, und wie genau?</source>
+        <translation>Which surface temperature did you find for Tavelin, and how precisely?</translation>
+    </message>
+    <message>
+        <source>&amp;Temperatur T:</source>
+        <translation>&amp;Temperature T:</translation>
+    </message>
+    <message>
+        <source>&amp;Unsicherheit ΔT:</source>
+        <translation>&amp;Uncertainty ΔT:</translation>
+    </message>
+    <message>
+        <source>%1 ± %2</source>
+        <translation>%1 ± %2</translation>
+    </message>
+    <message>
+        <source>Verträglich: Die Temperatur des Modellsterns liegt in Ihrem Bereich %1. Gut gemacht!</source>
+        <translation>Consistent: the model star&apos;s temperature lies within your range %1. Well done!</translation>
+    </message>
+    <message>
+        <source>Verträglich, aber zu ungenau: Die Temperatur des Modellsterns liegt in Ihrem Bereich %1, doch eine Unsicherheit über %2 lässt zu viele Temperaturen zu. Legen Sie die Kurve genauer an.</source>
+        <translation>Consistent, but too vague: the model star&apos;s temperature lies within your range %1, but an uncertainty above %2 allows too many temperatures. Fit the curve more closely.</translation>
+    </message>
+    <message>
+        <source>Nicht verträglich: Die Temperatur des Modellsterns liegt nicht in Ihrem Bereich %1. Haben Sie nur die Maxima verglichen? Legen Sie die Kurve auch auf den langen Abfall von 140 bis 190 nm.</source>
+        <translation>Not consistent: the model star&apos;s temperature does not lie within your range %1. Did you only compare the maxima? Lay the curve onto the long slope from 140 to 190 nm as well.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 bis %2 K</source>
+        <translation>%1 to %2 K</translation>
+    </message>
+    <message>
+        <source>Die Temperatur „%1“ ist keine ganze Zahl von %2.</source>
+        <translation>The temperature &quot;%1&quot; is not a whole number from %2.</translation>
+    </message>
+    <message>
+        <source>Der Zoom „%1“ ist keine ganze Zahl von %2 bis %3.</source>
+        <translation>The zoom &quot;%1&quot; is not a whole number from %2 to %3.</translation>
+    </message>
+    <message>
+        <source>Tavelin Spektrum: die Oberflächentemperatur des Weißen Zwergs Tavelin aus seinem UV-Spektrum abschätzen.
+Ohne Optionen öffnet sich das Fenster. Mit --export schreibt das Programm das Bild des Diagramms in eine Datei, ohne Fenster und ohne Bildschirm.</source>
+        <translation>Tavelin Spektrum: estimate the surface temperature of the white dwarf Tavelin from its UV spectrum.
+Without options the window opens. With --export the program writes the picture of the chart to a file, without a window and without a screen.</translation>
+    </message>
+    <message>
+        <source>Schreibt das Bild als PNG oder PDF, je nach Endung, in &lt;Datei&gt; und endet.</source>
+        <translation>Writes the picture as PNG or PDF, by the ending, to &lt;file&gt; and ends.</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>Temperatur der Planck-Kurve in Kelvin, %1 (Vorgabe: %2).</source>
+        <translation>Temperature of the Planck curve in kelvin, %1 (default: %2).</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Höhe der Kurve, %1 bis %2 (Vorgabe: %3).</source>
+        <translation>Height of the curve, %1 to %2 (default: %3).</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Festgehaltene Vergleichskurve der Temperatur K, wahlweise mit eigenem Zoom Z; bis zu %1-mal.</source>
+        <translation>A held comparison curve of temperature K, optionally with a zoom Z of its own; up to %1 times.</translation>
+    </message>
+    <message>
+        <source>K[@Z]</source>
+        <translation>K[@Z]</translation>
+    </message>
+    <message>
+        <source>Markierungen, durch Komma getrennt: wien (Wien-Maximum), lyman (Lyman-Linien).</source>
+        <translation>Marks, separated by commas: wien (Wien maximum), lyman (Lyman lines).</translation>
+    </message>
+    <message>
+        <source>Liste</source>
+        <translation>list</translation>
+    </message>
+    <message>
+        <source>Sprache: de oder en.</source>
+        <translation>Language: de or en.</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>language</translation>
+    </message>
+    <message>
+        <source>Unerwartetes Argument „%1“.</source>
+        <translation>Unexpected argument &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Sprache „%1“; möglich sind de und en.</source>
+        <translation>Unknown language &quot;%1&quot;; de and en are possible.</translation>
+    </message>
+    <message>
+        <source>Die Option --%1 gilt nur zusammen mit --export.</source>
+        <translation>The option --%1 only works together with --export.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ muss auf .png oder .pdf enden.</source>
+        <translation>The file &quot;%1&quot; must end in .png or .pdf.</translation>
+    </message>
+    <message>
+        <source>Höchstens %1 Vergleichskurven.</source>
+        <translation>At most %1 comparison curves.</translation>
+    </message>
+    <message>
+        <source>Erwartet wird K oder K@Z.</source>
+        <translation>K or K@Z is expected.</translation>
+    </message>
+    <message>
+        <source>Vergleichskurve „%1“: %2</source>
+        <translation>Comparison curve &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Unbekannte Markierung „%1“; möglich sind wien und lyman.</source>
+        <translation>Unknown mark &quot;%1&quot;; wien and lyman are possible.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultActions</name>
+    <message>
+        <source>Bild kopieren</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Bild speichern …</source>
+        <translation>Save picture …</translation>
+    </message>
+    <message>
+        <source>Ergebnis prüfen …</source>
+        <translation>Check the result …</translation>
+    </message>
+    <message>
+        <source>Drucken …</source>
+        <translation>Print …</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Der Drucker ließ sich nicht ansprechen.</source>
+        <translation>The printer could not be reached.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPicture</name>
+    <message>
+        <source>Tavelin – UV-Spektrum</source>
+        <translation>Tavelin – UV spectrum</translation>
+    </message>
+    <message>
+        <source>Planck-Kurve %1</source>
+        <translation>Planck curve %1</translation>
+    </message>
+    <message>
+        <source>Zoom %1</source>
+        <translation>zoom %1</translation>
+    </message>
+    <message>
+        <source>ohne Planck-Kurve</source>
+        <translation>no Planck curve</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <extracomment>The date in the caption of a saved or printed chart, as QDate::toString writes it.</extracomment>
+        <translation>d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>Vergleich:</source>
+        <translation>compared with:</translation>
+    </message>
+    <message>
+        <source>Den Ordner „%1“ gibt es nicht.</source>
+        <translation>The folder &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung, dort zu schreiben.</source>
+        <translation>There is no permission to write there.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schreiben (%1).</source>
+        <translation>Writing failed (%1).</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht als „%1“ gespeichert werden. %2</source>
+        <translation>The picture could not be saved as &quot;%1&quot;. %2</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Tavelin - Spektrum</source>
+        <translation>Tavelin - Spectrum</translation>
+    </message>
+    <message>
+        <source>UV-Spektrum von Tavelin</source>
+        <translation>UV spectrum of Tavelin</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Planck´sche Strahlungskurve</source>
+        <translation>Planck&apos;s radiation curve</translation>
+    </message>
+    <message>
+        <source>y-Achsen-Zoom</source>
+        <translation>y-axis zoom</translation>
+    </message>
+    <message>
+        <source>Temperatur (Kelvin)</source>
+        <translation>Temperature (K)</translation>
+    </message>
+    <message>
+        <source>Tavelin - Spektrum, 2026</source>
+        <translation>Tavelin - Spectrum, 2026</translation>
+    </message>
+    <message>
+        <source>zum Programm</source>
+        <translation>To the program</translation>
+    </message>
+    <message>
+        <source>Unbekannter Fehler</source>
+        <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>TemperatureInput</name>
+    <message>
+        <source>Bitte eine Temperatur zwischen %1 und %2 K eingeben.</source>
+        <translation>Please enter a temperature between %1 and %2 K.</translation>
+    </message>
+</context>
 </TS>

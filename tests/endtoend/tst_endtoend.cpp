@@ -381,7 +381,7 @@ void TestEndToEnd::testProgramEnds_data()
     QTest::addColumn<bool>("fromKeyboard");
 
     QTest::newRow("Ende clicked on the chart screen") << false;
-    QTest::newRow("Tab, Enter on the covered Ende at start") << true;
+    QTest::newRow("Ctrl+Q on the information screen") << true;
 }
 
 void TestEndToEnd::testProgramEnds()
@@ -389,7 +389,11 @@ void TestEndToEnd::testProgramEnds()
     QFETCH(bool, fromKeyboard);
 
     if (fromKeyboard) {
+        // Tab and Enter at start stay on the information screen: the covered
+        // "Ende" is out of reach.
         keys({"Tab", "Return"});
+        QVERIFY(!m_program.waitForFinished(1000));
+        keys({"ctrl+q"});
     } else {
         showBareChart();
         click(EndeButton);

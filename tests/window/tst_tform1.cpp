@@ -26,6 +26,9 @@ enum class Action {
     PressTab,
     PressSpace,
     PressEnter,
+    PressF1,
+    PressEscape,
+    PressCtrlQ,
     CloseBox
 };
 Q_DECLARE_METATYPE(Action)
@@ -136,6 +139,15 @@ void TestTForm1::perform(Action action)
     case Action::PressEnter:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         break;
+    case Action::PressF1:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        break;
+    case Action::PressEscape:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        break;
+    case Action::PressCtrlQ:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+        break;
     case Action::CloseBox:
         m_form->close();
         break;
@@ -160,7 +172,8 @@ void TestTForm1::testStartsOnTheInformationScreen()
     QCOMPARE(m_form->Edit1->text(), QString());
     QCOMPARE(m_form->ScrollBar1->value(), 1000);
     QCOMPARE(m_form->ScrollBar3->value(), 419);
-    QCOMPARE(QApplication::focusWidget(), m_form->Button1);
+    // On what can be seen, not on the covered "Info".
+    QCOMPARE(QApplication::focusWidget(), m_form->Button3);
     QVERIFY(!hasCurveColour(m_form->PaintBox1->canvas()));
     QVERIFY(m_form->Image2->toPlainText().startsWith(QStringLiteral("Das UV-Spektrum von Tavelin")));
     QCOMPARE(m_form->Image1->picture().size(), QSize(980, 580));
@@ -230,12 +243,17 @@ void TestTForm1::testScreenAfterUserActions_data()
     QTest::newRow("back from Info the curve returns")
         << QList{program, curveSwitch, info, program} << false << true << true << "10000";
     QTest::newRow("Info from the bare chart") << QList{program, info} << true << false << false << "";
-    QTest::newRow("switch ticked with the keys under the information screen")
-        << QList{tab, tab, space} << true << true << false << "10000";
-    QTest::newRow("then zum Programm draws the curve at once")
-        << QList{tab, tab, space, program} << false << true << true << "10000";
-    QTest::newRow("Enter on the covered Info changes nothing")
-        << QList{Action::PressEnter} << true << false << false << "";
+    QTest::newRow("switch ticked under the information screen, then zum Programm draws the curve at once")
+        << QList{program, curveSwitch, info, program} << false << true << true << "10000";
+    QTest::newRow("keys on the information screen reach only what is shown")
+        << QList{tab, space, tab, tab, space} << true << false << false << "";
+    QTest::newRow("Tab and Enter at start do not end the program")
+        << QList{tab, Action::PressEnter} << true << false << false << "";
+    QTest::newRow("Enter at start goes to the program") << QList{Action::PressEnter} << false << false << false << "";
+    QTest::newRow("F1 shows the information screen")
+        << QList{program, curveSwitch, Action::PressF1} << true << true << false << "10000";
+    QTest::newRow("Escape on the information screen goes to the program")
+        << QList{program, curveSwitch, info, Action::PressEscape} << false << true << true << "10000";
 }
 
 void TestTForm1::testScreenAfterUserActions()
@@ -264,29 +282,33 @@ void TestTForm1::testScreenAfterUserActions()
 
 void TestTForm1::testTabCyclesThroughControlsInOrder_data()
 {
-    QTest::addColumn<bool>("settingsShown");
+    QTest::addColumn<QList<Action>>("toScreen");
     QTest::addColumn<Qt::Key>("key");
-    QTest::addColumn<QStringList>("focusOrder");
+    QTest::addColumn<QStringList>("focusOrder"); // from the focus the screen starts with
 
-    QTest::newRow("settings hidden") << false << Qt::Key_Tab
-                                     << QStringList{"Button2", "CheckBox1", "Button3", "Image2", "Button1"};
-    QTest::newRow("settings shown") << true << Qt::Key_Tab
-                                    << QStringList{"Button2",    "CheckBox1", "ScrollBar3", "Edit1",
-                                                   "ScrollBar1", "Button3",   "Image2",     "Button1"};
-    QTest::newRow("settings shown, backwards")
-        << true << Qt::Key_Backtab
-        << QStringList{"Image2", "Button3", "ScrollBar1", "Edit1", "ScrollBar3", "CheckBox1", "Button2", "Button1"};
+    const QList<Action> chart{Action::ClickZumProgramm};
+    const QList<Action> settings{Action::ClickZumProgramm, Action::ClickCurveSwitch};
+    QTest::newRow("information screen") << QList<Action>{} << Qt::Key_Tab << QStringList{"Image2", "Button3", "Image2"};
+    QTest::newRow("information screen, backwards")
+        << QList<Action>{} << Qt::Key_Backtab << QStringList{"Image2", "Button3"};
+    QTest::newRow("chart, settings hidden")
+        << chart << Qt::Key_Tab << QStringList{"Button1", "Button2", "CheckBox1", "Button1"};
+    QTest::newRow("chart, settings shown")
+        << settings << Qt::Key_Tab
+        << QStringList{"ScrollBar3", "Edit1", "ScrollBar1", "Button1", "Button2", "CheckBox1", "ScrollBar3"};
+    QTest::newRow("chart, settings shown, backwards")
+        << settings << Qt::Key_Backtab
+        << QStringList{"Button2", "Button1", "ScrollBar1", "Edit1", "ScrollBar3", "CheckBox1"};
 }
 
 void TestTForm1::testTabCyclesThroughControlsInOrder()
 {
-    QFETCH(bool, settingsShown);
+    QFETCH(QList<Action>, toScreen);
     QFETCH(Qt::Key, key);
     QFETCH(QStringList, focusOrder);
 
-    if (settingsShown)
-        m_form->CheckBox1->setChecked(true);
-    m_form->Button1->setFocus();
+    for (Action action : toScreen)
+        perform(action);
 
     QStringList visited;
     for (int i = 0; i < focusOrder.size(); ++i) {
@@ -586,7 +608,8 @@ void TestTForm1::testWindowClosesAndProgramEnds_data()
     QTest::addColumn<QList<Action>>("actions");
 
     QTest::newRow("Ende clicked on the chart screen") << QList{Action::ClickZumProgramm, Action::ClickEnde};
-    QTest::newRow("Enter on the covered Ende") << QList{Action::PressTab, Action::PressEnter};
+    QTest::newRow("Ctrl+Q") << QList{Action::PressCtrlQ};
+    QTest::newRow("Ctrl+Q on the information screen") << QList{Action::PressTab, Action::PressCtrlQ};
     QTest::newRow("close box") << QList{Action::CloseBox};
 }
 

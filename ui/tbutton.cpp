@@ -1,0 +1,26 @@
+#include "tbutton.h"
+
+#include "focusmark.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+TButton::TButton(QWidget *parent)
+    : QPushButton(parent)
+{ }
+
+void TButton::paintEvent(QPaintEvent *)
+{
+    // The style's own focus outline is too faint on some faces; this
+    // button draws one of its own instead.
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.state &= ~QStyle::State_HasFocus;
+    painter.drawControl(QStyle::CE_PushButton, option);
+    if (hasFocus()) {
+        // Inside the button's frame, on its face on both sides.
+        const QColor face = palette().color(QPalette::Button);
+        FocusMark::paint(painter, rect().adjusted(3, 3, -3, -3), FocusMark::against(face, face));
+    }
+}
