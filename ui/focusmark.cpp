@@ -25,7 +25,7 @@ double contrast(const QColor &first, const QColor &second)
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-QColor against(const QColor &inside, const QColor &outside)
+QColor against(std::initializer_list<QColor> surroundings)
 {
     // A deep blue on light faces, a warm yellow on dark panels, and black or
     // white where one face is light and the other dark.
@@ -33,7 +33,9 @@ QColor against(const QColor &inside, const QColor &outside)
     QColor best = candidates[0];
     double bestContrast = 0.0;
     for (const QColor &candidate : candidates) {
-        const double worst = std::min(contrast(candidate, inside), contrast(candidate, outside));
+        double worst = 21.0;
+        for (const QColor &surrounding : surroundings)
+            worst = std::min(worst, contrast(candidate, surrounding));
         if (worst > bestContrast) {
             bestContrast = worst;
             best = candidate;

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QRect>
 
+#include <initializer_list>
+
 class QPainter;
 
 // The mark that shows which control has the keyboard focus: a ring in a
@@ -13,8 +15,9 @@ namespace FocusMark {
 // WCAG 2.1 contrast ratio of two opaque colours, 1 to 21.
 double contrast(const QColor &first, const QColor &second);
 
-// The colour, of a few that read well, with the best contrast to both.
-QColor against(const QColor &inside, const QColor &outside);
+// The colour, of a few that read well, with the best contrast to all of the
+// colours the mark touches.
+QColor against(std::initializer_list<QColor> surroundings);
 
 // A ring of width pixels just inside rect.
 void paint(QPainter &painter, const QRect &rect, const QColor &colour, int width = 2);

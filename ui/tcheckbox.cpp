@@ -26,9 +26,10 @@ void TCheckBox::paintEvent(QPaintEvent *)
     const QRect textRect = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
     painter.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, palette(), isEnabled(), caption,
                          QPalette::WindowText);
-    // Round the whole control, box and caption, on the panel it stands on.
+    // Round the caption, on the panel it stands on, clear of the box.
     if (hasFocus()) {
         const QColor panel = palette().color(QPalette::Window);
-        FocusMark::paint(painter, rect(), FocusMark::against(panel, panel));
+        const QRect around(textRect.left() - 4, 0, width() - textRect.left() + 4, height());
+        FocusMark::paint(painter, around, FocusMark::against({panel}));
     }
 }

@@ -29,8 +29,8 @@ void TEdit::paintEvent(QPaintEvent *event)
     // the box's white.
     QPainter painter(this);
     const QColor box = Qt::white;
-    const QColor inner = FocusMark::against(box, box);
+    const QColor inner = FocusMark::against({box});
     const QColor panel = parentWidget() ? parentWidget()->palette().color(QPalette::Window) : box;
-    FocusMark::paint(painter, rect(), FocusMark::against(panel, inner), 1);
+    FocusMark::paint(painter, rect(), FocusMark::against({panel, inner}), 1);
     FocusMark::paint(painter, rect().adjusted(1, 1, -1, -1), inner, 1);
 }

@@ -66,7 +66,10 @@ void TScrollBar::paintEvent(QPaintEvent *event)
         initStyleOption(&option);
         const QRect thumb = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
         QPainter painter(this);
-        FocusMark::paint(painter, thumb,
-                         FocusMark::against(palette().color(QPalette::Button), palette().color(QPalette::Window)));
+        // A row in from the bar's edges, which the panel round the bar meets;
+        // against the thumb's face, its outline and the track beside it.
+        const QColor window = palette().color(QPalette::Window);
+        FocusMark::paint(painter, thumb.adjusted(0, 1, 0, -1),
+                         FocusMark::against({palette().color(QPalette::Button), window, window.darker(140)}));
     }
 }

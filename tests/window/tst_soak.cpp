@@ -191,6 +191,14 @@ QString TestSoak::brokenPromise()
     if (settings.kelvin < 10000 || settings.kelvin > 40000 || settings.zoom < 0 || settings.zoom > 1200)
         return QStringLiteral("settings out of range: %1 K, zoom %2").arg(settings.kelvin).arg(settings.zoom);
 
+    // The keyboard acts on nothing the user cannot see.
+    if (QWidget *focus = QApplication::focusWidget()) {
+        if (!focus->isVisible())
+            return QStringLiteral("the focus rests on the hidden %1").arg(focus->objectName());
+        if (m_form->Panel2->isVisible() && !m_form->Panel2->isAncestorOf(focus))
+            return QStringLiteral("the focus rests on %1 under the information screen").arg(focus->objectName());
+    }
+
     // Unless someone is typing in it, the box shows the curve's temperature,
     // once there has been a curve.
     const QString readOut = m_form->Edit1->text();

@@ -1,0 +1,464 @@
+#include "charttools.h"
+#include "focusmark.h"
+#include "language.h"
+#include "shownchart.h"
+#include "tform1.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+// The window as a blind, a keyboard-only and an English-speaking student meet
+// it: what a screen reader reads of each control, where the focus goes, how
+// well the focus marks stand out, and the texts in both languages.
+
+enum class Screen { Information, Chart };
+Q_DECLARE_METATYPE(Screen)
+Q_DECLARE_METATYPE(Language)
+Q_DECLARE_METATYPE(QAccessible::Role)
+
+namespace {
+
+QString accessibleText(QWidget *widget, QAccessible::Text text)
+{
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(widget);
+    return interface ? interface->text(text) : QStringLiteral("<no interface>");
+}
+
+} // namespace
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void testControlReadsAs_data();
+    void testControlReadsAs();
+    void testChartDescriptionFollowsTheCurve_data();
+    void testChartDescriptionFollowsTheCurve();
+    void testFocusGoesToWhatIsShown();
+    void testFocusMarkStandsOut_data();
+    void testFocusMarkStandsOut();
+    void testLanguageFromTheEnvironment_data();
+    void testLanguageFromTheEnvironment();
+    void testTextsOfTheControls_data();
+    void testTextsOfTheControls();
+
+private:
+    void openWindow();
+
+    std::unique_ptr<TForm1> m_form;
+};
+
+void TestAccessibility::initTestCase()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+void TestAccessibility::init()
+{
+    ProgramLanguage::install(Language::German);
+}
+
+void TestAccessibility::cleanup()
+{
+    m_form.reset();
+    ProgramLanguage::install(Language::German);
+}
+
+void TestAccessibility::openWindow()
+{
+    m_form = std::make_unique<TForm1>();
+    m_form->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QApplication::setActiveWindow(m_form.get());
+    settle();
+}
+
+void TestAccessibility::testControlReadsAs_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value"); // what is read as the value, for the sliders its number as well
+
+    // The chart shows the curve of 25 000 K at zoom 281.
+    const Language de = Language::German;
+    const Language en = Language::English;
+    QTest::newRow("de Info") << de << "Button1" << QAccessible::Button << "Info" << QString();
+    QTest::newRow("de Ende") << de << "Button2" << QAccessible::Button << "Ende" << QString();
+    QTest::newRow("de zum Programm") << de << "Button3" << QAccessible::Button << "zum Programm" << QString();
+    QTest::newRow("de curve switch") << de << "CheckBox1" << QAccessible::CheckBox
+                                     << QStringLiteral("Planck\u00b4sche Strahlungskurve") << QString();
+    QTest::newRow("de temperature slider") << de << "ScrollBar1" << QAccessible::Slider << "Temperatur (Kelvin)"
+                                           << QStringLiteral("25\u00a0000\u00a0K|25000");
+    QTest::newRow("de zoom slider") << de << "ScrollBar3" << QAccessible::Slider << "y-Achsen-Zoom"
+                                    << "281|281";
+    QTest::newRow("de temperature box") << de << "Edit1" << QAccessible::EditableText << "Temperatur (Kelvin)"
+                                        << "25000";
+    QTest::newRow("de chart") << de << "PaintBox1" << QAccessible::Chart << "UV-Spektrum von Tavelin" << QString();
+    QTest::newRow("en Info") << en << "Button1" << QAccessible::Button << "Info" << QString();
+    QTest::newRow("en Quit") << en << "Button2" << QAccessible::Button << "Quit" << QString();
+    QTest::newRow("en To the program") << en << "Button3" << QAccessible::Button << "To the program" << QString();
+    QTest::newRow("en curve switch") << en << "CheckBox1" << QAccessible::CheckBox << "Planck's radiation curve"
+                                     << QString();
+    QTest::newRow("en temperature slider") << en << "ScrollBar1" << QAccessible::Slider << "Temperature (K)"
+                                           << "25,000\u00a0K|25000";
+    QTest::newRow("en zoom slider") << en << "ScrollBar3" << QAccessible::Slider << "y-axis zoom"
+                                    << "281|281";
+    QTest::newRow("en temperature box") << en << "Edit1" << QAccessible::EditableText << "Temperature (K)"
+                                        << "25000";
+    QTest::newRow("en chart") << en << "PaintBox1" << QAccessible::Chart << "UV spectrum of Tavelin" << QString();
+}
+
+void TestAccessibility::testControlReadsAs()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, control);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+
+    ProgramLanguage::install(language);
+    openWindow();
+    QTest::mouseClick(m_form->Button3, Qt::LeftButton);
+    QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
+    m_form->ScrollBar1->setValue(2500);
+    m_form->ScrollBar3->setValue(281);
+
+    auto *widget = m_form->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(interface);
+    QCOMPARE(interface->role(), role);
+    QCOMPARE(interface->text(QAccessible::Name), name);
+    if (value.isEmpty())
+        return;
+    const QStringList parts = value.split(QLatin1Char('|'));
+    QCOMPARE(interface->text(QAccessible::Value), parts.constFirst());
+    if (parts.size() > 1) {
+        QVERIFY(interface->valueInterface());
+        QCOMPARE(interface->valueInterface()->currentValue().toInt(), parts[1].toInt());
+    }
+}
+
+void TestAccessibility::testChartDescriptionFollowsTheCurve_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("curve");
+
+    // From 25 000 K at zoom 281, the temperature slider focused.
+    QTest::newRow("one step up") << Qt::Key_Right
+                                 << QStringLiteral("Planck-Kurve 25\u00a0010\u00a0K, Maximum bei 115,9 nm, Zoom 281.");
+    QTest::newRow("to the hottest") << Qt::Key_End
+                                    << QStringLiteral("Planck-Kurve 40\u00a0000\u00a0K, Maximum bei 72,4 nm (links "
+                                                      "außerhalb des Diagramms), Zoom 281.");
+    QTest::newRow("to the coolest") << Qt::Key_Home
+                                    << QStringLiteral("Planck-Kurve 10\u00a0000\u00a0K, Maximum bei 289,8 nm (rechts "
+                                                      "außerhalb des Diagramms), Zoom 281.");
+}
+
+void TestAccessibility::testChartDescriptionFollowsTheCurve()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, curve);
+
+    openWindow();
+    QTest::mouseClick(m_form->Button3, Qt::LeftButton);
+    QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
+    m_form->ScrollBar1->setValue(2500);
+    m_form->ScrollBar3->setValue(281);
+    const QString before = accessibleText(m_form->PaintBox1, QAccessible::Description);
+    QVERIFY2(before.startsWith(QStringLiteral("Das UV-Spektrum von Tavelin über Wellenlängen von 89 bis 190 nm")),
+             qPrintable(before));
+    QVERIFY2(before.endsWith(QStringLiteral("Planck-Kurve 25\u00a0000\u00a0K, Maximum bei 115,9 nm, Zoom 281.")),
+             qPrintable(before));
+
+    // That screen readers hear of the change through AT-SPI is for the
+    // end-to-end test: without a bridge Qt sends no events.
+    m_form->ScrollBar1->setFocus();
+    QTest::keyClick(m_form->ScrollBar1, key);
+
+    const QString after = accessibleText(m_form->PaintBox1, QAccessible::Description);
+    QVERIFY2(after.endsWith(curve), qPrintable(after));
+
+    QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
+    QVERIFY(
+        accessibleText(m_form->PaintBox1, QAccessible::Description).endsWith(QStringLiteral("Keine Planck-Kurve.")));
+}
+
+void TestAccessibility::testFocusGoesToWhatIsShown()
+{
+    openWindow();
+    QCOMPARE(QApplication::focusWidget(), m_form->Button3);
+    // The covered controls are out of reach, for the keys and for a screen
+    // reader's list of what can take the focus.
+    for (QWidget *covered : {static_cast<QWidget *>(m_form->Button1), static_cast<QWidget *>(m_form->CheckBox1)})
+        QVERIFY(!QAccessible::queryAccessibleInterface(covered)->state().focusable
+                || QAccessible::queryAccessibleInterface(covered)->state().disabled);
+
+    QTest::keyClick(m_form->Button3, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), m_form->CheckBox1);
+    QTest::keyClick(m_form->CheckBox1, Qt::Key_F1);
+    QVERIFY(m_form->Panel2->isVisible());
+    QCOMPARE(QApplication::focusWidget(), m_form->Button3);
+    QTest::keyClick(m_form->Button3, Qt::Key_Escape);
+    QVERIFY(!m_form->Panel2->isVisible());
+    QCOMPARE(QApplication::focusWidget(), m_form->CheckBox1);
+    QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), m_form->Button3);
+}
+
+void TestAccessibility::testFocusMarkStandsOut_data()
+{
+    QTest::addColumn<Screen>("screen");
+    QTest::addColumn<QString>("control");
+
+    QTest::newRow("Info") << Screen::Chart << "Button1";
+    QTest::newRow("Ende") << Screen::Chart << "Button2";
+    QTest::newRow("curve switch, on the dark strip") << Screen::Chart << "CheckBox1";
+    QTest::newRow("zoom slider, a thin bar") << Screen::Chart << "ScrollBar3";
+    QTest::newRow("temperature box") << Screen::Chart << "Edit1";
+    QTest::newRow("temperature slider, a thin bar") << Screen::Chart << "ScrollBar1";
+    QTest::newRow("zum Programm, on the information screen") << Screen::Information << "Button3";
+    QTest::newRow("information page") << Screen::Information << "Image2";
+}
+
+void TestAccessibility::testFocusMarkStandsOut()
+{
+    QFETCH(Screen, screen);
+    QFETCH(QString, control);
+
+    openWindow();
+    if (screen == Screen::Chart) {
+        QTest::mouseClick(m_form->Button3, Qt::LeftButton);
+        QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
+    }
+    auto *widget = m_form->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    // A neighbour takes the focus, so that the control is seen without it.
+    QWidget *other = screen == Screen::Chart ? static_cast<QWidget *>(m_form->Button2) : m_form->Image2;
+    if (other == widget)
+        other = m_form->Button1;
+    const auto grab = [&] {
+        settle();
+        const QRect area(widget->mapTo(m_form.get(), QPoint(-3, -3)), widget->size() + QSize(6, 6));
+        return m_form->screen()
+            ->grabWindow(m_form->winId(), area.x(), area.y(), area.width(), area.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    other->setFocus(Qt::OtherFocusReason);
+    const QImage without = grab();
+    widget->setFocus(Qt::OtherFocusReason);
+    const QImage with = grab();
+
+    // The mark: what focusing changed. Its surroundings: the unchanged pixels
+    // that touch it. Every one of them must stand 3 : 1 apart from the mark
+    // pixel it touches, but for the odd one where the mark meets the
+    // antialiased edge of a letter.
+    int markPixels = 0;
+    std::vector<double> contrasts;
+    for (int y = 1; y < with.height() - 1; ++y) {
+        for (int x = 1; x < with.width() - 1; ++x) {
+            if (with.pixel(x, y) == without.pixel(x, y))
+                continue;
+            ++markPixels;
+            for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                const QPoint next(x + step.x(), y + step.y());
+                if (with.pixel(next) == without.pixel(next))
+                    contrasts.push_back(FocusMark::contrast(QColor(with.pixel(x, y)), QColor(with.pixel(next))));
+            }
+        }
+    }
+    QVERIFY2(markPixels >= 20, qPrintable(QString::number(markPixels)));
+    std::sort(contrasts.begin(), contrasts.end());
+    const double nearlyLeast = contrasts[contrasts.size() / 50];
+    QVERIFY2(nearlyLeast >= 3.0,
+             qPrintable(QStringLiteral("contrast %1 (least %2) over %3 mark pixels")
+                            .arg(nearlyLeast)
+                            .arg(contrasts.front())
+                            .arg(markPixels)));
+}
+
+void TestAccessibility::testLanguageFromTheEnvironment_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("all");
+    QTest::addColumn<QString>("messages");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<Language>("expected");
+
+    QTest::newRow("nothing set") << ""
+                                 << ""
+                                 << ""
+                                 << "" << Language::German;
+    QTest::newRow("C") << ""
+                       << ""
+                       << ""
+                       << "C" << Language::German;
+    QTest::newRow("POSIX") << ""
+                           << ""
+                           << ""
+                           << "POSIX" << Language::German;
+    QTest::newRow("German") << ""
+                            << ""
+                            << ""
+                            << "de_DE.UTF-8" << Language::German;
+    QTest::newRow("US English") << ""
+                                << ""
+                                << ""
+                                << "en_US.UTF-8" << Language::English;
+    QTest::newRow("British English in LC_MESSAGES") << ""
+                                                    << ""
+                                                    << "en_GB.UTF-8"
+                                                    << "de_DE.UTF-8" << Language::English;
+    QTest::newRow("LC_ALL before LC_MESSAGES") << ""
+                                               << "de_AT.UTF-8"
+                                               << "en_GB.UTF-8"
+                                               << "" << Language::German;
+    QTest::newRow("LANGUAGE first") << "en:de"
+                                    << "de_DE.UTF-8"
+                                    << ""
+                                    << "" << Language::English;
+    QTest::newRow("French") << ""
+                            << ""
+                            << ""
+                            << "fr_FR.UTF-8" << Language::German;
+}
+
+void TestAccessibility::testLanguageFromTheEnvironment()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, all);
+    QFETCH(QString, messages);
+    QFETCH(QString, lang);
+    QFETCH(Language, expected);
+
+    const std::pair<const char *, QString> variables[]
+        = {{"LANGUAGE", language}, {"LC_ALL", all}, {"LC_MESSAGES", messages}, {"LANG", lang}};
+    std::vector<std::pair<const char *, QByteArray>> saved;
+    for (const auto &[name, value] : variables) {
+        saved.emplace_back(name, qgetenv(name));
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value.toLocal8Bit());
+    }
+    const Language found = ProgramLanguage::fromEnvironment();
+    for (const auto &[name, value] : saved) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    QCOMPARE(found, expected);
+}
+
+void TestAccessibility::testTextsOfTheControls_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QStringList>("texts"); // window title, then the controls with a caption in the form's order
+    QTest::addColumn<QStringList>("menu");
+
+    QTest::newRow("German") << Language::German
+                            << QStringList{"Tavelin - Spektrum",
+                                           "UV-Spektrum von Tavelin",
+                                           "Info",
+                                           "Ende",
+                                           QStringLiteral("Planck\u00b4sche Strahlungskurve"),
+                                           "y-Achsen-Zoom",
+                                           "Temperatur (Kelvin)",
+                                           "Tavelin - Spektrum, 2026",
+                                           "zum Programm"}
+                            << QStringList{"Wellenlänge am Mauszeiger",
+                                           "Wien-Maximum markieren",
+                                           "Lyman-Linien markieren",
+                                           "Kurve festhalten",
+                                           "Festgehaltene Kurven entfernen",
+                                           "Bild kopieren",
+                                           "Bild speichern …",
+                                           "Drucken …",
+                                           "Ergebnis prüfen …"};
+    QTest::newRow("English")
+        << Language::English << QStringList{"Tavelin - Spectrum",
+                                            "UV spectrum of Tavelin",
+                                            "Info",
+                                            "Quit",
+                                            "Planck's radiation curve",
+                                            "y-axis zoom",
+                                            "Temperature (K)",
+                                            "Tavelin - Spectrum, 2026",
+                                            "To the program"}
+        << QStringList{"Wavelength at the pointer", "Mark the Wien maximum", "Mark the Lyman lines", "Hold the curve",
+                       "Remove the held curves",    "Copy picture",          "Save picture …",       "Print …",
+                       "Check the result …"};
+}
+
+void TestAccessibility::testTextsOfTheControls()
+{
+    QFETCH(Language, language);
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, menu);
+
+    ProgramLanguage::install(language);
+    openWindow();
+    QStringList shown{m_form->windowTitle()};
+    const QList<QWidget *> captioned{m_form->Label4, m_form->Button1, m_form->Button2, m_form->CheckBox1,
+                                     m_form->Label2, m_form->Label1,  m_form->Label3,  m_form->Button3};
+    for (QWidget *control : captioned)
+        shown << control->property("text").toString();
+    QCOMPARE(shown, texts);
+    QStringList entries;
+    for (QAction *action : m_form->chartTools->menu()->actions())
+        if (!action->isSeparator())
+            entries << action->text();
+    QCOMPARE(entries, menu);
+
+    // Each caption fits its control at the fixed layout, in the control's own
+    // font: nothing clipped, nothing elided.
+    for (QWidget *control : captioned) {
+        const QString text = control->property("text").toString();
+        const QFontMetrics metrics(control->font());
+        QRect room = control->contentsRect();
+        int flags = Qt::AlignLeft | Qt::AlignTop;
+        if (control == m_form->CheckBox1) {
+            // Beside the box, wrapped onto two lines.
+            QStyleOptionButton option;
+            option.initFrom(control);
+            room = control->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, control);
+            flags |= Qt::TextWordWrap;
+        } else if (qobject_cast<QPushButton *>(control)) {
+            // Inside the button's frame and margins.
+            const int margin = control->style()->pixelMetric(QStyle::PM_ButtonMargin);
+            room = control->rect().adjusted(margin, 2, -margin, -2);
+        }
+        const QRect needed = metrics.boundingRect(room, flags, text);
+        QVERIFY2(room.contains(needed),
+                 qPrintable(QStringLiteral("%1 \"%2\" needs %3 x %4 at (%5, %6), has %7 x %8")
+                                .arg(control->objectName(), text)
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(needed.x())
+                                .arg(needed.y())
+                                .arg(room.width())
+                                .arg(room.height())));
+    }
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
