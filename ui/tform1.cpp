@@ -4,6 +4,7 @@
 #include "controlaccessibility.h"
 #include "drawplanckcurve.h"
 #include "handlerguard.h"
+#include "restoredgeometry.h"
 #include "resultactions.h"
 #include "temperatureinput.h"
 #include "ui_tform1.h"
@@ -13,7 +14,11 @@
 #include <QApplication>
 #include <QFont>
 #include <QPalette>
+#include <QScreen>
+#include <QTimer>
 #include <QToolTip>
+#include <QWindow>
+#include <QWindowStateChangeEvent>
 
 TForm1 *Form1 = nullptr;
 
@@ -28,6 +33,7 @@ void setColours(QWidget *widget, const QColor &background, const QColor &text)
 }
 
 const QPoint RestoredPosition(161, 261);
+const QSize RestoredSize(1148, 1000);
 
 } // namespace
 
@@ -57,8 +63,8 @@ TForm1::TForm1(QWidget *parent)
     scrollArea = form.scrollArea;
     clientArea = form.clientArea;
     // The form keeps only the size of a top-level window; this is where the
-    // window stands when it is not maximized.
-    move(RestoredPosition);
+    // window stands when it is not maximized, on a screen with room for it.
+    fitRestoredGeometry();
 
     Image1->setPicture(QImage(QStringLiteral(":/chart.png")), QImage(QStringLiteral(":/chart@2x.png")));
 
@@ -124,12 +130,48 @@ TForm1::TForm1(QWidget *parent)
     bindHandler(endKey, &QAction::triggered, this, &TForm1::Button2Click);
     informationShown(true);
 
+    // A window smaller than its controls scrolls; the control with the focus
+    // is always scrolled into view, so that no key acts on something unseen.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && clientArea->isAncestorOf(now))
+            scrollArea->ensureWidgetVisible(now, 8, 8);
+    });
+
     runHandler([this] { FormCreate(); });
 }
 
 TForm1::~TForm1()
 {
     Form1 = nullptr;
+}
+
+void TForm1::fitRestoredGeometry()
+{
+    // The frame is known once the window is shown; before, it is left out.
+    const QMargins frame = isVisible() && windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    // The designed place counts from the top-left corner of the screen.
+    const QScreen *on = screen();
+    const QRect wanted(on->geometry().topLeft() + RestoredPosition,
+                       RestoredSize + QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
+    const QRect fitted = RestoredGeometry::fit(wanted, on->availableGeometry());
+    if (fitted == QRect(frameGeometry().topLeft(), wanted.size()) && isVisible())
+        return;
+    move(fitted.topLeft());
+    resize(fitted.size().shrunkBy(frame));
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // Restored from maximized, the window takes the place it had; that place
+    // may not fit this screen. After the window manager has placed it.
+    if (event->type() == QEvent::WindowStateChange
+        && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
+        && (static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMaximized))
+        QTimer::singleShot(0, this, [this] {
+            if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+                fitRestoredGeometry();
+        });
 }
 
 // The information screen covers the chart and the control strip: while it is

@@ -68,6 +68,14 @@ public:
     ChartTools *chartTools = nullptr;
     ResultActions *resultActions = nullptr;
 
+    // Places the window, when it is not maximized, where the designed place
+    // fits the screen it is on (QScreen::availableGeometry), else moved and
+    // then shrunk to fit.
+    void fitRestoredGeometry();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void informationShown(bool shown);
 

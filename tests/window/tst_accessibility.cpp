@@ -56,6 +56,7 @@ private slots:
     void testLanguageFromTheEnvironment();
     void testTextsOfTheControls_data();
     void testTextsOfTheControls();
+    void testTemperatureBoxReadsInADarkTheme();
 
 private:
     void openWindow();
@@ -458,6 +459,45 @@ void TestAccessibility::testTextsOfTheControls()
                                 .arg(room.width())
                                 .arg(room.height())));
     }
+}
+
+void TestAccessibility::testTemperatureBoxReadsInADarkTheme()
+{
+    // A dark desktop's palette, as a dark theme gives it to every program.
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(35, 35, 35));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Button, QColor(53, 53, 53));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    QApplication::setPalette(dark);
+    openWindow();
+    QTest::mouseClick(m_form->Button3, Qt::LeftButton);
+    QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
+    m_form->ScrollBar1->setValue(2500);
+    settle();
+    const QRect box(m_form->Edit1->mapTo(m_form.get(), QPoint(1, 1)), m_form->Edit1->size() - QSize(2, 2));
+    const QImage shown = m_form->screen()
+                             ->grabWindow(m_form->winId(), box.x(), box.y(), box.width(), box.height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    QApplication::setPalette(light);
+
+    // The box's own colour is the one most of its pixels have; the digits'
+    // is the one that stands out most from it.
+    QMap<QRgb, int> counts;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            ++counts[shown.pixel(x, y)];
+    const QRgb background = std::max_element(counts.keyValueBegin(), counts.keyValueEnd(), [](auto a, auto b) {
+                                return a.second < b.second;
+                            })->first;
+    double digits = 1.0;
+    for (auto it = counts.keyBegin(); it != counts.keyEnd(); ++it)
+        digits = std::max(digits, FocusMark::contrast(QColor(*it), QColor(background)));
+    QVERIFY2(digits >= 4.5, qPrintable(QString::number(digits)));
 }
 
 QTEST_MAIN(TestAccessibility)

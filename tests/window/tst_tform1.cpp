@@ -165,7 +165,7 @@ void TestTForm1::testStartsOnTheInformationScreen()
 {
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Tavelin - Spektrum"));
     QVERIFY(m_form->windowState() & Qt::WindowMaximized);
-    QCOMPARE(m_form->normalGeometry().topLeft(), QPoint(161, 261));
+    QVERIFY(m_form->screen()->availableGeometry().contains(m_form->normalGeometry()));
     QVERIFY(m_form->Panel2->isVisible());
     QVERIFY(!m_form->CheckBox1->isChecked());
     QVERIFY(!m_form->Panel3->isVisibleTo(m_form.get()));
