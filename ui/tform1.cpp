@@ -154,10 +154,10 @@ void TForm1::fitRestoredGeometry()
     const QRect wanted(on->geometry().topLeft() + RestoredPosition,
                        RestoredSize + QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
     const QRect fitted = RestoredGeometry::fit(wanted, on->availableGeometry());
-    if (fitted == QRect(frameGeometry().topLeft(), wanted.size()) && isVisible())
+    if (fitted == frameGeometry() && isVisible())
         return;
-    move(fitted.topLeft());
-    resize(fitted.size().shrunkBy(frame));
+    // The client area's place, which every window manager takes as given.
+    setGeometry(fitted.marginsRemoved(frame));
 }
 
 void TForm1::changeEvent(QEvent *event)

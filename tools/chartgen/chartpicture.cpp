@@ -34,8 +34,8 @@ InstrumentPiece makePiece(double from, double to, double calibration)
 // The short piece, from 93 nm, just above the Lyman series limit (91.2 nm,
 // near the chart's left edge at about 89.4 nm), to 110 nm. Its calibration
 // lies well above the long piece's: the two were scaled independently, as two
-// instruments' fluxes often disagree, and the user only compares the shape and
-// position of the maxima, not heights across the gap. With this factor and
+// instruments' fluxes often disagree; the user fits the curve to the long
+// piece and compares no heights across the gap. With this factor and
 // the noise of NoiseSeed the brightest bin, 109.8 to 110.0 nm, stands at row 65:
 // the chart's highest point.
 InstrumentPiece makeShortPiece()
