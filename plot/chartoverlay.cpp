@@ -12,16 +12,23 @@ ChartOverlay::ChartOverlay(QWidget *parent)
     hide();
 }
 
+// A mark that moves repaints where it stood and where it stands now, no more.
+template<typename Value, typename Area>
+void ChartOverlay::move(std::optional<Value> &mark, std::optional<Value> to, Area area)
+{
+    if (to == mark)
+        return;
+    if (mark)
+        update(area(*mark));
+    mark = to;
+    if (mark)
+        update(area(*mark));
+    showWhenNeeded();
+}
+
 void ChartOverlay::setWienMark(std::optional<int> kelvin)
 {
-    if (kelvin == m_wienKelvin)
-        return;
-    if (m_wienKelvin)
-        update(ChartPainting::wienMarkRect(*m_wienKelvin));
-    m_wienKelvin = kelvin;
-    if (m_wienKelvin)
-        update(ChartPainting::wienMarkRect(*m_wienKelvin));
-    showWhenNeeded();
+    move(m_wienKelvin, kelvin, &ChartPainting::wienMarkRect);
 }
 
 void ChartOverlay::setLymanMarks(bool shown)
@@ -42,14 +49,7 @@ void ChartOverlay::setPinnedCurves(const std::vector<PinnedCurve> &pins)
 
 void ChartOverlay::setGuide(std::optional<QPoint> pointer)
 {
-    if (pointer == m_guide)
-        return;
-    if (m_guide)
-        update(ChartPainting::guideRect(*m_guide));
-    m_guide = pointer;
-    if (m_guide)
-        update(ChartPainting::guideRect(*m_guide));
-    showWhenNeeded();
+    move(m_guide, pointer, &ChartPainting::guideRect);
 }
 
 void ChartOverlay::staticLayerChanged()

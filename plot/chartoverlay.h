@@ -37,6 +37,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    template<typename Value, typename Area>
+    void move(std::optional<Value> &mark, std::optional<Value> to, Area area);
     void staticLayerChanged();
     void showWhenNeeded();
 

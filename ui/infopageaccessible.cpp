@@ -262,6 +262,18 @@ QPair<int, int> InfoPageAccessible::rangeAt(const SpokenText &spoken, int offset
     return {spoken.offsetOf(start), spoken.offsetOf(std::min(end, last))};
 }
 
+// An offset of -1 stands for the end of the text; one outside it gets the
+// range (-1, -1). False for that one.
+bool InfoPageAccessible::resolveOffset(int &offset, int length, int *startOffset, int *endOffset)
+{
+    if (offset == -1)
+        offset = length;
+    if (offset >= 0 && offset <= length)
+        return true;
+    *startOffset = *endOffset = -1;
+    return false;
+}
+
 QString InfoPageAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
                                          int *endOffset) const
 {
@@ -269,12 +281,8 @@ QString InfoPageAccessible::textAtOffset(int offset, QAccessible::TextBoundaryTy
         return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
     const SpokenText spoken(*document());
     const int length = int(spoken.text().size());
-    if (offset == -1)
-        offset = length;
-    if (offset < 0 || offset > length) {
-        *startOffset = *endOffset = -1;
+    if (!resolveOffset(offset, length, startOffset, endOffset))
         return {};
-    }
     const QPair<int, int> range = rangeAt(spoken, offset, boundaryType);
     *startOffset = range.first;
     *endOffset = range.second;
@@ -288,12 +296,8 @@ QString InfoPageAccessible::textBeforeOffset(int offset, QAccessible::TextBounda
         return QAccessibleTextInterface::textBeforeOffset(offset, boundaryType, startOffset, endOffset);
     const SpokenText spoken(*document());
     const int length = int(spoken.text().size());
-    if (offset == -1)
-        offset = length;
-    if (offset < 0 || offset > length) {
-        *startOffset = *endOffset = -1;
+    if (!resolveOffset(offset, length, startOffset, endOffset))
         return {};
-    }
     const int current = rangeAt(spoken, offset, boundaryType).first;
     if (current == 0) {
         *startOffset = *endOffset = 0;
@@ -309,12 +313,8 @@ QString InfoPageAccessible::textAfterOffset(int offset, QAccessible::TextBoundar
         return QAccessibleTextInterface::textAfterOffset(offset, boundaryType, startOffset, endOffset);
     const SpokenText spoken(*document());
     const int length = int(spoken.text().size());
-    if (offset == -1)
-        offset = length;
-    if (offset < 0 || offset > length) {
-        *startOffset = *endOffset = -1;
+    if (!resolveOffset(offset, length, startOffset, endOffset))
         return {};
-    }
     const int next = rangeAt(spoken, offset, boundaryType).second;
     if (next >= length) {
         *startOffset = *endOffset = length;

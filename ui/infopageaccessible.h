@@ -63,6 +63,7 @@ private:
     // The line or paragraph around an offset, as [start, end) in the spoken
     // text, the end including the line break that ends it.
     QPair<int, int> rangeAt(const SpokenText &spoken, int offset, QAccessible::TextBoundaryType boundaryType) const;
+    static bool resolveOffset(int &offset, int length, int *startOffset, int *endOffset);
 
     mutable QAccessible::Id m_headingId = 0;
 };
