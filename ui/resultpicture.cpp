@@ -62,7 +62,8 @@ QString reason(const QString &path, const QSaveFile &file)
         return ResultPicture::tr("Keine Berechtigung, dort zu schreiben.");
     const QStorageInfo storage(folder.filePath());
     // A full disk shows as a failed write; what is left tells it apart.
-    if (storage.isValid() && storage.bytesAvailable() < 1024 * 1024)
+    constexpr qint64 NearlyFull = qint64(1) << 20;
+    if (storage.isValid() && storage.bytesAvailable() < NearlyFull)
         return ResultPicture::tr("Auf dem Datenträger ist kein Platz mehr.");
     return ResultPicture::tr("Fehler beim Schreiben (%1).").arg(file.errorString());
 }
