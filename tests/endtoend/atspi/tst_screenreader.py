@@ -11,7 +11,6 @@ a failing check prints what AT-SPI showed.
 """
 
 import os
-import signal
 import subprocess
 import sys
 import time
@@ -101,7 +100,7 @@ def heard(role, name):
 
 
 def line(accessible):
-    """One object as a screen reader's user would hear about it."""
+    """One object with its role, name, states, value and description."""
     try:
         states = sorted(pyatspi.stateToString(state) for state in accessible.getState().getStates())
         text = f"{heard(accessible.getRole(), accessible.name)} [{', '.join(states)}]"
@@ -154,6 +153,8 @@ class ScreenReaderView:
         pyatspi.Registry.deregisterEventListener(cls.events.append, *VALUE_EVENTS, DESCRIPTION_EVENT)
 
     def setUp(self):
+        # The language from the environment alone, and the accessibility
+        # bridge on only because the bus says that a screen reader runs.
         environment = dict(os.environ)
         for variable in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"):
             environment.pop(variable, None)
@@ -163,9 +164,8 @@ class ScreenReaderView:
         self.addCleanup(self.stop_program)
         self.application = wait_for(self.find_application, START_SECONDS,
                                     lambda: f"no accessible application of process {self.program.pid}")
-        # Read every value anew: the program does not announce every state
-        # change (a control disabled with its parent says nothing), and a
-        # cached state would be an old one.
+        # Every value read from the program itself, not from libatspi's
+        # cache, which only the program's events keep up to date.
         self.application.set_cache_mask(Atspi.Cache.NONE)
         self.wait_for_control(*self.controls["Button3"], pyatspi.STATE_SHOWING)
         # Keys reach the window that has the X input focus; there is no
@@ -175,7 +175,7 @@ class ScreenReaderView:
 
     def stop_program(self):
         if self.program.poll() is None:
-            self.program.send_signal(signal.SIGTERM)
+            self.program.terminate()
             try:
                 self.program.wait(END_SECONDS)
             except subprocess.TimeoutExpired:
