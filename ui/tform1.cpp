@@ -41,6 +41,9 @@ TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
 {
     Form1 = this;
+    // Before the controls exist: a screen reader that is already running
+    // asks for their interfaces while they are built, and keeps what it got.
+    ControlAccessibility::install();
     Ui::TForm1 form;
     form.setupUi(this);
     Image1 = form.Image1;
@@ -91,7 +94,6 @@ TForm1::TForm1(QWidget *parent)
     // What a screen reader says of each control: the scroll bars and the
     // temperature box by their labels' captions, the temperature in kelvin,
     // the chart by its title (its description follows the curve).
-    ControlAccessibility::install();
     Label1->setBuddy(ScrollBar1);
     Label2->setBuddy(ScrollBar3);
     Edit1->setAccessibleName(Label1->text());
@@ -142,6 +144,16 @@ TForm1::TForm1(QWidget *parent)
 
 TForm1::~TForm1()
 {
+    // The controls outlive this part of the window by a little: QWidget's
+    // destructor deletes them after this one has run, and on the way a
+    // control may still signal (the temperature box losing the focus) or
+    // report an event (to the chart's tools). Nothing may reach the window's
+    // handlers from then on.
+    delete resultActions;
+    delete chartTools;
+    for (QObject *child : findChildren<QObject *>())
+        child->disconnect(this);
+    disconnect(qApp, nullptr, this, nullptr);
     Form1 = nullptr;
 }
 
