@@ -1,5 +1,7 @@
 #include "chartoverlay.h"
 
+#include "tpaintbox.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -17,10 +19,10 @@ void ChartOverlay::setWienMark(std::optional<int> kelvin)
     if (kelvin == m_wienKelvin)
         return;
     if (m_wienKelvin)
-        update(ChartPainting::wienMarkRect(*m_wienKelvin));
+        changed(ChartPainting::wienMarkRect(*m_wienKelvin));
     m_wienKelvin = kelvin;
     if (m_wienKelvin)
-        update(ChartPainting::wienMarkRect(*m_wienKelvin));
+        changed(ChartPainting::wienMarkRect(*m_wienKelvin));
     showWhenNeeded();
 }
 
@@ -45,18 +47,24 @@ void ChartOverlay::setGuide(std::optional<QPoint> pointer)
     if (pointer == m_guide)
         return;
     if (m_guide)
-        update(ChartPainting::guideRect(*m_guide));
+        changed(ChartPainting::guideRect(*m_guide));
     m_guide = pointer;
     if (m_guide)
-        update(ChartPainting::guideRect(*m_guide));
+        changed(ChartPainting::guideRect(*m_guide));
     showWhenNeeded();
 }
 
 void ChartOverlay::staticLayerChanged()
 {
     m_staticLayerValid = false;
-    update();
+    changed(rect());
     showWhenNeeded();
+}
+
+void ChartOverlay::changed(const QRect &area)
+{
+    update(area);
+    TPaintBox::widgetBeneathChanged(this, area);
 }
 
 void ChartOverlay::showWhenNeeded()

@@ -12,8 +12,9 @@
 // painted from their state whenever the chart area is repainted. It lies over
 // the chart picture and under the drawing surface of the live curve, so the
 // live curve's pixels stay exactly what they are without it, and wiping the
-// live curve leaves the tools alone. It hides itself while it has nothing to
-// show, so that it costs a redraw nothing then.
+// live curve leaves the tools alone; the drawing surface shows it from a
+// rendering of its own, told of each change. It hides itself while it has
+// nothing to show, so that it costs a redraw nothing then.
 class ChartOverlay : public QWidget
 {
     Q_OBJECT
@@ -38,6 +39,8 @@ protected:
 
 private:
     void staticLayerChanged();
+    // Repaints area, in the drawing surface above too.
+    void changed(const QRect &area);
     void showWhenNeeded();
 
     std::optional<int> m_wienKelvin;

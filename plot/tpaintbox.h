@@ -7,11 +7,17 @@
 #include <limits>
 #include <vector>
 
-// The transparent drawing surface over the chart. What is written to its canvas
-// stays in a layer of its own, painted above the widgets beneath it, until
-// Refresh() wipes it out; so a curve survives any repaint of the window.
-// Only the pixels that a write or a refresh touches are cleared and repainted,
-// which keeps a redraw during a thumb drag cheap.
+// The drawing surface over the chart. What is written to its canvas stays in a
+// layer of its own, shown above the widgets beneath it, until Refresh() wipes
+// it out; so a curve survives any repaint of the window.
+//
+// The box is opaque: it shows what lies beneath it from a picture of its own,
+// made by asking the widgets beneath to render themselves, with the layer laid
+// over it. A redraw then repaints only the pixels whose colour changes, one
+// copy per rectangle, and Qt never paints the widgets beneath for it. The
+// widgets beneath are rendered again wherever Qt asks the box to repaint more
+// than it asked for itself (an expose, a widget beneath that changed) and
+// wherever a widget beneath reports a change with widgetBeneathChanged().
 class TPaintBox : public QWidget
 {
     Q_OBJECT
@@ -37,6 +43,13 @@ public:
     // image: SetPixel writes into the layer's buffer directly, past QImage's
     // copy-on-write, so a shared one would change under its holder.
     QImage canvas() const { return m_layer.copy(); }
+
+    // For a widget that changes what it shows in area (its own coordinates):
+    // every drawing surface stacked above it among its siblings renders that
+    // area again before it shows it. A change that Qt repaints anyway is caught
+    // without this; it is needed where the change may fall on pixels that the
+    // surface repaints in the same pass for its own layer.
+    static void widgetBeneathChanged(QWidget *widget, const QRegion &area);
 
 protected:
     bool event(QEvent *event) override;
@@ -86,6 +99,13 @@ private:
     }
     void postFlush();
     void flush();
+    void requestUpdate(const QRegion &region);
+
+    bool compositionFitsScreen() const;
+    void renderBeneath(const QRegion &area);
+    void compose(const QRegion &area);
+    template<int Ratio>
+    bool composeChangedPixels();
 
     QImage m_layer;
     QRgb *m_pixels = nullptr;
@@ -93,7 +113,15 @@ private:
     int m_height = 0;
     ColumnSpans m_inLayer; // everything the layer holds now
     // Wiped out since the last flush. What was written is not tracked twice:
-    // the flush shows all that m_inLayer holds, written since or not.
+    // the flush looks at all that m_inLayer holds, written since or not.
     ColumnSpans m_unshown;
+    ColumnSpans m_changed; // pixels of the flush whose colour changed
     bool m_flushPosted = false;
+
+    // In device pixels: what the widgets beneath show, and that with the layer
+    // over it, which is what the box shows.
+    QImage m_beneath;
+    QImage m_composed;
+    QRegion m_staleBeneath; // to be rendered again before it is shown
+    QRegion m_requested;    // asked to be repainted by the box itself, not yet painted
 };

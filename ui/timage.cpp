@@ -1,5 +1,7 @@
 #include "timage.h"
 
+#include "tpaintbox.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -42,6 +44,7 @@ void TImage::setPicture(const QImage &picture, const QImage &doubled)
         m_doubled.setDevicePixelRatio(2.0);
     coverWhenOpaque();
     update();
+    TPaintBox::widgetBeneathChanged(this, rect());
 }
 
 void TImage::resizeEvent(QResizeEvent *)
