@@ -36,12 +36,11 @@ TPaintBox::TPaintBox(QWidget *parent)
 
 void TPaintBox::Refresh()
 {
-    m_inLayer.forEachSpan([this](int x, int top, int bottom) {
-        for (int y = top; y <= bottom; ++y)
-            m_pixels[y * m_width + x] = 0;
-    });
-    m_unshown.unite(m_inLayer);
-    m_inLayer.clear();
+    for (const quint32 place : m_written)
+        m_pixels[row(place) * m_width + column(place)] = 0;
+    m_wiped.insert(m_wiped.end(), m_written.begin(), m_written.end());
+    m_written.clear();
+    m_shownWrites = 0;
     scheduleFlush();
 }
 
@@ -87,31 +86,42 @@ void TPaintBox::requestUpdate(const QRegion &region)
 void TPaintBox::flush()
 {
     m_flushPosted = false;
-    m_unshown.unite(m_inLayer);
-    if (m_unshown.isEmpty())
-        return;
-    // Only what changes colour is repainted: a curve a step further mostly
-    // covers the same pixels as the one before.
-    const qreal ratio = m_composed.devicePixelRatio();
-    const bool compared = compositionFitsScreen()
-        && ((ratio == 1.0 && composeChangedPixels<1>()) || (ratio == 2.0 && composeChangedPixels<2>()));
-    if (compared) {
+    keepWrittenListShort();
+    if (!compositionFitsScreen()) {
+        // Nothing composed yet, or for another screen: the next paint composes
+        // all of it.
+        update();
+    } else {
+        // Only what changes colour is repainted: a curve a step further mostly
+        // covers the same pixels as the one before.
+        const qreal ratio = m_composed.devicePixelRatio();
+        const bool compared = (ratio == 1.0 && composeChangedPixels<1>()) || (ratio == 2.0 && composeChangedPixels<2>());
+        if (!compared) {
+            m_changed.clear();
+            forEachTouched([this](int x, int y) { m_changed.add(x, y); });
+            compose(m_changed.region());
+        }
         if (!m_changed.isEmpty())
             requestUpdate(m_changed.region());
-    } else {
-        const QRegion touched = m_unshown.region();
-        if (compositionFitsScreen())
-            compose(touched);
-        requestUpdate(touched);
+        m_changed.clear();
     }
-    m_changed.clear();
-    m_unshown.clear();
+    m_wiped.clear();
+    m_shownWrites = m_written.size();
 }
 
-// Writes the composed colour of every pixel in the touched spans and notes
-// those that change. False, with the work left to compose(), where the layer
-// holds a pixel that is neither opaque nor transparent and would need
-// blending.
+// Each pixel wiped out or written since the last flush, some more than once.
+template<typename Function>
+void TPaintBox::forEachTouched(Function &&function) const
+{
+    for (const quint32 place : m_wiped)
+        function(column(place), row(place));
+    for (auto it = m_written.begin() + qsizetype(m_shownWrites); it != m_written.end(); ++it)
+        function(column(*it), row(*it));
+}
+
+// Writes the composed colour of every touched pixel and notes those that
+// change. False, with the work left to compose(), where the layer holds a
+// pixel that is neither opaque nor transparent and would need blending.
 template<int Ratio>
 bool TPaintBox::composeChangedPixels()
 {
@@ -119,30 +129,46 @@ bool TPaintBox::composeChangedPixels()
     QRgb *const composed = reinterpret_cast<QRgb *>(m_composed.bits());
     const QRgb *const beneath = reinterpret_cast<const QRgb *>(m_beneath.constBits());
     bool blended = false;
-    m_unshown.forEachSpan([&](int x, int top, int bottom) {
-        for (int y = top; y <= bottom; ++y) {
-            const QRgb over = m_pixels[y * m_width + x];
-            const uint alpha = qAlpha(over);
-            if (alpha != 0 && alpha != 255) {
-                blended = true;
-                continue;
-            }
-            bool changed = false;
-            for (int dy = 0; dy < Ratio; ++dy) {
-                const qsizetype row = (qsizetype(y) * Ratio + dy) * stride + qsizetype(x) * Ratio;
-                for (int dx = 0; dx < Ratio; ++dx) {
-                    const QRgb wanted = alpha == 255 ? over : beneath[row + dx];
-                    if (composed[row + dx] != wanted) {
-                        composed[row + dx] = wanted;
-                        changed = true;
-                    }
+    forEachTouched([&](int x, int y) {
+        const QRgb over = m_pixels[y * m_width + x];
+        const uint alpha = qAlpha(over);
+        if (alpha != 0 && alpha != 255) {
+            blended = true;
+            return;
+        }
+        bool changed = false;
+        for (int dy = 0; dy < Ratio; ++dy) {
+            const qsizetype start = (qsizetype(y) * Ratio + dy) * stride + qsizetype(x) * Ratio;
+            for (int dx = 0; dx < Ratio; ++dx) {
+                const QRgb wanted = alpha == 255 ? over : beneath[start + dx];
+                if (composed[start + dx] != wanted) {
+                    composed[start + dx] = wanted;
+                    changed = true;
                 }
             }
-            if (changed)
-                m_changed.add(x, y);
         }
+        if (changed)
+            m_changed.add(x, y);
     });
     return !blended;
+}
+
+// A caller that writes again and again without a refresh must not make the
+// list of writes grow without end: past one entry per pixel, it is made anew
+// from the pixels the layer holds.
+void TPaintBox::keepWrittenListShort()
+{
+    if (m_written.size() <= std::size_t(m_width) * std::size_t(m_height))
+        return;
+    std::vector<quint32> held;
+    for (int y = 0; y < m_height; ++y)
+        for (int x = 0; x < m_width; ++x)
+            if (m_pixels[y * m_width + x] != 0)
+                held.push_back(packed(x, y));
+    // Not knowing which of the writes are shown yet, the flush looks at all.
+    m_wiped.insert(m_wiped.end(), held.begin(), held.end());
+    m_written = std::move(held);
+    m_shownWrites = m_written.size();
 }
 
 bool TPaintBox::compositionFitsScreen() const
@@ -172,10 +198,9 @@ void TPaintBox::paintEvent(QPaintEvent *event)
         compose(stale);
     }
 
+    // One copy, clipped by Qt to the region being painted.
     QPainter painter(this);
-    for (const QRect &rect : painted)
-        painter.drawImage(rect, m_composed, QRectF(QPointF(rect.topLeft()) * m_composed.devicePixelRatio(),
-                                                  QSizeF(rect.size()) * m_composed.devicePixelRatio()));
+    painter.drawImage(QPoint(0, 0), m_composed);
 }
 
 // The widgets beneath the box, bottom to top, each as it paints itself on
@@ -225,8 +250,9 @@ void TPaintBox::resizeEvent(QResizeEvent *)
     m_pixels = reinterpret_cast<QRgb *>(m_layer.bits());
     m_width = m_layer.width();
     m_height = m_layer.height();
-    m_inLayer.reset(width());
-    m_unshown.reset(width());
+    m_written.clear();
+    m_shownWrites = 0;
+    m_wiped.clear();
     m_changed.reset(width());
     m_composed = QImage();
     m_beneath = QImage();
@@ -249,44 +275,59 @@ void TPaintBox::ColumnSpans::clear()
     m_last = std::numeric_limits<int>::min();
 }
 
-void TPaintBox::ColumnSpans::unite(const ColumnSpans &other)
-{
-    other.forEachSpan([this](int x, int top, int bottom) {
-        add(x, top);
-        add(x, bottom);
-    });
-}
-
-template<typename Function>
-void TPaintBox::ColumnSpans::forEachSpan(Function &&function) const
-{
-    for (int x = m_first; x <= m_last; ++x) {
-        const Span &span = m_spans[static_cast<std::size_t>(x)];
-        if (span.top <= span.bottom)
-            function(x, span.top, span.bottom);
-    }
-}
-
 QRegion TPaintBox::ColumnSpans::region() const
 {
-    QRegion region;
+    // Neighbouring columns first become one rectangle each, from left to
+    // right.
+    std::vector<QRect> runs;
     QRect current;
     long needed = 0; // pixels of current that the spans really take up
-    forEachSpan([&](int x, int top, int bottom) {
-        const QRect column(QPoint(x, top), QPoint(x, bottom));
+    for (int x = m_first; x <= m_last; ++x) {
+        const Span &span = m_spans[static_cast<std::size_t>(x)];
+        if (span.top > span.bottom)
+            continue;
+        const QRect column(QPoint(x, span.top), QPoint(x, span.bottom));
         if (!current.isNull()) {
             const QRect merged = current.united(column);
             if (area(merged) - needed - area(column) <= RectangleCost) {
                 current = merged;
                 needed += area(column);
-                return;
+                continue;
             }
-            region += current;
+            runs.push_back(current);
         }
         current = column;
         needed = area(column);
-    });
+    }
     if (!current.isNull())
-        region += current;
+        runs.push_back(current);
+
+    // QRegion keeps its rectangles in bands of rows, and uniting them one by
+    // one costs a pass over all the bands for each. Cut into bands here, in
+    // one pass, they are handed over as they are.
+    std::vector<int> edges;
+    edges.reserve(2 * runs.size());
+    for (const QRect &run : runs) {
+        edges.push_back(run.top());
+        edges.push_back(run.bottom() + 1);
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<QRect> banded;
+    for (std::size_t band = 0; band + 1 < edges.size(); ++band) {
+        const int top = edges[band];
+        const int height = edges[band + 1] - top;
+        for (const QRect &run : runs) {
+            if (run.top() > top || run.bottom() < top)
+                continue;
+            // Rectangles side by side in a band must be one.
+            if (!banded.empty() && banded.back().top() == top && banded.back().right() + 1 == run.left())
+                banded.back().setRight(run.right());
+            else
+                banded.emplace_back(run.left(), top, run.width(), height);
+        }
+    }
+    QRegion region;
+    region.setRects(banded.data(), int(banded.size()));
     return region;
 }

@@ -32,7 +32,7 @@ public:
         if (x < 0 || y < 0 || x >= m_width || y >= m_height)
             return;
         m_pixels[y * m_width + x] = colour;
-        m_inLayer.add(x, y);
+        m_written.push_back(packed(x, y));
         scheduleFlush();
     }
 
@@ -57,7 +57,13 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // Per column, the rows from the first to the last touched pixel.
+    // A pixel's place as one number: a list of these is cheaper to keep
+    // than any shape of the written area.
+    static quint32 packed(int x, int y) { return quint32(y) << 16 | quint32(x); }
+    static int column(quint32 place) { return int(place & 0xffff); }
+    static int row(quint32 place) { return int(place >> 16); }
+
+    // Per column, the rows from the first to the last pixel added.
     class ColumnSpans
     {
     public:
@@ -74,11 +80,8 @@ private:
             if (x > m_last)
                 m_last = x;
         }
-        void unite(const ColumnSpans &other);
         void clear();
         bool isEmpty() const { return m_first > m_last; }
-        template<typename Function>
-        void forEachSpan(Function &&function) const;
         QRegion region() const;
 
     private:
@@ -100,22 +103,26 @@ private:
     void postFlush();
     void flush();
     void requestUpdate(const QRegion &region);
+    template<typename Function>
+    void forEachTouched(Function &&function) const;
+    template<int Ratio>
+    bool composeChangedPixels();
+    void keepWrittenListShort();
 
     bool compositionFitsScreen() const;
     void renderBeneath(const QRegion &area);
     void compose(const QRegion &area);
-    template<int Ratio>
-    bool composeChangedPixels();
 
     QImage m_layer;
     QRgb *m_pixels = nullptr;
     int m_width = 0;
     int m_height = 0;
-    ColumnSpans m_inLayer; // everything the layer holds now
-    // Wiped out since the last flush. What was written is not tracked twice:
-    // the flush looks at all that m_inLayer holds, written since or not.
-    ColumnSpans m_unshown;
-    ColumnSpans m_changed; // pixels of the flush whose colour changed
+    // Every write since the last refresh, repeats included, and how many of
+    // them the last flush has shown; what was wiped out since the last flush.
+    std::vector<quint32> m_written;
+    std::size_t m_shownWrites = 0;
+    std::vector<quint32> m_wiped;
+    ColumnSpans m_changed; // pixels of a flush whose colour changed
     bool m_flushPosted = false;
 
     // In device pixels: what the widgets beneath show, and that with the layer
