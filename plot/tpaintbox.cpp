@@ -19,11 +19,6 @@ const QEvent::Type FlushEvent = static_cast<QEvent::Type>(QEvent::registerEventT
 // repainting a thousand pixels more.
 constexpr long RectangleCost = 1024;
 
-long area(const QRect &rect)
-{
-    return static_cast<long>(rect.width()) * rect.height();
-}
-
 } // namespace
 
 TPaintBox::TPaintBox(QWidget *parent)
@@ -128,19 +123,13 @@ bool TPaintBox::composeChangedPixels()
     const qsizetype stride = m_composed.bytesPerLine() / qsizetype(sizeof(QRgb));
     QRgb *const composed = reinterpret_cast<QRgb *>(m_composed.bits());
     const QRgb *const beneath = reinterpret_cast<const QRgb *>(m_beneath.constBits());
-    bool blended = false;
-    forEachTouched([&](int x, int y) {
-        const QRgb over = m_pixels[y * m_width + x];
-        const uint alpha = qAlpha(over);
-        if (alpha != 0 && alpha != 255) {
-            blended = true;
-            return;
-        }
+    // Each device pixel of a layer pixel set to the colour wanted there.
+    const auto show = [&](int x, int y, const QRgb *colour, qsizetype step) {
         bool changed = false;
         for (int dy = 0; dy < Ratio; ++dy) {
             const qsizetype start = (qsizetype(y) * Ratio + dy) * stride + qsizetype(x) * Ratio;
             for (int dx = 0; dx < Ratio; ++dx) {
-                const QRgb wanted = alpha == 255 ? over : beneath[start + dx];
+                const QRgb wanted = colour[(start + dx) * step];
                 if (composed[start + dx] != wanted) {
                     composed[start + dx] = wanted;
                     changed = true;
@@ -149,26 +138,44 @@ bool TPaintBox::composeChangedPixels()
         }
         if (changed)
             m_changed.add(x, y);
-    });
-    return !blended;
+    };
+    // A wiped pixel written again since is looked at with the writes.
+    for (const quint32 place : m_wiped) {
+        const int x = column(place);
+        const int y = row(place);
+        if (m_pixels[y * m_width + x] == 0)
+            show(x, y, beneath, 1);
+    }
+    for (auto it = m_written.begin() + qsizetype(m_shownWrites); it != m_written.end(); ++it) {
+        const int x = column(*it);
+        const int y = row(*it);
+        const QRgb over = m_pixels[y * m_width + x];
+        if (qAlpha(over) == 255)
+            show(x, y, &over, 0);
+        else if (qAlpha(over) == 0)
+            show(x, y, beneath, 1);
+        else
+            return false;
+    }
+    return true;
 }
 
 // A caller that writes again and again without a refresh must not make the
-// list of writes grow without end: past one entry per pixel, it is made anew
-// from the pixels the layer holds.
+// list of writes grow without end: past one entry per pixel, the part already
+// shown is made anew from the pixels the layer holds.
 void TPaintBox::keepWrittenListShort()
 {
-    if (m_written.size() <= std::size_t(m_width) * std::size_t(m_height))
+    if (m_shownWrites <= std::size_t(m_width) * std::size_t(m_height))
         return;
-    std::vector<quint32> held;
+    std::vector<quint32> kept;
     for (int y = 0; y < m_height; ++y)
         for (int x = 0; x < m_width; ++x)
             if (m_pixels[y * m_width + x] != 0)
-                held.push_back(packed(x, y));
-    // Not knowing which of the writes are shown yet, the flush looks at all.
-    m_wiped.insert(m_wiped.end(), held.begin(), held.end());
-    m_written = std::move(held);
-    m_shownWrites = m_written.size();
+                kept.push_back(packed(x, y));
+    const std::size_t shown = kept.size();
+    kept.insert(kept.end(), m_written.begin() + qsizetype(m_shownWrites), m_written.end());
+    m_written = std::move(kept);
+    m_shownWrites = shown;
 }
 
 bool TPaintBox::compositionFitsScreen() const
@@ -198,7 +205,8 @@ void TPaintBox::paintEvent(QPaintEvent *event)
         compose(stale);
     }
 
-    // One copy, clipped by Qt to the region being painted.
+    // One copy, clipped by Qt to the region being painted: cheaper than a copy
+    // for each of its rectangles, each of which would be clipped by all of it.
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), m_composed);
 }
@@ -280,27 +288,39 @@ QRegion TPaintBox::ColumnSpans::region() const
     // Neighbouring columns first become one rectangle each, from left to
     // right.
     std::vector<QRect> runs;
-    QRect current;
-    long needed = 0; // pixels of current that the spans really take up
+    int left = 0;
+    int right = -1; // no run yet
+    int top = 0;
+    int bottom = 0;
+    long needed = 0; // pixels of the run that the spans really take up
+    const auto endRun = [&] {
+        if (right >= left)
+            runs.emplace_back(QPoint(left, top), QPoint(right, bottom));
+    };
     for (int x = m_first; x <= m_last; ++x) {
         const Span &span = m_spans[static_cast<std::size_t>(x)];
         if (span.top > span.bottom)
             continue;
-        const QRect column(QPoint(x, span.top), QPoint(x, span.bottom));
-        if (!current.isNull()) {
-            const QRect merged = current.united(column);
-            if (area(merged) - needed - area(column) <= RectangleCost) {
-                current = merged;
-                needed += area(column);
+        const long height = span.bottom - span.top + 1;
+        if (right >= left) {
+            const int mergedTop = std::min(top, span.top);
+            const int mergedBottom = std::max(bottom, span.bottom);
+            const long merged = long(x - left + 1) * (mergedBottom - mergedTop + 1);
+            if (merged - needed - height <= RectangleCost) {
+                right = x;
+                top = mergedTop;
+                bottom = mergedBottom;
+                needed += height;
                 continue;
             }
-            runs.push_back(current);
+            endRun();
         }
-        current = column;
-        needed = area(column);
+        left = right = x;
+        top = span.top;
+        bottom = span.bottom;
+        needed = height;
     }
-    if (!current.isNull())
-        runs.push_back(current);
+    endRun();
 
     // QRegion keeps its rectangles in bands of rows, and uniting them one by
     // one costs a pass over all the bands for each. Cut into bands here, in
@@ -313,18 +333,30 @@ QRegion TPaintBox::ColumnSpans::region() const
     }
     std::sort(edges.begin(), edges.end());
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    // Runs by their top row, and in each band those that cover it, left to
+    // right: a curve crosses each band in few places.
+    std::vector<const QRect *> byTop;
+    byTop.reserve(runs.size());
+    for (const QRect &run : runs)
+        byTop.push_back(&run);
+    std::stable_sort(byTop.begin(), byTop.end(), [](const QRect *a, const QRect *b) { return a->top() < b->top(); });
+    std::vector<const QRect *> active;
+    auto next = byTop.begin();
     std::vector<QRect> banded;
     for (std::size_t band = 0; band + 1 < edges.size(); ++band) {
         const int top = edges[band];
         const int height = edges[band + 1] - top;
-        for (const QRect &run : runs) {
-            if (run.top() > top || run.bottom() < top)
-                continue;
+        std::erase_if(active, [top](const QRect *run) { return run->bottom() < top; });
+        for (; next != byTop.end() && (*next)->top() == top; ++next)
+            active.insert(std::upper_bound(active.begin(), active.end(), *next,
+                                           [](const QRect *a, const QRect *b) { return a->left() < b->left(); }),
+                          *next);
+        for (const QRect *run : active) {
             // Rectangles side by side in a band must be one.
-            if (!banded.empty() && banded.back().top() == top && banded.back().right() + 1 == run.left())
-                banded.back().setRight(run.right());
+            if (!banded.empty() && banded.back().top() == top && banded.back().right() + 1 == run->left())
+                banded.back().setRight(run->right());
             else
-                banded.emplace_back(run.left(), top, run.width(), height);
+                banded.emplace_back(run->left(), top, run->width(), height);
         }
     }
     QRegion region;
