@@ -44,6 +44,7 @@ private:
     void showWhenNeeded();
 
     std::optional<int> m_wienKelvin;
+    QRect m_wienRect; // what the Wien mark shown takes up
     bool m_lymanMarks = false;
     std::vector<PinnedCurve> m_pins;
     std::optional<QPoint> m_guide;

@@ -90,7 +90,8 @@ void TPaintBox::flush()
         // Only what changes colour is repainted: a curve a step further mostly
         // covers the same pixels as the one before.
         const qreal ratio = m_composed.devicePixelRatio();
-        const bool compared = (ratio == 1.0 && composeChangedPixels<1>()) || (ratio == 2.0 && composeChangedPixels<2>());
+        const bool compared
+            = (ratio == 1.0 && composeChangedPixels<1>()) || (ratio == 2.0 && composeChangedPixels<2>());
         if (!compared) {
             m_changed.clear();
             forEachTouched([this](int x, int y) { m_changed.add(x, y); });
