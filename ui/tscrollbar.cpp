@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyleOptionSlider>
 
 TScrollBar::TScrollBar(QWidget *parent)
     : QScrollBar(Qt::Horizontal, parent)
@@ -39,8 +40,25 @@ void TScrollBar::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
+QRect TScrollBar::handleRect() const
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+}
+
+// Most steps of a long range move the handle by less than a pixel: the bar
+// then looks the same and is not repainted.
+void TScrollBar::sliderChange(SliderChange change)
+{
+    if (change == SliderValueChange && handleRect() == m_paintedHandle)
+        return;
+    QScrollBar::sliderChange(change);
+}
+
 void TScrollBar::paintEvent(QPaintEvent *event)
 {
+    m_paintedHandle = handleRect();
     QScrollBar::paintEvent(event);
     // The style draws no focus mark on a scroll bar, yet the keys act on it.
     if (hasFocus()) {

@@ -16,4 +16,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void sliderChange(SliderChange change) override;
+
+private:
+    QRect handleRect() const;
+
+    QRect m_paintedHandle; // where the last paint put the handle
 };
