@@ -139,14 +139,14 @@ void countInstructions()
     checkCurveValues();
     std::array<double, Steps> values;
     curveValues(temperatureAt(0), values.data());
-    Instructions::count("CurveValues", Times, [&values](int i) {
+    Instructions::count("BM_CurveValues", Times, [&values](int i) {
         curveValues(temperatureAt(i), values.data());
         benchmark::DoNotOptimize(values.data());
         benchmark::ClobberMemory();
     });
     BareExponentials exponentials;
     exponentials.run(0);
-    Instructions::count("BareExponentials", Times, [&exponentials](int i) { exponentials.run(i); });
+    Instructions::count("BM_BareExponentials", Times, [&exponentials](int i) { exponentials.run(i); });
 }
 
 } // namespace

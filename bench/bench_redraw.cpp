@@ -153,12 +153,12 @@ void countInstructions()
 {
     ImageCopy copy;
     copy.run();
-    Instructions::count("CopyImage", 20, [&copy](int) { copy.run(); });
-    countRedraws("Redraw", false);
+    Instructions::count("BM_CopyImage", 20, [&copy](int) { copy.run(); });
+    countRedraws("BM_Redraw", false);
     // The tools' check compares with the result picture, which is drawn at
     // one device pixel per pixel only.
     if (QGuiApplication::primaryScreen()->devicePixelRatio() == 1.0)
-        countRedraws("RedrawWithTools", true);
+        countRedraws("BM_RedrawWithTools", true);
 }
 
 } // namespace

@@ -64,7 +64,7 @@ void countInstructions()
     for (const bool tools : {false, true}) {
         const ResultScene scene = checkedScene(tools);
         ResultPicture::render(scene);
-        Instructions::count(tools ? "ResultPictureWithTools" : "ResultPicture", 5,
+        Instructions::count(tools ? "BM_ResultPicture/tools:1" : "BM_ResultPicture/tools:0", 5,
                             [&scene](int) { ResultPicture::render(scene); });
     }
 }

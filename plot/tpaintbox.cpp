@@ -1,6 +1,7 @@
 #include "tpaintbox.h"
 
 #include <QCoreApplication>
+#include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QtMath>
@@ -27,6 +28,7 @@ TPaintBox::TPaintBox(QWidget *parent)
     // Every pixel comes from the composed picture, so Qt paints nothing
     // beneath the box, neither the window's background nor the widgets there.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    watchSiblings();
 }
 
 void TPaintBox::Refresh()
@@ -49,12 +51,32 @@ void TPaintBox::widgetBeneathChanged(QWidget *widget, const QRegion &area)
         auto *box = qobject_cast<TPaintBox *>(*it);
         if (!box)
             continue;
-        const QRegion there = area.translated(widget->pos() - box->pos()) & box->rect();
-        if (!there.isEmpty()) {
-            box->m_staleBeneath += there;
-            box->update(there);
-        }
+        box->beneathChanged(area.translated(widget->pos() - box->pos()));
     }
+}
+
+void TPaintBox::beneathChanged(const QRegion &area)
+{
+    const QRegion there = area & rect();
+    if (!there.isEmpty()) {
+        m_staleBeneath += there;
+        update(there);
+    }
+}
+
+void TPaintBox::watchSiblings()
+{
+    if (QWidget *parent = parentWidget()) {
+        parent->installEventFilter(this);
+        for (QObject *sibling : parent->children())
+            watch(sibling);
+    }
+}
+
+void TPaintBox::watch(QObject *object)
+{
+    if (object != this && object->isWidgetType())
+        object->installEventFilter(this);
 }
 
 bool TPaintBox::event(QEvent *event)
@@ -63,7 +85,50 @@ bool TPaintBox::event(QEvent *event)
         flush();
         return true;
     }
+    if (event->type() == QEvent::ParentChange)
+        watchSiblings();
     return QWidget::event(event);
+}
+
+bool TPaintBox::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *widget = static_cast<QWidget *>(watched);
+    if (widget == parentWidget()) {
+        if (event->type() == QEvent::ChildAdded)
+            watch(static_cast<QChildEvent *>(event)->child());
+        // A child without a layout to tell posts this to its parent when its
+        // size hint changes, as a label's does with its text.
+        if (event->type() == QEvent::LayoutRequest)
+            beneathChanged(rect());
+        return false;
+    }
+    if (widget->parentWidget() != parentWidget())
+        return false;
+    const QObjectList &siblings = parentWidget()->children();
+    if (siblings.indexOf(widget) > siblings.indexOf(this))
+        return false;
+    const QPoint origin = widget->pos() - pos();
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+    case QEvent::EnabledChange:
+    case QEvent::Show:
+    case QEvent::Hide:
+        beneathChanged(QRect(origin, widget->size()));
+        break;
+    case QEvent::Move:
+        beneathChanged(QRegion(QRect(origin, widget->size()))
+                       + QRect(static_cast<QMoveEvent *>(event)->oldPos() - pos(), widget->size()));
+        break;
+    case QEvent::Resize:
+        beneathChanged(QRegion(QRect(origin, widget->size()))
+                       + QRect(origin, static_cast<QResizeEvent *>(event)->oldSize()));
+        break;
+    default:
+        break;
+    }
+    return false;
 }
 
 void TPaintBox::postFlush()

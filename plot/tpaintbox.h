@@ -13,11 +13,13 @@
 //
 // The box is opaque: it shows what lies beneath it from a picture of its own,
 // made by asking the widgets beneath to render themselves, with the layer laid
-// over it. A redraw then repaints only the pixels whose colour changes, one
-// copy per rectangle, and Qt never paints the widgets beneath for it. The
-// widgets beneath are rendered again wherever Qt asks the box to repaint more
-// than it asked for itself (an expose, a widget beneath that changed) and
-// wherever a widget beneath reports a change with widgetBeneathChanged().
+// over it. A redraw then repaints only the pixels whose colour changes, and Qt
+// never paints the widgets beneath for it. Qt does not repaint a widget that
+// an opaque one covers, so the box renders the widgets beneath again where Qt
+// asks it to repaint more than it asked for itself (an expose, a change of
+// style), where a widget beneath changes font, palette, style, state, place
+// or size, or where one reports a change with widgetBeneathChanged(). A
+// widget that changes what it shows otherwise must report it.
 class TPaintBox : public QWidget
 {
     Q_OBJECT
@@ -53,6 +55,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -103,6 +106,9 @@ private:
     void postFlush();
     void flush();
     void requestUpdate(const QRegion &region);
+    void beneathChanged(const QRegion &area);
+    void watchSiblings();
+    void watch(QObject *object);
     template<typename Function>
     void forEachTouched(Function &&function) const;
     template<int Ratio>
