@@ -7,6 +7,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -283,38 +284,98 @@ void TPaintBox::paintEvent(QPaintEvent *event)
 void TPaintBox::renderBeneath(const QRegion &area)
 {
     QWidget *parent = parentWidget();
-    QPainter painter(&m_beneath);
     if (!parent) {
+        QPainter painter(&m_beneath);
         painter.setClipRegion(area);
         painter.fillRect(rect(), palette().window());
         return;
     }
+    // Rendered onto the picture itself, not through a painter: given one,
+    // render() paints into a picture of its own first and lays that over.
     // render() places the top-left corner of the region it is given at the
-    // target offset, not the widget's own origin.
-    // origin: the widget's top-left corner in the box's coordinates.
+    // target offset, not the widget's own origin; origin is the widget's
+    // top-left corner in the box's coordinates.
     const auto renderPart = [&](QWidget *widget, QPoint origin, QWidget::RenderFlags flags) {
         const QRegion part = area.translated(-origin) & widget->rect();
         if (!part.isEmpty())
-            widget->render(&painter, origin + part.boundingRect().topLeft(), part, flags);
+            widget->render(&m_beneath, origin + part.boundingRect().topLeft(), part, flags);
     };
-    renderPart(parent, -pos(), QWidget::DrawWindowBackground);
+    std::vector<QWidget *> beneath;
     for (QObject *child : parent->children()) {
         if (child == this)
             break;
         auto *widget = qobject_cast<QWidget *>(child);
         if (widget && !widget->isHidden() && !widget->isWindow())
-            renderPart(widget, widget->pos() - pos(), QWidget::DrawChildren);
+            beneath.push_back(widget);
     }
+    // As on screen, nothing below an opaque widget that covers the area
+    // is painted.
+    const QRect bounds = area.boundingRect().translated(pos());
+    auto floor = std::find_if(beneath.rbegin(), beneath.rend(), [&bounds](QWidget *widget) {
+        const bool opaque = widget->testAttribute(Qt::WA_OpaquePaintEvent)
+            || (widget->autoFillBackground() && widget->palette().brush(widget->backgroundRole()).isOpaque());
+        return opaque && widget->geometry().contains(bounds);
+    });
+    if (floor == beneath.rend())
+        renderPart(parent, -pos(), QWidget::DrawWindowBackground);
+    for (auto it = floor == beneath.rend() ? beneath.begin() : std::prev(floor.base()); it != beneath.end(); ++it)
+        renderPart(*it, (*it)->pos() - pos(), QWidget::DrawChildren);
 }
 
 // What lies beneath with the layer over it, as Qt drew it when the layer was
 // painted over the widgets beneath: blended, each pixel scaled as a block.
 void TPaintBox::compose(const QRegion &area)
 {
-    QPainter painter(&m_composed);
-    painter.setClipRegion(area);
-    painter.drawImage(QPoint(0, 0), m_beneath);
-    painter.drawImage(QPoint(0, 0), m_layer);
+    const qreal ratio = m_composed.devicePixelRatio();
+    // Both pictures are of one size and format: what lies beneath is copied
+    // line by line. Qt would hand tall areas to threads of its own, whose
+    // waking up costs more than the copy.
+    const QRect pixels(QPoint(0, 0), m_composed.size());
+    for (const QRect &rect : area) {
+        const QRect part
+            = QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio).toAlignedRect() & pixels;
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            std::copy_n(reinterpret_cast<const QRgb *>(m_beneath.constScanLine(y)) + part.left(), part.width(),
+                        reinterpret_cast<QRgb *>(m_composed.scanLine(y)) + part.left());
+    }
+    const bool stamped = (ratio == 1.0 && stampWrittenPixels<1>(area)) || (ratio == 2.0 && stampWrittenPixels<2>(area));
+    if (!stamped) {
+        QPainter painter(&m_composed);
+        painter.setClipRegion(area);
+        painter.drawImage(QPoint(0, 0), m_layer);
+    }
+}
+
+// The layer's pixels within area set on what lies beneath, from the list of
+// writes: far fewer than the area's pixels, which blending the whole layer
+// would go through. False where a pixel would need blending, or the area has
+// too many rectangles to look each pixel up in.
+template<int Ratio>
+bool TPaintBox::stampWrittenPixels(const QRegion &area)
+{
+    constexpr int MostRectangles = 4;
+    if (area.rectCount() > MostRectangles)
+        return false;
+    std::array<QRect, MostRectangles> rects;
+    const auto last = std::copy(area.begin(), area.end(), rects.begin());
+    const QRect bounds = area.boundingRect();
+    const qsizetype stride = m_composed.bytesPerLine() / qsizetype(sizeof(QRgb));
+    QRgb *const composed = reinterpret_cast<QRgb *>(m_composed.bits());
+    for (const quint32 place : m_written) {
+        const int x = column(place);
+        const int y = row(place);
+        if (x < bounds.left() || x > bounds.right() || y < bounds.top() || y > bounds.bottom())
+            continue;
+        const QRgb over = m_pixels[y * m_width + x];
+        if (qAlpha(over) == 0
+            || std::none_of(rects.begin(), last, [x, y](const QRect &rect) { return rect.contains(x, y); }))
+            continue;
+        if (qAlpha(over) != 255)
+            return false;
+        for (int dy = 0; dy < Ratio; ++dy)
+            std::fill_n(composed + (qsizetype(y) * Ratio + dy) * stride + qsizetype(x) * Ratio, Ratio, over);
+    }
+    return true;
 }
 
 void TPaintBox::resizeEvent(QResizeEvent *)

@@ -118,6 +118,8 @@ private:
     bool compositionFitsScreen() const;
     void renderBeneath(const QRegion &area);
     void compose(const QRegion &area);
+    template<int Ratio>
+    bool stampWrittenPixels(const QRegion &area);
 
     QImage m_layer;
     QRgb *m_pixels = nullptr;
