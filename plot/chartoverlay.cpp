@@ -9,7 +9,6 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <tuple>
 
 ChartOverlay::ChartOverlay(QWidget *parent)
     : QWidget(parent)
@@ -22,25 +21,27 @@ ChartOverlay::ChartOverlay(QWidget *parent)
 
 namespace {
 
-// Whether the Wien marks of two temperatures look the same: the line in the
-// same column, or the arrow at the same edge, with the same value written. A
-// step of the temperature bar often leaves the mark as it is.
-bool sameWienMark(int kelvin, int otherKelvin)
+// What decides the Wien mark's look: where the line stands (or at which edge
+// the arrow points) and the value written, as the label rounds it to one
+// decimal. Near a tie the C library and QLocale might round apart: there the
+// value counts as changed.
+struct WienLook
 {
-    const auto look = [](int k) {
-        const double wavelength = ChartPainting::wienWavelength(k);
+    int place = 0;
+    std::array<char, 32> digits{};
+    bool nearTie = false;
+
+    explicit WienLook(int kelvin)
+    {
+        const double wavelength = ChartPainting::wienWavelength(kelvin);
         const int column = CurveMapping::column(wavelength);
-        // The value as the label rounds it, to one decimal. Near a tie the
-        // C library and QLocale might round apart: there a change is assumed.
+        place = column < 0 ? -1 : std::min(column, CurveMapping::Width);
         const double tenths = wavelength * 10;
-        const bool nearTie = std::abs(tenths - std::floor(tenths) - 0.5) < 1e-6;
-        std::array<char, 32> digits{};
+        nearTie = std::abs(tenths - std::floor(tenths) - 0.5) < 1e-6;
         std::snprintf(digits.data(), digits.size(), "%.1f", wavelength);
-        return std::tuple(column < 0 ? -1 : std::min(column, CurveMapping::Width), digits, nearTie);
-    };
-    const auto shown = look(kelvin);
-    return shown == look(otherKelvin) && !std::get<2>(shown);
-}
+    }
+    bool sameValue(const WienLook &other) const { return digits == other.digits && !nearTie && !other.nearTie; }
+};
 
 } // namespace
 
@@ -48,16 +49,23 @@ void ChartOverlay::setWienMark(std::optional<int> kelvin)
 {
     if (kelvin == m_wienKelvin)
         return;
-    if (kelvin && m_wienKelvin && sameWienMark(*kelvin, *m_wienKelvin)) {
-        m_wienKelvin = kelvin;
-        return;
+    // A step of the temperature bar often leaves the mark as it is, or moves
+    // only its value: then only that is repainted.
+    std::optional<QRect> label;
+    if (kelvin && m_wienKelvin) {
+        const WienLook look(*kelvin);
+        const WienLook shown(*m_wienKelvin);
+        if (look.place == shown.place && look.sameValue(shown)) {
+            m_wienKelvin = kelvin;
+            return;
+        }
+        if (look.place == shown.place)
+            label = m_wienLabel;
     }
-    if (m_wienKelvin)
-        changed(m_wienRect);
+    const QRegion before = label ? QRegion(*label) : QRegion(m_wienRect);
     m_wienKelvin = kelvin;
-    m_wienRect = m_wienKelvin ? ChartPainting::wienMarkRect(*m_wienKelvin) : QRect();
-    if (m_wienKelvin)
-        changed(m_wienRect);
+    m_wienRect = m_wienKelvin ? ChartPainting::wienMarkRect(*m_wienKelvin, &m_wienLabel) : QRect();
+    changed(before + (label ? m_wienLabel : m_wienRect));
     showWhenNeeded();
 }
 
@@ -96,7 +104,7 @@ void ChartOverlay::staticLayerChanged()
     showWhenNeeded();
 }
 
-void ChartOverlay::changed(const QRect &area)
+void ChartOverlay::changed(const QRegion &area)
 {
     update(area);
     TPaintBox::widgetBeneathChanged(this, area);

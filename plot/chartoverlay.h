@@ -40,11 +40,12 @@ protected:
 private:
     void staticLayerChanged();
     // Repaints area, in the drawing surface above too.
-    void changed(const QRect &area);
+    void changed(const QRegion &area);
     void showWhenNeeded();
 
     std::optional<int> m_wienKelvin;
-    QRect m_wienRect; // what the Wien mark shown takes up
+    QRect m_wienRect;  // what the Wien mark shown takes up
+    QRect m_wienLabel; // and its label
     bool m_lymanMarks = false;
     std::vector<PinnedCurve> m_pins;
     std::optional<QPoint> m_guide;
