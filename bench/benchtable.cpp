@@ -69,6 +69,19 @@ struct Figures
     QHash<QString, double> instructions; // per step
 };
 
+// The benchmark and its arguments, without how it was run:
+// "BM_ProgramStartup/iterations:10/manual_time" is "BM_ProgramStartup".
+QString benchmarkName(const QString &runName)
+{
+    QStringList parts = runName.split(QLatin1Char('/'));
+    parts.removeIf([](const QString &part) {
+        return part.startsWith(QLatin1String("iterations:")) || part.startsWith(QLatin1String("min_time:"))
+            || part.startsWith(QLatin1String("repeats:")) || part == QLatin1String("manual_time")
+            || part == QLatin1String("real_time");
+    });
+    return parts.join(QLatin1Char('/'));
+}
+
 bool readJson(const QString &label, const QString &path, Figures &figures)
 {
     QFile file(path);
@@ -83,7 +96,7 @@ bool readJson(const QString &label, const QString &path, Figures &figures)
         const bool median = entry[QLatin1String("aggregate_name")].toString() == QLatin1String("median");
         if (aggregated ? !median : entry[QLatin1String("run_type")].toString() != QLatin1String("iteration"))
             continue;
-        const QString key = label + entry[QLatin1String("run_name")].toString();
+        const QString key = label + benchmarkName(entry[QLatin1String("run_name")].toString());
         figures.times[key].push_back(
             toNanoseconds(entry[QLatin1String("real_time")].toDouble(), entry[QLatin1String("time_unit")].toString()));
         figures.entries[key] = entry;
@@ -167,9 +180,10 @@ public:
                known(instr) && known(baseInstr) ? ratio(instr, baseInstr) : QString(), goal});
     }
 
-    static void plain(const QString &figure, const QString &value, const QString &baseline, const QString &goal)
+    static void plain(const QString &figure, const QString &value, const QString &baseline, const QString &goal,
+                      const QString &ratio = QString())
     {
-        print({figure, value, baseline, QString(), QString(), QString(), QString(), goal});
+        print({figure, value, baseline, ratio, QString(), QString(), QString(), goal});
     }
 
     static constexpr double Missing = std::numeric_limits<double>::quiet_NaN();
@@ -219,8 +233,8 @@ int main(int argc, char **argv)
     if (const double drag = table.time(s("BM_Drag")), redraw = table.time(s("BM_Redraw"));
         !std::isnan(drag) && !std::isnan(redraw)) {
         const double perPosition = drag / table.entry(s("BM_Drag"))[QLatin1String("positions")].toDouble();
-        Table::plain(s("3. drag, per position of 3001"), duration(perPosition),
-                     duration(redraw) + s(" redraw") + s(", ratio ") + ratio(perPosition, redraw), QString());
+        Table::plain(s("3. drag, per position of 3001"), duration(perPosition), duration(redraw) + s(" redraw"),
+                     QString(), ratio(perPosition, redraw));
     }
     table.compare(s("3. result picture (copy, save, print)"), s("BM_ResultPicture/tools:0"), QString(), QString(),
                   s("< 50 ms"));
