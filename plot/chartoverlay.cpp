@@ -1,5 +1,6 @@
 #include "chartoverlay.h"
 
+#include "bandedcopy.h"
 #include "tpaintbox.h"
 
 #include <QPaintEvent>
@@ -129,10 +130,8 @@ void ChartOverlay::paintEvent(QPaintEvent *event)
     // moves, so it is painted here, under the layer that holds the rest.
     if (m_wienKelvin && event->region().intersects(m_wienRect))
         ChartPainting::paintWienMark(painter, *m_wienKelvin);
-    if (m_lymanMarks || !m_pins.empty()) {
-        for (const QRect &rect : event->region())
-            painter.drawImage(rect, m_staticLayer, QRectF(rect.topLeft() * ratio, rect.size() * ratio));
-    }
+    if (m_lymanMarks || !m_pins.empty())
+        drawInBands(painter, m_staticLayer, event->region());
     if (m_guide && event->region().intersects(ChartPainting::guideRect(*m_guide)))
         ChartPainting::paintGuide(painter, *m_guide);
 }

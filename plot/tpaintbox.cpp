@@ -1,5 +1,7 @@
 #include "tpaintbox.h"
 
+#include "bandedcopy.h"
+
 #include <QCoreApplication>
 #include <QMoveEvent>
 #include <QPaintEvent>
@@ -20,12 +22,6 @@ const QEvent::Type FlushEvent = static_cast<QEvent::Type>(QEvent::registerEventT
 // Qt a band or two in the region and a copy of its own, about as much as
 // repainting a thousand pixels more.
 constexpr long RectangleCost = 1024;
-
-// Qt splits a fill of more than 95 spans (a line of one rectangle of the
-// clip each) among threads; bands of this many device pixel rows keep up to
-// three rectangles side by side below that.
-constexpr int PaintedBandPixels = 24;
-
 } // namespace
 
 TPaintBox::TPaintBox(QWidget *parent)
@@ -277,27 +273,10 @@ void TPaintBox::paintEvent(QPaintEvent *event)
         compose(stale);
     }
 
-    // Copied in bands of a few rows, each clipped by Qt to the region being
-    // painted: cheaper than a copy for each of the region's rectangles, each of
-    // which Qt would clip by all of it, and than one copy of it all, which Qt
-    // would hand in parts to threads of its own, whose waking up costs more
-    // than the copy.
+    // Copied in bands: cheaper than a copy for each of the region's
+    // rectangles, each of which Qt would clip by all of it.
     QPainter painter(this);
-    const qreal ratio = m_composed.devicePixelRatio();
-    const QRect bounds = painted.boundingRect();
-    const QRect pixels(QPoint(0, 0), m_composed.size());
-    const int rows = std::max(1, int(PaintedBandPixels / ratio));
-    for (int top = bounds.top(); top <= bounds.bottom(); top += rows) {
-        const QRect band(bounds.left(), top, bounds.width(), std::min(rows, bounds.bottom() - top + 1));
-        if (!painted.intersects(band))
-            continue;
-        const QRect part
-            = QRectF(QPointF(band.topLeft()) * ratio, QSizeF(band.size()) * ratio).toAlignedRect() & pixels;
-        QImage strip(m_composed.constScanLine(part.top()) + part.left() * qsizetype(sizeof(QRgb)), part.width(),
-                     part.height(), m_composed.bytesPerLine(), m_composed.format());
-        strip.setDevicePixelRatio(ratio);
-        painter.drawImage(QPointF(part.topLeft()) / ratio, strip);
-    }
+    drawInBands(painter, m_composed, painted);
 }
 
 // The widgets beneath the box, bottom to top, each as it paints itself on

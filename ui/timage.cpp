@@ -1,5 +1,6 @@
 #include "timage.h"
 
+#include "bandedcopy.h"
 #include "tpaintbox.h"
 
 #include <QPaintEvent>
@@ -76,11 +77,8 @@ void TImage::paintEvent(QPaintEvent *event)
     const qreal scale = shown.devicePixelRatio();
     QPainter painter(this);
     if (ratio == scale) {
-        // One picture pixel to one device pixel: a copy of each changed
-        // rectangle, the source rectangle counted in the picture's pixels.
-        for (const QRect &rect : event->region())
-            painter.drawImage(rect.topLeft(), shown,
-                              QRectF(rect.x() * scale, rect.y() * scale, rect.width() * scale, rect.height() * scale));
+        // One picture pixel to one device pixel: a copy of the changed area.
+        drawInBands(painter, shown, event->region());
         return;
     }
     // Any other ratio resamples. The whole picture is drawn, clipped to the
