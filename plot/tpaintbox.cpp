@@ -19,9 +19,10 @@ const QEvent::Type FlushEvent = static_cast<QEvent::Type>(QEvent::registerEventT
 
 // Neighbouring columns are repainted as one rectangle as long as it holds at
 // most this many pixels beyond their spans. Each rectangle of the update costs
-// Qt a band or two in the region and a copy of its own, about as much as
-// repainting a thousand pixels more.
+// Qt a band or two in the region and a span in each of its lines, about as
+// much as repainting a thousand pixels more.
 constexpr long RectangleCost = 1024;
+
 } // namespace
 
 TPaintBox::TPaintBox(QWidget *parent)
@@ -95,6 +96,8 @@ bool TPaintBox::event(QEvent *event)
 bool TPaintBox::eventFilter(QObject *watched, QEvent *event)
 {
     auto *widget = static_cast<QWidget *>(watched);
+    if (!parentWidget())
+        return false;
     if (widget == parentWidget()) {
         if (event->type() == QEvent::ChildAdded)
             watch(static_cast<QChildEvent *>(event)->child());
@@ -104,11 +107,11 @@ bool TPaintBox::eventFilter(QObject *watched, QEvent *event)
             beneathChanged(rect());
         return false;
     }
-    if (widget->parentWidget() != parentWidget())
-        return false;
-    const QObjectList &siblings = parentWidget()->children();
-    if (siblings.indexOf(widget) > siblings.indexOf(this))
-        return false;
+    // Only the widgets beneath the box, among its siblings, matter.
+    const auto beneath = [&] {
+        const QObjectList &siblings = parentWidget()->children();
+        return widget->parentWidget() == parentWidget() && siblings.indexOf(widget) < siblings.indexOf(this);
+    };
     const QPoint origin = widget->pos() - pos();
     switch (event->type()) {
     case QEvent::FontChange:
@@ -117,15 +120,18 @@ bool TPaintBox::eventFilter(QObject *watched, QEvent *event)
     case QEvent::EnabledChange:
     case QEvent::Show:
     case QEvent::Hide:
-        beneathChanged(QRect(origin, widget->size()));
+        if (beneath())
+            beneathChanged(QRect(origin, widget->size()));
         break;
     case QEvent::Move:
-        beneathChanged(QRegion(QRect(origin, widget->size()))
-                       + QRect(static_cast<QMoveEvent *>(event)->oldPos() - pos(), widget->size()));
+        if (beneath())
+            beneathChanged(QRegion(QRect(origin, widget->size()))
+                           + QRect(static_cast<QMoveEvent *>(event)->oldPos() - pos(), widget->size()));
         break;
     case QEvent::Resize:
-        beneathChanged(QRegion(QRect(origin, widget->size()))
-                       + QRect(origin, static_cast<QResizeEvent *>(event)->oldSize()));
+        if (beneath())
+            beneathChanged(QRegion(QRect(origin, widget->size()))
+                           + QRect(origin, static_cast<QResizeEvent *>(event)->oldSize()));
         break;
     default:
         break;
