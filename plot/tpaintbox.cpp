@@ -259,7 +259,7 @@ bool TPaintBox::compositionFitsScreen() const
 
 void TPaintBox::paintEvent(QPaintEvent *event)
 {
-    const QRegion painted = event->region();
+    const QRegion &painted = event->region();
     if (!compositionFitsScreen()) {
         const qreal ratio = devicePixelRatioF();
         const QSize pixels(qCeil(width() * ratio), qCeil(height() * ratio));
