@@ -1,6 +1,7 @@
 // The curve's numbers: one PlanckCurve and the normalised values of its whole
 // sweep, against the exponentials alone that those values cannot do without.
 
+#include "instructions.h"
 #include "planckcurve.h"
 
 #include <benchmark/benchmark.h>
@@ -99,25 +100,70 @@ void BM_CurveValues(benchmark::State &state)
 
 // The baseline: only the 1202 exponentials, on arguments prepared outside the
 // timed loop.
-void BM_BareExponentials(benchmark::State &state)
+class BareExponentials
 {
-    const std::vector<double> samples = sweepSamples();
-    std::vector<std::array<double, Steps + 1>> arguments(Temperatures);
-    for (int t = 0; t < Temperatures; ++t)
-        exponentArguments(temperatureAt(t), samples, arguments[static_cast<std::size_t>(t)].data());
-    std::array<double, Steps + 1> results;
-    int i = 0;
-    for (auto _ : state) {
-        const std::array<double, Steps + 1> &a = arguments[static_cast<std::size_t>(i++ % Temperatures)];
+public:
+    BareExponentials()
+        : m_arguments(Temperatures)
+    {
+        const std::vector<double> samples = sweepSamples();
+        for (int t = 0; t < Temperatures; ++t)
+            exponentArguments(temperatureAt(t), samples, m_arguments[static_cast<std::size_t>(t)].data());
+    }
+    void run(int i)
+    {
+        const std::array<double, Steps + 1> &a = m_arguments[static_cast<std::size_t>(i % Temperatures)];
         for (int k = 0; k <= Steps; ++k)
-            results[static_cast<std::size_t>(k)] = std::exp(a[static_cast<std::size_t>(k)]);
-        benchmark::DoNotOptimize(results.data());
+            m_results[static_cast<std::size_t>(k)] = std::exp(a[static_cast<std::size_t>(k)]);
+        benchmark::DoNotOptimize(m_results.data());
         benchmark::ClobberMemory();
     }
+
+private:
+    std::vector<std::array<double, Steps + 1>> m_arguments;
+    std::array<double, Steps + 1> m_results;
+};
+
+void BM_BareExponentials(benchmark::State &state)
+{
+    BareExponentials exponentials;
+    int i = 0;
+    for (auto _ : state)
+        exponentials.run(i++);
+}
+
+// The same two loops, counted.
+void countInstructions()
+{
+    constexpr int Times = 64;
+    checkCurveValues();
+    std::array<double, Steps> values;
+    curveValues(temperatureAt(0), values.data());
+    Instructions::count("BM_CurveValues", Times, [&values](int i) {
+        curveValues(temperatureAt(i), values.data());
+        benchmark::DoNotOptimize(values.data());
+        benchmark::ClobberMemory();
+    });
+    BareExponentials exponentials;
+    exponentials.run(0);
+    Instructions::count("BM_BareExponentials", Times, [&exponentials](int i) { exponentials.run(i); });
 }
 
 } // namespace
 
 BENCHMARK(BM_BareExponentials);
 BENCHMARK(BM_CurveValues);
-BENCHMARK_MAIN();
+
+int main(int argc, char **argv)
+{
+    if (Instructions::wanted(argc, argv)) {
+        countInstructions();
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -22,8 +22,10 @@
 namespace {
 
 // Xvfb runs no window manager, which would maximize the window: it stays where
-// the program puts it when not maximized, its client area at this point of the
-// screen. The places below are the client area's.
+// the program puts it when not maximized, its client area at this point of a
+// screen with room for it (scripts/bench gives Xvfb 1920 x 1440; on a smaller
+// one the window would be moved onto it). The places below are the client
+// area's.
 const QPoint ClientOrigin(161, 261);
 // A pixel of the information screen, which the program shows first, tells that
 // the window has been painted.

@@ -1,9 +1,15 @@
 #include "benchwindow.h"
 
+#include "charttools.h"
 #include "curveimage.h"
+#include "curvemapping.h"
+#include "instructions.h"
+#include "resultactions.h"
+#include "resultpicture.h"
 #include "shownchart.h"
 #include "tform1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QTest>
@@ -41,6 +47,29 @@ void checkShownCurve(TForm1 *form, const QImage &bareChart)
     }
 }
 
+void switchToolsOn(TForm1 *form)
+{
+    for (int position : {1800, 2500, 3200}) {
+        form->ScrollBar1->setValue(position);
+        form->chartTools->pinAction()->trigger();
+    }
+    form->chartTools->wienAction()->trigger();
+    form->chartTools->lymanAction()->trigger();
+    settle();
+}
+
+void checkShownChart(TForm1 *form)
+{
+    const ResultScene scene = form->resultActions->scene();
+    const QImage expected = ResultPicture::render(scene).copy(0, 0, CurveMapping::Width, CurveMapping::Height);
+    const QString difference = imageDifference(shownChart(form), expected);
+    if (!difference.isEmpty()) {
+        std::fprintf(stderr, "the window shows the wrong chart at %d K with its tools: %s\n", scene.settings.kelvin,
+                     qPrintable(difference));
+        std::exit(1);
+    }
+}
+
 long statusKilobytes(long pid, const char *field)
 {
     QFile status(pid == 0 ? QStringLiteral("/proc/self/status") : QStringLiteral("/proc/%1/status").arg(pid));
@@ -54,9 +83,13 @@ long statusKilobytes(long pid, const char *field)
     return -1;
 }
 
-int runWithApplication(int argc, char **argv)
+int runWithApplication(int argc, char **argv, void (*countInstructions)())
 {
     QApplication application(argc, argv);
+    if (countInstructions && Instructions::wanted(argc, argv)) {
+        countInstructions();
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -17,11 +17,21 @@ void openWithCurve(TForm1 *form, QImage *bareChart);
 // must not be timed.
 void checkShownCurve(TForm1 *form, const QImage &bareChart);
 
+// Three comparison curves (18,000, 25,000 and 32,000 K) and both marks on; the
+// temperature bar is left where the last curve was pinned.
+void switchToolsOn(TForm1 *form);
+
+// As checkShownCurve, with whatever tools are on: the chart area must be the
+// top of the result picture of what the window shows, which draws the same
+// layers in the same order on its own.
+void checkShownChart(TForm1 *form);
+
 // The resident set figures of a process from /proc/<pid>/status, in kB;
 // pid 0 means this process.
 long statusKilobytes(long pid, const char *field);
 
-// main() of a benchmark program that needs a QApplication.
-int runWithApplication(int argc, char **argv);
+// main() of a benchmark program that needs a QApplication; with --instructions
+// it runs countInstructions instead of the timed benchmarks.
+int runWithApplication(int argc, char **argv, void (*countInstructions)() = nullptr);
 
 } // namespace BenchWindow

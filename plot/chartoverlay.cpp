@@ -1,7 +1,15 @@
 #include "chartoverlay.h"
 
+#include "bandedcopy.h"
+#include "tpaintbox.h"
+
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
 
 ChartOverlay::ChartOverlay(QWidget *parent)
     : QWidget(parent)
@@ -12,23 +20,54 @@ ChartOverlay::ChartOverlay(QWidget *parent)
     hide();
 }
 
-// A mark that moves repaints where it stood and where it stands now, no more.
-template<typename Value, typename Area>
-void ChartOverlay::move(std::optional<Value> &mark, std::optional<Value> to, Area area)
+namespace {
+
+// What decides the Wien mark's look: where the line stands (or at which edge
+// the arrow points) and the value written, as the label rounds it to one
+// decimal. Near a tie the C library and QLocale might round apart: there the
+// value counts as changed.
+struct WienLook
 {
-    if (to == mark)
-        return;
-    if (mark)
-        update(area(*mark));
-    mark = to;
-    if (mark)
-        update(area(*mark));
-    showWhenNeeded();
-}
+    int place = 0;
+    std::array<char, 32> digits{};
+    bool nearTie = false;
+
+    explicit WienLook(int kelvin)
+    {
+        const double wavelength = ChartPainting::wienWavelength(kelvin);
+        const int column = CurveMapping::column(wavelength);
+        place = column < 0 ? -1 : std::min(column, CurveMapping::Width);
+        const double tenths = wavelength * 10;
+        nearTie = std::abs(tenths - std::floor(tenths) - 0.5) < 1e-6;
+        std::snprintf(digits.data(), digits.size(), "%.1f", wavelength);
+    }
+    bool sameValue(const WienLook &other) const { return digits == other.digits && !nearTie && !other.nearTie; }
+};
+
+} // namespace
 
 void ChartOverlay::setWienMark(std::optional<int> kelvin)
 {
-    move(m_wienKelvin, kelvin, &ChartPainting::wienMarkRect);
+    if (kelvin == m_wienKelvin)
+        return;
+    // A step of the temperature bar often leaves the mark as it is, or moves
+    // only its value: then only that is repainted.
+    std::optional<QRect> label;
+    if (kelvin && m_wienKelvin) {
+        const WienLook look(*kelvin);
+        const WienLook shown(*m_wienKelvin);
+        if (look.place == shown.place && look.sameValue(shown)) {
+            m_wienKelvin = kelvin;
+            return;
+        }
+        if (look.place == shown.place)
+            label = m_wienLabel;
+    }
+    const QRegion before = label ? QRegion(*label) : QRegion(m_wienRect);
+    m_wienKelvin = kelvin;
+    m_wienRect = m_wienKelvin ? ChartPainting::wienMarkRect(*m_wienKelvin, &m_wienLabel) : QRect();
+    changed(before + (label ? m_wienLabel : m_wienRect));
+    showWhenNeeded();
 }
 
 void ChartOverlay::setLymanMarks(bool shown)
@@ -49,14 +88,27 @@ void ChartOverlay::setPinnedCurves(const std::vector<PinnedCurve> &pins)
 
 void ChartOverlay::setGuide(std::optional<QPoint> pointer)
 {
-    move(m_guide, pointer, &ChartPainting::guideRect);
+    if (pointer == m_guide)
+        return;
+    if (m_guide)
+        changed(ChartPainting::guideRect(*m_guide));
+    m_guide = pointer;
+    if (m_guide)
+        changed(ChartPainting::guideRect(*m_guide));
+    showWhenNeeded();
 }
 
 void ChartOverlay::staticLayerChanged()
 {
     m_staticLayerValid = false;
-    update();
+    changed(rect());
     showWhenNeeded();
+}
+
+void ChartOverlay::changed(const QRegion &area)
+{
+    update(area);
+    TPaintBox::widgetBeneathChanged(this, area);
 }
 
 void ChartOverlay::showWhenNeeded()
@@ -76,12 +128,10 @@ void ChartOverlay::paintEvent(QPaintEvent *event)
     painter.setClipRegion(event->region());
     // Marks beneath the comparison curves: the Wien mark is the one mark that
     // moves, so it is painted here, under the layer that holds the rest.
-    if (m_wienKelvin && event->region().intersects(ChartPainting::wienMarkRect(*m_wienKelvin)))
+    if (m_wienKelvin && event->region().intersects(m_wienRect))
         ChartPainting::paintWienMark(painter, *m_wienKelvin);
-    if (m_lymanMarks || !m_pins.empty()) {
-        for (const QRect &rect : event->region())
-            painter.drawImage(rect, m_staticLayer, QRectF(rect.topLeft() * ratio, rect.size() * ratio));
-    }
+    if (m_lymanMarks || !m_pins.empty())
+        drawInBands(painter, m_staticLayer, event->region());
     if (m_guide && event->region().intersects(ChartPainting::guideRect(*m_guide)))
         ChartPainting::paintGuide(painter, *m_guide);
 }

@@ -12,8 +12,9 @@
 // painted from their state whenever the chart area is repainted. It lies over
 // the chart picture and under the drawing surface of the live curve, so the
 // live curve's pixels stay exactly what they are without it, and wiping the
-// live curve leaves the tools alone. It hides itself while it has nothing to
-// show, so that it costs a redraw nothing then.
+// live curve leaves the tools alone; the drawing surface shows it from a
+// rendering of its own, told of each change. It hides itself while it has
+// nothing to show, so that it costs a redraw nothing then.
 class ChartOverlay : public QWidget
 {
     Q_OBJECT
@@ -37,12 +38,14 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    template<typename Value, typename Area>
-    void move(std::optional<Value> &mark, std::optional<Value> to, Area area);
     void staticLayerChanged();
+    // Repaints area, in the drawing surface above too.
+    void changed(const QRegion &area);
     void showWhenNeeded();
 
     std::optional<int> m_wienKelvin;
+    QRect m_wienRect;  // what the Wien mark shown takes up
+    QRect m_wienLabel; // and its label
     bool m_lymanMarks = false;
     std::vector<PinnedCurve> m_pins;
     std::optional<QPoint> m_guide;

@@ -191,9 +191,11 @@ void paintWienMark(QPainter &painter, int kelvin)
     painter.restore();
 }
 
-QRect wienMarkRect(int kelvin)
+QRect wienMarkRect(int kelvin, QRect *label)
 {
     const WienLayout layout = layoutWien(kelvin);
+    if (label)
+        *label = enclosing(layout.label);
     QRectF area = layout.label | layout.arrow.boundingRect();
     if (layout.onChart)
         area |= QRectF(layout.column, MarkTop, 1, CurveMapping::AxisRow - MarkTop);

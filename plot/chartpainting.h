@@ -50,8 +50,9 @@ double wienWavelength(int kelvin);
 // A dashed line at lambda_max with its value, or an arrow at the edge the
 // maximum lies beyond.
 void paintWienMark(QPainter &painter, int kelvin);
-// What paintWienMark may touch, for repainting just that.
-QRect wienMarkRect(int kelvin);
+// What paintWienMark may touch, for repainting just that; label, if given,
+// receives what its label takes up.
+QRect wienMarkRect(int kelvin, QRect *label = nullptr);
 
 // Short labelled marks at the top of the chart at the Lyman lines and the
 // series limit.

@@ -7,11 +7,19 @@
 #include <limits>
 #include <vector>
 
-// The transparent drawing surface over the chart. What is written to its canvas
-// stays in a layer of its own, painted above the widgets beneath it, until
-// Refresh() wipes it out; so a curve survives any repaint of the window.
-// Only the pixels that a write or a refresh touches are cleared and repainted,
-// which keeps a redraw during a thumb drag cheap.
+// The drawing surface over the chart. What is written to its canvas stays in a
+// layer of its own, shown above the widgets beneath it, until Refresh() wipes
+// it out; so a curve survives any repaint of the window.
+//
+// The box is opaque: it shows what lies beneath it from a picture of its own,
+// made by asking the widgets beneath to render themselves, with the layer laid
+// over it. A redraw then repaints only the pixels whose colour changes, and Qt
+// never paints the widgets beneath for it. Qt does not repaint a widget that
+// an opaque one covers, so the box renders the widgets beneath again where Qt
+// asks it to repaint more than it asked for itself (an expose, a change of
+// style), where a widget beneath changes font, palette, style, state, place
+// or size, or where one reports a change with widgetBeneathChanged(). A
+// widget that changes what it shows otherwise must report it.
 class TPaintBox : public QWidget
 {
     Q_OBJECT
@@ -26,7 +34,7 @@ public:
         if (x < 0 || y < 0 || x >= m_width || y >= m_height)
             return;
         m_pixels[y * m_width + x] = colour;
-        m_inLayer.add(x, y);
+        m_written.push_back(packed(x, y));
         scheduleFlush();
     }
 
@@ -38,13 +46,27 @@ public:
     // copy-on-write, so a shared one would change under its holder.
     QImage canvas() const { return m_layer.copy(); }
 
+    // For a widget that changes what it shows in area (its own coordinates):
+    // every drawing surface stacked above it among its siblings renders that
+    // area again before it shows it. A change that Qt repaints anyway is caught
+    // without this; it is needed where the change may fall on pixels that the
+    // surface repaints in the same pass for its own layer.
+    static void widgetBeneathChanged(QWidget *widget, const QRegion &area);
+
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // Per column, the rows from the first to the last touched pixel.
+    // A pixel's place as one number: a list of these is cheaper to keep
+    // than any shape of the written area.
+    static quint32 packed(int x, int y) { return quint32(y) << 16 | quint32(x); }
+    static int column(quint32 place) { return int(place & 0xffff); }
+    static int row(quint32 place) { return int(place >> 16); }
+
+    // Per column, the rows from the first to the last pixel added.
     class ColumnSpans
     {
     public:
@@ -61,11 +83,8 @@ private:
             if (x > m_last)
                 m_last = x;
         }
-        void unite(const ColumnSpans &other);
         void clear();
         bool isEmpty() const { return m_first > m_last; }
-        template<typename Function>
-        void forEachSpan(Function &&function) const;
         QRegion region() const;
 
     private:
@@ -86,14 +105,38 @@ private:
     }
     void postFlush();
     void flush();
+    void requestUpdate(const QRegion &region);
+    void beneathChanged(const QRegion &area);
+    void watchSiblings();
+    void watch(QObject *object);
+    template<typename Function>
+    void forEachTouched(Function &&function) const;
+    template<int Ratio>
+    bool composeChangedPixels();
+    void keepWrittenListShort();
+
+    bool compositionFitsScreen() const;
+    void renderBeneath(const QRegion &area);
+    void compose(const QRegion &area);
+    template<int Ratio>
+    bool stampWrittenPixels(const QRegion &area);
 
     QImage m_layer;
     QRgb *m_pixels = nullptr;
     int m_width = 0;
     int m_height = 0;
-    ColumnSpans m_inLayer; // everything the layer holds now
-    // Wiped out since the last flush. What was written is not tracked twice:
-    // the flush shows all that m_inLayer holds, written since or not.
-    ColumnSpans m_unshown;
+    // Every write since the last refresh, repeats included, and how many of
+    // them the last flush has shown; what was wiped out since the last flush.
+    std::vector<quint32> m_written;
+    std::size_t m_shownWrites = 0;
+    std::vector<quint32> m_wiped;
+    ColumnSpans m_changed; // pixels of a flush whose colour changed
     bool m_flushPosted = false;
+
+    // In device pixels: what the widgets beneath show, and that with the layer
+    // over it, which is what the box shows.
+    QImage m_beneath;
+    QImage m_composed;
+    QRegion m_staleBeneath; // to be rendered again before it is shown
+    QRegion m_requested;    // asked to be repainted by the box itself, not yet painted
 };

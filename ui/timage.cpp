@@ -1,5 +1,8 @@
 #include "timage.h"
 
+#include "bandedcopy.h"
+#include "tpaintbox.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -28,20 +31,21 @@ bool isOpaque(const QImage &picture)
 
 void TImage::setPicture(const QImage &picture, const QImage &doubled)
 {
-    // Converted once here, so that every repaint is a plain copy: an opaque
-    // picture in the window's own format is copied line by line, with no
-    // blending.
     m_opaque = isOpaque(picture) && (doubled.isNull() || isOpaque(doubled));
-    const QImage::Format format = m_opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
-    m_picture = picture.convertToFormat(format);
+    // Kept as given, which for the chart is 8-bit grey, a quarter of the
+    // memory: only the picture the screen needs is converted, when it is first
+    // painted.
+    m_picture = picture;
     m_picture.setDevicePixelRatio(1.0);
-    m_doubled = doubled.convertToFormat(format);
+    m_doubled = doubled;
     // Set here rather than trusted to the file name: an image loaded as
     // "name@2x.png" comes with ratio 2, one built in memory with 1.
     if (!m_doubled.isNull())
         m_doubled.setDevicePixelRatio(2.0);
+    m_shown = QImage();
     coverWhenOpaque();
     update();
+    TPaintBox::widgetBeneathChanged(this, rect());
 }
 
 void TImage::resizeEvent(QResizeEvent *)
@@ -64,15 +68,17 @@ void TImage::paintEvent(QPaintEvent *event)
     // Any ratio above 1 takes the finer picture: scaled down to 1.5 it keeps
     // lines of even width, where the small one scaled up would not.
     const qreal ratio = devicePixelRatioF();
-    const QImage &shown = ratio > 1.0 && !m_doubled.isNull() ? m_doubled : m_picture;
+    const QImage &source = ratio > 1.0 && !m_doubled.isNull() ? m_doubled : m_picture;
+    // In the window's own format, so that every repaint is a plain copy: an
+    // opaque picture is copied line by line, with no blending.
+    if (m_shown.isNull() || m_shown.devicePixelRatio() != source.devicePixelRatio())
+        m_shown = source.convertToFormat(m_opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    const QImage &shown = m_shown;
     const qreal scale = shown.devicePixelRatio();
     QPainter painter(this);
     if (ratio == scale) {
-        // One picture pixel to one device pixel: a copy of each changed
-        // rectangle, the source rectangle counted in the picture's pixels.
-        for (const QRect &rect : event->region())
-            painter.drawImage(rect.topLeft(), shown,
-                              QRectF(rect.x() * scale, rect.y() * scale, rect.width() * scale, rect.height() * scale));
+        // One picture pixel to one device pixel: a copy of the changed area.
+        drawInBands(painter, shown, event->region());
         return;
     }
     // Any other ratio resamples. The whole picture is drawn, clipped to the

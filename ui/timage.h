@@ -31,5 +31,6 @@ private:
 
     QImage m_picture;
     QImage m_doubled; // device pixel ratio 2
+    QImage m_shown;   // the one of the two painted, in the window's format
     bool m_opaque = false;
 };

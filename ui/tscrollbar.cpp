@@ -55,16 +55,31 @@ QString TScrollBar::spokenText() const
     return m_spokenUnit.isEmpty() ? number : number + QChar(0x00a0) + m_spokenUnit;
 }
 
+QRect TScrollBar::handleRect() const
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+}
+
+// Most steps of a long range move the handle by less than a pixel: the bar
+// then looks the same and is not repainted.
+void TScrollBar::sliderChange(SliderChange change)
+{
+    if (change == SliderValueChange && handleRect() == m_paintedHandle)
+        return;
+    QScrollBar::sliderChange(change);
+}
+
 void TScrollBar::paintEvent(QPaintEvent *event)
 {
+    m_paintedHandle = handleRect();
     QScrollBar::paintEvent(event);
     // The style draws no focus mark on a scroll bar, yet the keys act on it.
     // A ring round the thumb: the bar is too thin for one round itself, and
     // the thumb is where the keys act.
     if (hasFocus()) {
-        QStyleOptionSlider option;
-        initStyleOption(&option);
-        const QRect thumb = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+        const QRect thumb = m_paintedHandle;
         QPainter painter(this);
         // A row in from the bar's edges, which the panel round the bar meets;
         // against the thumb's face, its outline and the track beside it.

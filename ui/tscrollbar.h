@@ -24,8 +24,12 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void sliderChange(SliderChange change) override;
 
 private:
+    QRect handleRect() const;
+
     int m_spokenFactor = 1;
     QString m_spokenUnit;
+    QRect m_paintedHandle; // where the last paint put the handle
 };

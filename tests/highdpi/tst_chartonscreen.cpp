@@ -1,3 +1,4 @@
+#include "curveimage.h"
 #include "shownchart.h"
 #include "tform1.h"
 
@@ -33,6 +34,7 @@ class TestChartOnScreen : public QObject
 
 private slots:
     void testChartAreaShowsThePictureOfTheScreensRatioPixelForPixel();
+    void testCurvePixelIsASquareOfTheScreensRatioAsTheCurveMoves();
 };
 
 void TestChartOnScreen::testChartAreaShowsThePictureOfTheScreensRatioPixelForPixel()
@@ -74,6 +76,27 @@ void TestChartOnScreen::testChartAreaShowsThePictureOfTheScreensRatioPixelForPix
                             .arg(first.y())
                             .arg(shown.pixel(first), 8, 16)
                             .arg(expected.pixel(first), 8, 16)));
+}
+
+// The drawing surface repaints only what changes from one curve to the next;
+// what it shows must still be the whole new curve over the chart, each curve
+// pixel a square of device pixels.
+void TestChartOnScreen::testCurvePixelIsASquareOfTheScreensRatioAsTheCurveMoves()
+{
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseClick(form.Button3, Qt::LeftButton);
+    const QImage bare = shownChart(&form);
+    QCOMPARE(bare.size(), QSize(980, 580) * qRound(form.devicePixelRatioF()));
+    QTest::mouseClick(form.CheckBox1, Qt::LeftButton);
+
+    for (const ChartSettings &settings :
+         {ChartSettings{25000, 419}, ChartSettings{25010, 419}, ChartSettings{25010, 530}, ChartSettings{40000, 530}}) {
+        form.ScrollBar1->setValue(settings.temperaturePosition());
+        form.ScrollBar3->setValue(settings.zoom);
+        QCOMPARE(imageDifference(shownChart(&form), withCurve(bare, settings)), QString());
+    }
 }
 
 QTEST_MAIN(TestChartOnScreen)

@@ -1,14 +1,99 @@
 #include "tpaintbox.h"
 
+#include <QBackingStore>
+#include <QPainter>
 #include <QTest>
 
-// The drawing surface on its own: what it hands out of its canvas.
+#include <memory>
+
+// The drawing surface on its own: what it hands out of its canvas, and what
+// it shows over the widgets beneath it.
+
+enum class Change { Palette, Moved, ReportedWithAWipeThere };
+Q_DECLARE_METATYPE(Change)
+
+namespace {
+
+const QRgb White = qRgb(255, 255, 255);
+const QRgb Green = qRgb(0, 128, 0);
+const QRgb Red = qRgb(255, 0, 0);
+const QRgb Blue = qRgb(0, 0, 255);
+
+// A widget beneath the box that paints itself in its palette's colour.
+class Plain : public QWidget
+{
+public:
+    Plain(QWidget *parent, QRgb colour)
+        : QWidget(parent)
+    {
+        setColour(colour);
+    }
+    void setColour(QRgb colour)
+    {
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, QColor::fromRgb(colour));
+        setPalette(palette);
+    }
+    // A change the box cannot see: Qt does not repaint a covered widget.
+    void setColourQuietly(QRgb colour)
+    {
+        m_quiet = colour;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter(this).fillRect(rect(), m_quiet ? QColor::fromRgb(m_quiet) : palette().color(QPalette::Window));
+    }
+
+private:
+    QRgb m_quiet = 0;
+};
+
+// A white window, green in its left half, the box over all of it.
+struct Scene
+{
+    Scene()
+    {
+        window.resize(100, 60);
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        window.setPalette(palette);
+        window.setAutoFillBackground(true);
+        beneath = new Plain(&window, Green);
+        beneath->setGeometry(0, 0, 50, 60);
+        box = new TPaintBox(&window);
+        box->setGeometry(0, 0, 100, 60);
+        window.show();
+    }
+    // What the window's backing store holds, as the screen shows it.
+    QImage shown()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+        return static_cast<QImage *>(window.backingStore()->paintDevice())->convertToFormat(QImage::Format_RGB32);
+    }
+
+    QWidget window;
+    Plain *beneath = nullptr;
+    TPaintBox *box = nullptr;
+};
+
+} // namespace
+
 class TestTPaintBox : public QObject
 {
     Q_OBJECT
 
 private slots:
     void testCanvasTakenEarlierKeepsItsPixels();
+    void testBoxShowsTheLayerOverTheWidgetsBeneath_data();
+    void testBoxShowsTheLayerOverTheWidgetsBeneath();
+    void testChangeBeneathTheBoxIsShown_data();
+    void testChangeBeneathTheBoxIsShown();
 };
 
 void TestTPaintBox::testCanvasTakenEarlierKeepsItsPixels()
@@ -31,6 +116,92 @@ void TestTPaintBox::testCanvasTakenEarlierKeepsItsPixels()
     QCOMPARE(between.pixel(11, 20), qRgb(180, 180, 255));
     QCOMPARE(box.canvas().pixel(10, 20), 0u);
     QCOMPARE(box.canvas().pixel(11, 20), 0u);
+}
+
+void TestTPaintBox::testBoxShowsTheLayerOverTheWidgetsBeneath_data()
+{
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<QRgb>("written"); // premultiplied; 0 for nothing written
+    QTest::addColumn<bool>("wiped");
+    QTest::addColumn<QRgb>("seen");
+
+    QTest::newRow("opaque over the widget beneath") << QPoint(10, 10) << Blue << false << Blue;
+    QTest::newRow("opaque over the window's background") << QPoint(70, 10) << Blue << false << Blue;
+    QTest::newRow("nothing over the widget beneath") << QPoint(10, 30) << 0u << false << Green;
+    QTest::newRow("nothing over the window's background") << QPoint(70, 30) << 0u << false << White;
+    QTest::newRow("wiped out over the widget beneath") << QPoint(49, 30) << Blue << true << Green;
+    // Half of red over white, as Qt blends: 128 + 255 * 127 / 255.
+    QTest::newRow("half transparent over the window's background")
+        << QPoint(50, 30) << qRgba(128, 0, 0, 128) << false << qRgb(255, 127, 127);
+}
+
+void TestTPaintBox::testBoxShowsTheLayerOverTheWidgetsBeneath()
+{
+    QFETCH(QPoint, pixel);
+    QFETCH(QRgb, written);
+    QFETCH(bool, wiped);
+    QFETCH(QRgb, seen);
+
+    Scene scene;
+    QVERIFY(QTest::qWaitForWindowExposed(&scene.window));
+    scene.shown();
+    // Written after the first paint: what changes is repainted on its own.
+    if (written != 0)
+        scene.box->SetPixel(pixel.x(), pixel.y(), written);
+    scene.box->SetPixel(5, 55, Blue);
+    if (wiped)
+        scene.box->Refresh();
+    const QImage shown = scene.shown();
+
+    QCOMPARE(shown.pixel(pixel), seen);
+    QCOMPARE(shown.pixel(pixel + QPoint(0, 1)), pixel.x() < 50 ? Green : White);
+    QCOMPARE(shown.pixel(5, 55), wiped ? Green : Blue);
+}
+
+void TestTPaintBox::testChangeBeneathTheBoxIsShown_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QRect>("red"); // in the window, white elsewhere
+
+    QTest::newRow("palette of the widget beneath") << Change::Palette << QRect(0, 0, 50, 60);
+    QTest::newRow("widget beneath moved") << Change::Moved << QRect(30, 0, 50, 60);
+    // The box repaints the wiped pixel for its own layer in the same pass; it
+    // must not show it from what lay beneath before.
+    QTest::newRow("reported, with a wipe there") << Change::ReportedWithAWipeThere << QRect(0, 0, 50, 60);
+}
+
+void TestTPaintBox::testChangeBeneathTheBoxIsShown()
+{
+    QFETCH(Change, change);
+    QFETCH(QRect, red);
+
+    Scene scene;
+    QVERIFY(QTest::qWaitForWindowExposed(&scene.window));
+    scene.box->SetPixel(20, 20, Blue);
+    QCOMPARE(scene.shown().pixel(20, 20), Blue);
+
+    switch (change) {
+    case Change::Palette:
+        scene.beneath->setColour(Red);
+        break;
+    case Change::Moved:
+        scene.beneath->setColour(Red);
+        scene.beneath->move(30, 0);
+        break;
+    case Change::ReportedWithAWipeThere:
+        scene.beneath->setColourQuietly(Red);
+        TPaintBox::widgetBeneathChanged(scene.beneath, scene.beneath->rect());
+        scene.box->Refresh();
+        break;
+    }
+    const QImage shown = scene.shown();
+
+    const bool wiped = change == Change::ReportedWithAWipeThere;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 100; ++x)
+            if (wiped || x != 20 || y != 20)
+                QCOMPARE(shown.pixel(x, y), red.contains(x, y) ? Red : White);
+    QCOMPARE(shown.pixel(20, 20), wiped ? Red : Blue);
 }
 
 QTEST_MAIN(TestTPaintBox)

@@ -5,7 +5,8 @@
 #include <QImage>
 
 // The chart area as it must look with the curve of settings drawn over
-// bareChart, a 980 x 580 picture of the area without any curve.
+// bareChart, a picture of the area without any curve: 980 x 580, or that
+// times a whole device pixel ratio.
 QImage withCurve(const QImage &bareChart, const ChartSettings &settings);
 
 // Pixel-by-pixel comparison; on a difference, a short description of the first

@@ -2,6 +2,7 @@
 
 #include "tform1.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QScreen>
 #include <QTest>
@@ -18,6 +19,16 @@ QImage shownChart(TForm1 *form)
 {
     settle();
     const QPoint origin = form->PaintBox1->mapTo(form, QPoint(0, 0));
+    const qreal ratio = form->devicePixelRatioF();
+    if (ratio != 1.0) {
+        // The offscreen platform cuts its copy of the window to the window's
+        // size in logical pixels; its backing store holds every device pixel.
+        QPaintDevice *device = form->backingStore()->paintDevice();
+        if (!device || device->devType() != QInternal::Image)
+            return {};
+        const QRect area(origin * ratio, form->PaintBox1->size() * ratio);
+        return static_cast<QImage *>(device)->copy(area).convertToFormat(QImage::Format_RGB32);
+    }
     return form->screen()
         ->grabWindow(form->winId(), origin.x(), origin.y(), form->PaintBox1->width(), form->PaintBox1->height())
         .toImage()

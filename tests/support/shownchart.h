@@ -9,7 +9,8 @@ class TForm1;
 void settle();
 
 // What the window shows in its chart area now: the offscreen platform's copy of
-// the window's backing store, not a fresh rendering of the widgets.
+// the window's backing store, not a fresh rendering of the widgets; in device
+// pixels on a screen of a device pixel ratio above 1.
 QImage shownChart(TForm1 *form);
 
 // The chart area of a new window after "zum Programm", with no curve drawn.
