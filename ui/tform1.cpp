@@ -81,6 +81,9 @@ TForm1::TForm1(QWidget *parent)
     Label4->setFont(titleFont());
     Label3->setFont(sansSerif(13, false));
     Edit1->setFont(sansSerif(13, true));
+    // Its style sheet fills every pixel, border and background, so the panel
+    // behind it need not be painted again each time the temperature changes.
+    Edit1->setAttribute(Qt::WA_OpaquePaintEvent);
     // Buttons and scroll bars are the system's standard controls in the
     // system's colours, not in the panels' dark ones; in those the scroll
     // bars' arrows all but vanish.
