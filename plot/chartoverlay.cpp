@@ -6,11 +6,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include <algorithm>
-#include <array>
-#include <cmath>
-#include <cstdio>
-
 ChartOverlay::ChartOverlay(QWidget *parent)
     : QWidget(parent)
 {
@@ -20,32 +15,6 @@ ChartOverlay::ChartOverlay(QWidget *parent)
     hide();
 }
 
-namespace {
-
-// What decides the Wien mark's look: where the line stands (or at which edge
-// the arrow points) and the value written, as the label rounds it to one
-// decimal. Near a tie the C library and QLocale might round apart: there the
-// value counts as changed.
-struct WienLook
-{
-    int place = 0;
-    std::array<char, 32> digits{};
-    bool nearTie = false;
-
-    explicit WienLook(int kelvin)
-    {
-        const double wavelength = ChartPainting::wienWavelength(kelvin);
-        const int column = CurveMapping::column(wavelength);
-        place = column < 0 ? -1 : std::min(column, CurveMapping::Width);
-        const double tenths = wavelength * 10;
-        nearTie = std::abs(tenths - std::floor(tenths) - 0.5) < 1e-6;
-        std::snprintf(digits.data(), digits.size(), "%.1f", wavelength);
-    }
-    bool sameValue(const WienLook &other) const { return digits == other.digits && !nearTie && !other.nearTie; }
-};
-
-} // namespace
-
 void ChartOverlay::setWienMark(std::optional<int> kelvin)
 {
     if (kelvin == m_wienKelvin)
@@ -54,9 +23,9 @@ void ChartOverlay::setWienMark(std::optional<int> kelvin)
     // only its value: then only that is repainted.
     std::optional<QRect> label;
     if (kelvin && m_wienKelvin) {
-        const WienLook look(*kelvin);
-        const WienLook shown(*m_wienKelvin);
-        if (look.place == shown.place && look.sameValue(shown)) {
+        const ChartPainting::WienLook look = ChartPainting::wienLook(*kelvin);
+        const ChartPainting::WienLook shown = ChartPainting::wienLook(*m_wienKelvin);
+        if (look == shown) {
             m_wienKelvin = kelvin;
             return;
         }

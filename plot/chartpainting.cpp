@@ -2,6 +2,7 @@
 
 #include "lymanseries.h"
 #include "planckcurve.h"
+#include "windowstyle.h"
 
 #include <QFontMetricsF>
 #include <QLocale>
@@ -30,12 +31,9 @@ constexpr double EdgeMargin = 4.0;
 
 QFont labelFont()
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(13);
-    // Set, not left open: on a widget's painter an open weight would take the
-    // widget's, and the window's font is bold.
-    font.setWeight(QFont::Normal);
+    // Weight and style set, not left open: on a widget's painter an open one
+    // would take the widget's, and the window's font is bold.
+    QFont font = WindowStyle::sansSerif(13, false);
     font.setStyle(QFont::StyleNormal);
     return font;
 }
@@ -72,32 +70,24 @@ QPointF besideColumn(double x, double width, double top)
 
 struct WienLayout
 {
-    int column; // where the line stands, if inside the chart
-    bool onChart;
-    int edge; // -1 left, +1 right of the chart, 0 on it
+    ChartPainting::WienLook look;
     QRectF label;
     QPolygonF arrow;
-    QString text;
 };
 
 WienLayout layoutWien(int kelvin)
 {
-    WienLayout layout;
-    const double wavelength = ChartPainting::wienWavelength(kelvin);
-    layout.text = ChartTexts::wienMaximum(wavelength);
-    layout.column = CurveMapping::column(wavelength);
-    layout.edge = layout.column < 0 ? -1 : layout.column >= CurveMapping::Width ? 1 : 0;
-    layout.onChart = layout.edge == 0;
-    const QRectF size = labelBox(layout.text, QPointF());
-    if (layout.onChart) {
-        layout.label = QRectF(besideColumn(layout.column, size.width(), WienLabelTop), size.size());
+    WienLayout layout{ChartPainting::wienLook(kelvin), {}, {}};
+    const QRectF size = labelBox(layout.look.text, QPointF());
+    if (layout.look.onChart()) {
+        layout.label = QRectF(besideColumn(layout.look.place, size.width(), WienLabelTop), size.size());
         return layout;
     }
     // The arrow points off the chart, towards where the maximum lies.
     constexpr double ArrowLength = 10.0;
     constexpr double ArrowHalfHeight = 6.0;
     const double middle = WienLabelTop + size.height() / 2;
-    if (layout.edge < 0) {
+    if (layout.look.place < 0) {
         const double tip = EdgeMargin;
         layout.arrow << QPointF(tip, middle) << QPointF(tip + ArrowLength, middle - ArrowHalfHeight)
                      << QPointF(tip + ArrowLength, middle + ArrowHalfHeight);
@@ -170,16 +160,27 @@ double wienWavelength(int kelvin)
     return PlanckCurve::WienConstant / kelvin;
 }
 
+int wienPlace(int kelvin)
+{
+    const int column = CurveMapping::column(wienWavelength(kelvin));
+    return column < 0 ? -1 : std::min(column, CurveMapping::Width);
+}
+
+WienLook wienLook(int kelvin)
+{
+    return {wienPlace(kelvin), ChartTexts::wienMaximum(wienWavelength(kelvin))};
+}
+
 void paintWienMark(QPainter &painter, int kelvin)
 {
     const WienLayout layout = layoutWien(kelvin);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, layout.arrow.size() > 0);
-    if (layout.onChart) {
+    if (layout.look.onChart()) {
         QPen pen(WienColour, 1);
         pen.setDashPattern({5, 3});
         painter.setPen(pen);
-        const double x = layout.column + 0.5;
+        const double x = layout.look.place + 0.5;
         painter.drawLine(QPointF(x, MarkTop), QPointF(x, CurveMapping::AxisRow - 1));
     } else {
         painter.setPen(Qt::NoPen);
@@ -187,7 +188,7 @@ void paintWienMark(QPainter &painter, int kelvin)
         painter.drawPolygon(layout.arrow);
     }
     painter.setRenderHint(QPainter::Antialiasing, false);
-    paintLabel(painter, layout.label, layout.text, WienColour);
+    paintLabel(painter, layout.label, layout.look.text, WienColour);
     painter.restore();
 }
 
@@ -197,8 +198,8 @@ QRect wienMarkRect(int kelvin, QRect *label)
     if (label)
         *label = enclosing(layout.label);
     QRectF area = layout.label | layout.arrow.boundingRect();
-    if (layout.onChart)
-        area |= QRectF(layout.column, MarkTop, 1, CurveMapping::AxisRow - MarkTop);
+    if (layout.look.onChart())
+        area |= QRectF(layout.look.place, MarkTop, 1, CurveMapping::AxisRow - MarkTop);
     return enclosing(area);
 }
 
@@ -304,13 +305,20 @@ QImage staticLayer(bool lymanMarks, const std::vector<PinnedCurve> &pins, qreal 
 
 namespace {
 
-QRectF guideLabel(QPoint pointer)
+struct GuideLabel
 {
-    const QString text = ChartTexts::wavelength(CurveMapping::wavelengthAtColumn(pointer.x()));
-    const QRectF size = labelBox(text, QPointF());
+    QString text;
+    QRectF box;
+};
+
+GuideLabel guideLabel(QPoint pointer)
+{
+    GuideLabel label{ChartTexts::wavelength(CurveMapping::wavelengthAtColumn(pointer.x())), {}};
+    const QRectF size = labelBox(label.text, QPointF());
     // Above the pointer, where the pointer's arrow does not hide it.
     const double top = std::clamp(pointer.y() - size.height() - 8, 2.0, CurveMapping::Height - size.height() - 2);
-    return {besideColumn(pointer.x(), size.width(), top), size.size()};
+    label.box = QRectF(besideColumn(pointer.x(), size.width(), top), size.size());
+    return label;
 }
 
 } // namespace
@@ -322,14 +330,14 @@ void paintGuide(QPainter &painter, QPoint pointer)
     painter.setPen(QPen(GuideColour, 1));
     const double x = pointer.x() + 0.5;
     painter.drawLine(QPointF(x, 0), QPointF(x, CurveMapping::Height));
-    paintLabel(painter, guideLabel(pointer), ChartTexts::wavelength(CurveMapping::wavelengthAtColumn(pointer.x())),
-               GuideColour);
+    const GuideLabel label = guideLabel(pointer);
+    paintLabel(painter, label.box, label.text, GuideColour);
     painter.restore();
 }
 
 QRect guideRect(QPoint pointer)
 {
-    return enclosing(guideLabel(pointer) | QRectF(pointer.x(), 0, 1, CurveMapping::Height));
+    return enclosing(guideLabel(pointer).box | QRectF(pointer.x(), 0, 1, CurveMapping::Height));
 }
 
 } // namespace ChartPainting

@@ -47,6 +47,22 @@ namespace ChartPainting {
 // curve's own Wien constant.
 double wienWavelength(int kelvin);
 
+// Where the Wien mark stands: the column of its line, or -1 and Width for
+// the arrow at the left and right edge.
+int wienPlace(int kelvin);
+
+// What decides the Wien mark's look: where it stands and its label's text.
+// The same look is the same picture.
+struct WienLook
+{
+    int place;
+    QString text;
+
+    bool onChart() const { return place >= 0 && place < CurveMapping::Width; }
+    friend bool operator==(const WienLook &, const WienLook &) = default;
+};
+WienLook wienLook(int kelvin);
+
 // A dashed line at lambda_max with its value, or an arrow at the edge the
 // maximum lies beyond.
 void paintWienMark(QPainter &painter, int kelvin);

@@ -101,10 +101,10 @@ QString ChartTools::description() const
     const ChartSettings settings = m_form->chartSettings();
     if (m_form->CheckBox1->isChecked()) {
         const double maximum = ChartPainting::wienWavelength(settings.kelvin);
-        const int column = CurveMapping::column(maximum);
-        QString where = column < 0          ? tr(" (links außerhalb des Diagramms)")
-            : column >= CurveMapping::Width ? tr(" (rechts außerhalb des Diagramms)")
-                                            : QString();
+        const int place = ChartPainting::wienPlace(settings.kelvin);
+        QString where = place < 0          ? tr(" (links außerhalb des Diagramms)")
+            : place == CurveMapping::Width ? tr(" (rechts außerhalb des Diagramms)")
+                                           : QString();
         sentences << tr("Planck-Kurve %1, Maximum bei %2%3, Zoom %4.")
                          .arg(ChartTexts::kelvin(settings.kelvin), ChartTexts::nanometres(maximum), where)
                          .arg(settings.zoom);

@@ -7,8 +7,6 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 
-#include <cstring>
-
 namespace {
 
 QString kelvinRange()
@@ -39,6 +37,19 @@ QString zoomError(const QString &text)
         .arg(ChartSettings::MaximumZoom);
 }
 
+// Where arguments[i] is the language option, its value, moving i past a value
+// given apart; nothing where it is another argument.
+std::optional<QString> languageValue(const QStringList &arguments, qsizetype &i)
+{
+    const QString &argument = arguments[i];
+    const QLatin1String option("--language");
+    if (argument == option)
+        return ++i < arguments.size() ? arguments[i] : QString();
+    if (argument.startsWith(option + QLatin1Char('=')))
+        return argument.mid(option.size() + 1);
+    return std::nullopt;
+}
+
 // The options that only make sense with --export.
 const char *const ExportOptions[] = {"temperature", "zoom", "pin", "mark"};
 
@@ -46,25 +57,21 @@ const char *const ExportOptions[] = {"temperature", "zoom", "pin", "mark"};
 
 bool CommandLine::needsNoWindow(int argc, char **argv)
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     // Anything beyond a language, and beyond Qt's own single-dash options
     // (-platform, -style ...), is a request without a window, or a mistake
     // to be told in one line rather than after a failed attempt at a window.
-    const auto known
-        = [](const char *language) { return std::strcmp(language, "de") == 0 || std::strcmp(language, "en") == 0; };
-    for (int i = 1; i < argc; ++i) {
-        const char *argument = argv[i];
-        if (std::strcmp(argument, "--language") == 0) {
-            if (++i == argc || !known(argv[i]))
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (const std::optional<QString> value = languageValue(arguments, i)) {
+            if (!ProgramLanguage::fromCode(*value))
                 return true;
             continue;
         }
-        if (std::strncmp(argument, "--language=", std::strlen("--language=")) == 0) {
-            if (!known(argument + std::strlen("--language=")))
-                return true;
-            continue;
-        }
-        if (std::strncmp(argument, "--", 2) == 0 || argument[0] != '-' || std::strcmp(argument, "-h") == 0
-            || std::strcmp(argument, "-v") == 0)
+        const QString &argument = arguments[i];
+        if (argument.startsWith(QLatin1String("--")) || !argument.startsWith(QLatin1Char('-'))
+            || argument == QLatin1String("-h") || argument == QLatin1String("-v"))
             return true;
     }
     return false;
@@ -73,15 +80,10 @@ bool CommandLine::needsNoWindow(int argc, char **argv)
 Language CommandLine::language(const QStringList &arguments)
 {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
-        QString value;
-        if (arguments[i] == QLatin1String("--language") && i + 1 < arguments.size())
-            value = arguments[i + 1];
-        else if (arguments[i].startsWith(QLatin1String("--language=")))
-            value = arguments[i].mid(int(std::strlen("--language=")));
-        else
-            continue;
-        if (const std::optional<Language> language = ProgramLanguage::fromCode(value))
-            return *language;
+        if (const std::optional<QString> value = languageValue(arguments, i)) {
+            if (const std::optional<Language> language = ProgramLanguage::fromCode(*value))
+                return *language;
+        }
     }
     return ProgramLanguage::fromEnvironment();
 }

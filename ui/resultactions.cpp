@@ -35,20 +35,20 @@ QAction *makeAction(const QString &text, const QKeySequence &shortcut, QObject *
 ResultActions::ResultActions(TForm1 *form)
     : QObject(form)
     , m_form(form)
-    , m_copy(makeAction(tr("Bild kopieren"), QKeySequence::Copy, this))
-    , m_save(makeAction(tr("Bild speichern …"), QKeySequence::Save, this))
-    , m_check(makeAction(tr("Ergebnis prüfen …"), QKeySequence(Qt::CTRL | Qt::Key_E), this))
 {
-    QList<QAction *> actions{m_copy, m_save};
+    QAction *copy = makeAction(tr("Bild kopieren"), QKeySequence::Copy, this);
+    QAction *save = makeAction(tr("Bild speichern …"), QKeySequence::Save, this);
+    QAction *check = makeAction(tr("Ergebnis prüfen …"), QKeySequence(Qt::CTRL | Qt::Key_E), this);
+    bindHandler(copy, &QAction::triggered, this, &ResultActions::copy);
+    bindHandler(save, &QAction::triggered, this, &ResultActions::save);
+    bindHandler(check, &QAction::triggered, this, &ResultActions::check);
+    QList<QAction *> actions{copy, save};
 #if TAVELIN_PRINTING
-    m_print = makeAction(tr("Drucken …"), QKeySequence::Print, this);
-    actions << m_print;
-    bindHandler(m_print, &QAction::triggered, this, &ResultActions::print);
+    QAction *print = makeAction(tr("Drucken …"), QKeySequence::Print, this);
+    bindHandler(print, &QAction::triggered, this, &ResultActions::print);
+    actions << print;
 #endif
-    actions << m_check;
-    bindHandler(m_copy, &QAction::triggered, this, &ResultActions::copy);
-    bindHandler(m_save, &QAction::triggered, this, &ResultActions::save);
-    bindHandler(m_check, &QAction::triggered, this, &ResultActions::check);
+    actions << check;
     form->chartTools->addMenuSection(actions);
 }
 

@@ -2,7 +2,6 @@
 
 #include <QObject>
 
-class QAction;
 class QPrinter;
 class TForm1;
 struct ResultScene;
@@ -16,11 +15,6 @@ class ResultActions : public QObject
 
 public:
     explicit ResultActions(TForm1 *form);
-
-    QAction *copyAction() const { return m_copy; }
-    QAction *saveAction() const { return m_save; }
-    QAction *printAction() const { return m_print; }
-    QAction *checkAction() const { return m_check; }
 
     // What the window shows now, for a picture of it.
     ResultScene scene() const;
@@ -37,8 +31,4 @@ public:
 
 private:
     TForm1 *m_form;
-    QAction *m_copy;
-    QAction *m_save;
-    QAction *m_print = nullptr;
-    QAction *m_check;
 };

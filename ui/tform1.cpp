@@ -180,11 +180,12 @@ void TForm1::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     // Restored from maximized, the window takes the place it had; that place
     // may not fit this screen. After the window manager has placed it.
-    if (event->type() == QEvent::WindowStateChange
-        && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
+    const auto restored
+        = [this] { return !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)); };
+    if (event->type() == QEvent::WindowStateChange && restored()
         && (static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMaximized))
-        QTimer::singleShot(0, this, [this] {
-            if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+        QTimer::singleShot(0, this, [this, restored] {
+            if (restored())
                 fitRestoredGeometry();
         });
 }
