@@ -64,6 +64,8 @@ private:
     // the last difference, empty on success.
     QString waitForChart(const QImage &expected);
     QImage waitForChange(const QImage &before);
+    // Grabs rect until it holds at least count pixels of colour or time runs out.
+    void waitForColour(const QRect &rect, QRgb colour, int count);
     QImage showBareChart();
     void tickSwitch(const QImage &bare);
 
@@ -334,6 +336,13 @@ int countColour(const QImage &image, QRgb colour)
 
 } // namespace
 
+void TestEndToEnd::waitForColour(const QRect &rect, QRgb colour, int count)
+{
+    const QDeadlineTimer deadline(5000);
+    while (countColour(grabClient(rect), colour) < count && !deadline.hasExpired())
+        QThread::msleep(100);
+}
+
 void TestEndToEnd::testChartMenuOpensByMouseAndByKeyboard()
 {
     const QImage bare = showBareChart();
@@ -350,9 +359,7 @@ void TestEndToEnd::testChartMenuOpensByMouseAndByKeyboard()
              QString());
     QVERIFY(!waitForChange(curve).isNull());
     keys({"Down", "Down", "Down", "Return"});
-    QDeadlineTimer deadline(5000);
-    while (countColour(grabClient(lymanMarks), lymanColour) < 40 && !deadline.hasExpired())
-        QThread::msleep(100);
+    waitForColour(lymanMarks, lymanColour, 40);
     QVERIFY(countColour(grabClient(lymanMarks), lymanColour) >= 40);
 
     // The Menu key opens it as well; its second entry marks the curve's
@@ -364,9 +371,7 @@ void TestEndToEnd::testChartMenuOpensByMouseAndByKeyboard()
     keys({"Menu"});
     QThread::msleep(500);
     keys({"Down", "Down", "Return"});
-    deadline = QDeadlineTimer(5000);
-    while (countColour(grabClient(rightEdge), wienColour) < 40 && !deadline.hasExpired())
-        QThread::msleep(100);
+    waitForColour(rightEdge, wienColour, 40);
     QVERIFY(countColour(grabClient(rightEdge), wienColour) >= 40);
     // The live curve lies over the marks as it did without them.
     const QImage shown = grabClient(ChartArea);

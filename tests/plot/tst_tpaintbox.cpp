@@ -4,8 +4,6 @@
 #include <QPainter>
 #include <QTest>
 
-#include <memory>
-
 // The drawing surface on its own: what it hands out of its canvas, and what
 // it shows over the widgets beneath it.
 

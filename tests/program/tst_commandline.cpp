@@ -1,7 +1,6 @@
 #include "language.h"
 #include "resultpicture.h"
 
-#include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>

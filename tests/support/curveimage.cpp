@@ -2,20 +2,23 @@
 
 #include "curvemapping.h"
 
-QImage withCurve(const QImage &bareChart, const ChartSettings &settings)
+QImage withCurve(const QImage &bareChart, const ChartSettings &settings, const CurveMapping::CurveStyle &style)
 {
     QImage image = bareChart.convertToFormat(QImage::Format_RGB32);
     // A chart taken at a whole device pixel ratio shows each curve pixel as a
     // square of that many device pixels a side.
     const int ratio = image.width() / CurveMapping::Width;
-    CurveMapping::forEachPoint(PlanckCurve(settings.temperature()), settings.zoom, [&image, ratio](int x, int y) {
-        CurveMapping::stamp(x, y, [&image, ratio](int px, int py, QRgb colour) {
-            if (px < 0 || py < 0 || px >= CurveMapping::Width || py >= CurveMapping::Height)
-                return;
-            for (int dy = 0; dy < ratio; ++dy)
-                for (int dx = 0; dx < ratio; ++dx)
-                    image.setPixel(px * ratio + dx, py * ratio + dy, colour);
-        });
+    CurveMapping::forEachPoint(PlanckCurve(settings.temperature()), settings.zoom, [&](int x, int y) {
+        CurveMapping::stamp(
+            x, y,
+            [&image, ratio](int px, int py, QRgb colour) {
+                if (px < 0 || py < 0 || px >= CurveMapping::Width || py >= CurveMapping::Height)
+                    return;
+                for (int dy = 0; dy < ratio; ++dy)
+                    for (int dx = 0; dx < ratio; ++dx)
+                        image.setPixel(px * ratio + dx, py * ratio + dy, colour);
+            },
+            style);
     });
     return image;
 }

@@ -8,7 +8,6 @@
 #include "curveimage.h"
 #include "language.h"
 #include "shownchart.h"
-#include "temperatureinput.h"
 #include "tform1.h"
 
 #include <QAction>
@@ -45,17 +44,6 @@ const QRgb FirstPinCentre = qRgb(0xd5, 0x5e, 0x00);
 const QRgb FirstPinEdge = qRgb(0xf3, 0xc7, 0xa6);
 const QRgb SecondPinCentre = qRgb(0x00, 0x8a, 0x4b);
 const QRgb SecondPinEdge = qRgb(0xa6, 0xdc, 0xbf);
-
-// Points stamped as three pixels in one column, in the order the window
-// writes them, so that a later point overwrites an earlier one.
-void stampCurve(QImage &image, const ChartSettings &settings, QRgb centre, QRgb edge)
-{
-    CurveMapping::forEachPoint(PlanckCurve(settings.temperature()), settings.zoom, [&](int x, int y) {
-        for (const auto &[row, colour] : {std::pair{y - 1, edge}, std::pair{y + 1, edge}, std::pair{y, centre}})
-            if (image.valid(x, row))
-                image.setPixel(x, row, colour);
-    });
-}
 
 // Types text as keys; characters beyond Latin-1 arrive as the text of an
 // otherwise unknown key, as an input method delivers them.
@@ -278,10 +266,9 @@ void TestChartTools::testPinnedCurvesLieBeneathTheLiveCurveInTheirColours()
     m_tools->pinAction()->trigger();
     setCurve({25000, 419});
 
-    QImage expected = m_bareChart.convertToFormat(QImage::Format_RGB32);
-    stampCurve(expected, {20000, 419}, FirstPinCentre, FirstPinEdge);
-    stampCurve(expected, {30000, 300}, SecondPinCentre, SecondPinEdge);
-    stampCurve(expected, {25000, 419}, qRgb(0, 0, 255), qRgb(180, 180, 255));
+    QImage expected = withCurve(m_bareChart, {20000, 419}, {FirstPinCentre, FirstPinEdge});
+    expected = withCurve(expected, {30000, 300}, {SecondPinCentre, SecondPinEdge});
+    expected = withCurve(expected, {25000, 419}, {qRgb(0, 0, 255), qRgb(180, 180, 255)});
     QImage shown = shownChart(m_form.get());
     // The temperatures written beside the curves are left out of the comparison.
     for (const QRectF &box : ChartPainting::pinLabelBoxes(m_tools->pinnedCurves())) {
@@ -305,14 +292,12 @@ void TestChartTools::testFourthPinnedCurveReplacesTheOldest()
     // The curve of 15 000 K is gone; the one of 30 000 K took its colour.
     setCurve({40000, 0});
     const QImage shown = shownChart(m_form.get());
-    QImage expectedFirst(shown.size(), QImage::Format_RGB32);
-    expectedFirst.fill(Qt::white);
-    stampCurve(expectedFirst, {30000, 419}, FirstPinCentre, FirstPinEdge);
-    QImage gone = expectedFirst;
-    gone.fill(Qt::white);
-    stampCurve(gone, {15000, 419}, FirstPinCentre, FirstPinEdge);
+    QImage blank(shown.size(), QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    const QImage expectedFirst = withCurve(blank, {30000, 419}, {FirstPinCentre, FirstPinEdge});
+    const QImage gone = withCurve(blank, {15000, 419}, {FirstPinCentre, FirstPinEdge});
+    const std::vector<int> first = columnCounts(shown, FirstPinCentre, 0, 579);
     for (int x : {100, 600, 900}) {
-        const std::vector<int> first = columnCounts(shown, FirstPinCentre, 0, 579);
         QCOMPARE(first[std::size_t(x)], 1);
         for (int y = 0; y < CurveMapping::Height; ++y) {
             if (gone.pixel(x, y) == FirstPinCentre)

@@ -1,3 +1,4 @@
+#include "focusmark.h"
 #include "infopageview.h"
 #include "tform1.h"
 
@@ -9,30 +10,12 @@
 #include <QTextLayout>
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
 enum class Reading { Downwards, Upwards };
 Q_DECLARE_METATYPE(Reading)
 
 namespace {
-
-// WCAG 2.1 relative luminance and contrast ratio, as the guideline defines them.
-double relativeLuminance(QColor colour)
-{
-    auto linear = [](int value) {
-        const double s = value / 255.0;
-        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
-}
-
-double contrastRatio(QColor a, QColor b)
-{
-    const double la = relativeLuminance(a);
-    const double lb = relativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 QRegion band(const QRect &outer, int width)
 {
@@ -137,7 +120,7 @@ void TestInfoPageView::testFocusMarkShowsWhileThePageHasTheFocus()
 
     const QRgb markColour = with.pixel(outer.topLeft());
     QVERIFY(markColour != qRgb(255, 255, 255));
-    const double contrast = contrastRatio(QColor(markColour), Qt::white);
+    const double contrast = FocusMark::contrast(QColor(markColour), Qt::white);
     QVERIFY2(contrast >= 3.0, qPrintable(QString::number(contrast)));
 
     for (int y = 0; y < with.height(); ++y) {

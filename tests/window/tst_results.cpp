@@ -88,7 +88,6 @@ private:
 
     std::unique_ptr<TForm1> m_form;
     ResultActions *m_results = nullptr;
-    QImage m_bareChart;
 };
 
 void TestResults::initTestCase()
@@ -102,7 +101,6 @@ void TestResults::initTestCase()
     }
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     ProgramLanguage::install(Language::German);
-    m_bareChart = bareChart();
 }
 
 void TestResults::init()

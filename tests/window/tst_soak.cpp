@@ -78,87 +78,50 @@ std::vector<TestSoak::Action> TestSoak::actions()
             bar->setFocus(Qt::TabFocusReason);
             QTest::keyClick(bar, keys[pick(8)]);
         }
-        return QString();
+    };
+    // Most actions cannot fail; those that can report what went wrong.
+    const auto always = [](auto act) {
+        return std::function<QString()>([act] {
+            act();
+            return QString();
+        });
     };
     ChartTools *tools = m_form->chartTools;
     return {
-        {"click Info",
-         [this] {
-             clickAt(QPoint(916, 624));
-             return QString();
-         }},
-        {"click zum Programm",
-         [this] {
-             clickAt(QPoint(512, 632));
-             return QString();
-         }},
-        {"click the curve switch",
-         [this] {
-             clickAt(QPoint(712, 639));
-             return QString();
-         }},
-        {"click into the temperature bar",
-         [this, pick] {
-             clickAt(QPoint(50 + pick(330), 650));
-             return QString();
-         }},
-        {"click into the zoom bar",
-         [this, pick] {
-             clickAt(QPoint(450 + pick(180), 650));
-             return QString();
-         }},
-        {"key on the temperature bar", [this, keyOnBar] { return keyOnBar(m_form->ScrollBar1); }},
-        {"key on the zoom bar", [this, keyOnBar] { return keyOnBar(m_form->ScrollBar3); }},
-        {"Tab",
-         [this] {
-             keyToFocus(Qt::Key_Tab);
-             return QString();
-         }},
-        {"Shift+Tab",
-         [this] {
-             keyToFocus(Qt::Key_Backtab, Qt::ShiftModifier);
-             return QString();
-         }},
-        {"type into the temperature box",
-         [this, pick] {
+        {"click Info", always([this] { clickAt(QPoint(916, 624)); })},
+        {"click zum Programm", always([this] { clickAt(QPoint(512, 632)); })},
+        {"click the curve switch", always([this] { clickAt(QPoint(712, 639)); })},
+        {"click into the temperature bar", always([this, pick] { clickAt(QPoint(50 + pick(330), 650)); })},
+        {"click into the zoom bar", always([this, pick] { clickAt(QPoint(450 + pick(180), 650)); })},
+        {"key on the temperature bar", always([this, keyOnBar] { keyOnBar(m_form->ScrollBar1); })},
+        {"key on the zoom bar", always([this, keyOnBar] { keyOnBar(m_form->ScrollBar3); })},
+        {"Tab", always([this] { keyToFocus(Qt::Key_Tab); })},
+        {"Shift+Tab", always([this] { keyToFocus(Qt::Key_Backtab, Qt::ShiftModifier); })},
+        {"type into the temperature box", always([this, pick] {
              if (m_form->Edit1->isVisible()) {
                  m_form->Edit1->setFocus(Qt::TabFocusReason);
                  QTest::keyClicks(m_form->Edit1,
                                   QStringList{"7", "x", "12,5", " ", "K", "2", "0", "0", "35 000", "99999"}[pick(10)]);
              }
-             return QString();
-         }},
-        {"Enter, Escape or Backspace in the temperature box",
-         [this, pick] {
+         })},
+        {"Enter, Escape or Backspace in the temperature box", always([this, pick] {
              if (m_form->Edit1->hasFocus()) {
                  QTest::keyClick(m_form->Edit1,
                                  std::array{Qt::Key_Return, Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Home}[pick(4)]);
              }
              QToolTip::hideText();
-             return QString();
-         }},
-        {"switch a chart tool",
-         [tools, pick] {
+         })},
+        {"switch a chart tool", always([tools, pick] {
              std::array{tools->readOutAction(), tools->wienAction(), tools->lymanAction()}[pick(3)]->trigger();
-             return QString();
-         }},
-        {"pin the curve",
-         [tools] {
-             tools->pinAction()->trigger();
-             return QString();
-         }},
-        {"remove the pinned curves",
-         [tools, pick] {
+         })},
+        {"pin the curve", always([tools] { tools->pinAction()->trigger(); })},
+        {"remove the pinned curves", always([tools, pick] {
              // Seldom, so that pinned curves pile up.
              if (pick(3) == 0)
                  tools->unpinAction()->trigger();
-             return QString();
-         }},
+         })},
         {"move the pointer over the chart",
-         [this, pick] {
-             QTest::mouseMove(m_form->PaintBox1, QPoint(pick(980), pick(580)));
-             return QString();
-         }},
+         always([this, pick] { QTest::mouseMove(m_form->PaintBox1, QPoint(pick(980), pick(580))); })},
         {"hide and show the window",
          [this] {
              m_form->hide();
@@ -169,16 +132,8 @@ std::vector<TestSoak::Action> TestSoak::actions()
              QApplication::setActiveWindow(m_form.get());
              return QString();
          }},
-        {"resize the window",
-         [this, pick] {
-             m_form->resize(1000 + pick(280), 700 + pick(300));
-             return QString();
-         }},
-        {"repaint the window",
-         [this] {
-             m_form->update();
-             return QString();
-         }},
+        {"resize the window", always([this, pick] { m_form->resize(1000 + pick(280), 700 + pick(300)); })},
+        {"repaint the window", always([this] { m_form->update(); })},
     };
 }
 

@@ -38,11 +38,6 @@ Q_DECLARE_METATYPE(Repaint)
 
 namespace {
 
-QWidget *control(TForm1 *form, const QString &name)
-{
-    return name == QLatin1String("Form1") ? form : form->findChild<QWidget *>(name);
-}
-
 // The curve's two colours, written out.
 const QColor Blue(0, 0, 255);
 const QColor LightBlue(180, 180, 255);
@@ -211,7 +206,7 @@ void TestTForm1::testControlIsPlacedAndLabelledAsDesigned()
     QFETCH(QRect, inWindow);
     QFETCH(QString, text);
 
-    QWidget *widget = control(m_form.get(), name);
+    QWidget *widget = m_form->findChild<QWidget *>(name);
     QVERIFY(widget);
     const QRect placed(widget->mapTo(m_form->clientArea, QPoint(0, 0)), widget->size());
     QCOMPARE(placed, inWindow);
@@ -353,7 +348,7 @@ void TestTForm1::testScrollBarKeyMovesPosition()
     QFETCH(int, to);
 
     showChartWithCurve();
-    auto *scrollBar = qobject_cast<QScrollBar *>(control(m_form.get(), bar));
+    auto *scrollBar = m_form->findChild<QScrollBar *>(bar);
     scrollBar->setValue(from);
     scrollBar->setFocus();
     const QImage before = shownChart(m_form.get());
@@ -468,7 +463,7 @@ void TestTForm1::testCurvePixelHasItsColour()
     QFETCH(QColor, colour);
 
     showChartWithCurve();
-    m_form->ScrollBar1->setValue(kelvin / 10);
+    m_form->ScrollBar1->setValue(ChartSettings{kelvin, zoom}.temperaturePosition());
     m_form->ScrollBar3->setValue(zoom);
     QCOMPARE(shownChart(m_form.get()).pixelColor(pixel), colour);
 }
