@@ -156,14 +156,5 @@ BENCHMARK(BM_CurveValues);
 
 int main(int argc, char **argv)
 {
-    if (Instructions::wanted(argc, argv)) {
-        countInstructions();
-        return 0;
-    }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Instructions::runMain(argc, argv, countInstructions);
 }

@@ -6,7 +6,6 @@
 // repainted the whole area would do.
 
 #include "benchwindow.h"
-#include "charttools.h"
 #include "curvemapping.h"
 #include "instructions.h"
 #include "tform1.h"

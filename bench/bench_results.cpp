@@ -3,7 +3,6 @@
 // as PNG (drawn, encoded and written to a file of a temporary folder).
 
 #include "benchwindow.h"
-#include "curvemapping.h"
 #include "instructions.h"
 #include "resultactions.h"
 #include "resultpicture.h"

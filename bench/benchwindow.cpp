@@ -86,16 +86,7 @@ long statusKilobytes(long pid, const char *field)
 int runWithApplication(int argc, char **argv, void (*countInstructions)())
 {
     QApplication application(argc, argv);
-    if (countInstructions && Instructions::wanted(argc, argv)) {
-        countInstructions();
-        return 0;
-    }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Instructions::runMain(argc, argv, countInstructions);
 }
 
 } // namespace BenchWindow

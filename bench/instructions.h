@@ -6,6 +6,7 @@
 // step a fixed number of times with callgrind counting, and leaves one dump
 // per step, named "<step> <times>", for benchtable to divide.
 
+#include <benchmark/benchmark.h>
 #include <valgrind/callgrind.h>
 
 #include <cstring>
@@ -35,6 +36,22 @@ void count(const char *name, int times, Step &&step)
         step(i);
     CALLGRIND_DUMP_STATS_AT(dumpName.c_str());
     CALLGRIND_STOP_INSTRUMENTATION;
+}
+
+// A benchmark program's main: the counted steps where --instructions asks for
+// them, else the timed benchmarks.
+inline int runMain(int argc, char **argv, void (*countInstructions)())
+{
+    if (countInstructions && wanted(argc, argv)) {
+        countInstructions();
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace Instructions

@@ -22,7 +22,8 @@ coincide, and so estimate the star's surface temperature. An information
 page explains the physics.
 
 The spectrum is a model computed for the program. The user interface is
-German.")
+German, or English on an English desktop; a command line writes the chart as
+PNG or PDF for worksheets.")
 
 # The libraries' packages come from dpkg-shlibdeps; what Qt loads at run time
 # is named here: the platform plugins for X11 (and the offscreen one) and
