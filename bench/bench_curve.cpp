@@ -86,16 +86,21 @@ void checkCurveValues()
     }
 }
 
+// One step of the measured code, the same whether timed or counted.
+void curveStep(std::array<double, Steps> &values, int i)
+{
+    curveValues(temperatureAt(i), values.data());
+    benchmark::DoNotOptimize(values.data());
+    benchmark::ClobberMemory();
+}
+
 void BM_CurveValues(benchmark::State &state)
 {
     checkCurveValues();
     std::array<double, Steps> values;
     int i = 0;
-    for (auto _ : state) {
-        curveValues(temperatureAt(i++), values.data());
-        benchmark::DoNotOptimize(values.data());
-        benchmark::ClobberMemory();
-    }
+    for (auto _ : state)
+        curveStep(values, i++);
 }
 
 // The baseline: only the 1202 exponentials, on arguments prepared outside the
@@ -139,11 +144,7 @@ void countInstructions()
     checkCurveValues();
     std::array<double, Steps> values;
     curveValues(temperatureAt(0), values.data());
-    Instructions::count("BM_CurveValues", Times, [&values](int i) {
-        curveValues(temperatureAt(i), values.data());
-        benchmark::DoNotOptimize(values.data());
-        benchmark::ClobberMemory();
-    });
+    Instructions::count("BM_CurveValues", Times, [&values](int i) { curveStep(values, i); });
     BareExponentials exponentials;
     exponentials.run(0);
     Instructions::count("BM_BareExponentials", Times, [&exponentials](int i) { exponentials.run(i); });
