@@ -7,8 +7,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+
+#include <algorithm>
 
 ChartTools::ChartTools(TForm1 *form)
     : QObject(form)
@@ -56,6 +59,7 @@ ChartTools::ChartTools(TForm1 *form)
     connect(form->PaintBox1, &QWidget::customContextMenuRequested, this,
             [this](QPoint position) { showMenu(m_form->PaintBox1->mapToGlobal(position)); });
     form->PaintBox1->installEventFilter(this);
+    form->Edit1->installEventFilter(this);
     curveChanged();
 }
 
@@ -74,6 +78,14 @@ void ChartTools::addMenuSection(const QList<QAction *> &actions)
     m_menu->addSeparator();
     m_menu->addActions(actions);
     m_form->addActions(actions);
+}
+
+bool ChartTools::isMenuShortcut(const QKeySequence &keys) const
+{
+    const QList<QAction *> entries = m_menu->actions();
+    return std::any_of(entries.begin(), entries.end(), [&keys](const QAction *entry) {
+        return entry->isEnabled() && entry->shortcuts().contains(keys);
+    });
 }
 
 void ChartTools::showMenu(QPoint globalPosition)
@@ -141,6 +153,15 @@ void ChartTools::readOutToggled(bool on)
 
 bool ChartTools::eventFilter(QObject *watched, QEvent *event)
 {
+    // The temperature box claims some of the chart's keys for its editing
+    // (Ctrl+E, end of line, on Linux desktops), and the focus is there right
+    // after a temperature was typed. Left unclaimed, they reach the chart's
+    // shortcuts; only Ctrl+C still copies the box's text.
+    if (watched == m_form->Edit1 && event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (!key->matches(QKeySequence::Copy) && isMenuShortcut(QKeySequence(key->keyCombination())))
+            return true;
+    }
     if (watched == m_form->PaintBox1 && m_readOut->isChecked()) {
         if (event->type() == QEvent::MouseMove) {
             const QPoint pointer = static_cast<QMouseEvent *>(event)->position().toPoint();

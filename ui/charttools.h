@@ -8,6 +8,7 @@
 
 class ChartOverlay;
 class QAction;
+class QKeySequence;
 class QMenu;
 class TForm1;
 
@@ -56,6 +57,7 @@ private:
     void pinCurve();
     void unpinCurves();
     void openMenuFromKeyboard();
+    bool isMenuShortcut(const QKeySequence &keys) const;
     void describe();
 
     TForm1 *m_form;

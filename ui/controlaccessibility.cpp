@@ -25,6 +25,10 @@ public:
     {
         if (type == QAccessible::Value)
             return bar()->spokenText();
+        // Not the tool tip, as QAccessibleWidget would: the zoom bar's repeats
+        // the value, which would then be read twice.
+        if (type == QAccessible::Description)
+            return bar()->accessibleDescription();
         return QAccessibleWidget::text(type);
     }
 

@@ -4,6 +4,7 @@
 #include "chartsettings.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QRegularExpression>
 
 namespace TemperatureInput {
@@ -11,9 +12,17 @@ namespace TemperatureInput {
 std::optional<int> parse(const QString &typed)
 {
     // Groups of three digits after the first, as a number is written; so
-    // "25.5" is refused rather than read as 255.
-    static const QRegularExpression pattern(
-        QStringLiteral("^(\\d{1,3}(?:[ .\u00a0\u2009\u202f]\\d{3})+|\\d+)[ \u00a0\u2009\u202f]*K?$"));
+    // "25.5" is refused rather than read as 255. Only the language's own
+    // separator: the other one is its decimal mark, and "25.000" is 25 in
+    // English, not 25 000.
+    const auto grouped = [](QChar separator) {
+        return QRegularExpression(
+            QStringLiteral("^(\\d{1,3}(?:[ %1\u00a0\u2009\u202f]\\d{3})+|\\d+)[ \u00a0\u2009\u202f]*K?$")
+                .arg(separator));
+    };
+    static const QRegularExpression german = grouped(QLatin1Char('.'));
+    static const QRegularExpression english = grouped(QLatin1Char(','));
+    const QRegularExpression &pattern = QLocale().language() == QLocale::English ? english : german;
     const QRegularExpressionMatch match = pattern.match(typed.trimmed());
     if (!match.hasMatch())
         return std::nullopt;

@@ -5,12 +5,14 @@
 #include <optional>
 
 // What a user may type for a temperature: a whole number of kelvin from
-// ChartSettings' minimum to its maximum, with thousands optionally grouped by
-// a space (also a no-break or narrow one) or a dot, and an optional "K".
+// ChartSettings' minimum to its maximum, with thousands optionally grouped as
+// the program's language groups them (a dot in German, a comma in English) or
+// by a space (also a no-break or narrow one), and an optional "K".
 namespace TemperatureInput {
 
 // The typed temperature rounded to the nearest step of the temperature bar,
-// or nothing when the text is not such a temperature.
+// or nothing when the text is not such a temperature in the program's
+// language (QLocale's default, which the language sets).
 std::optional<int> parse(const QString &typed);
 
 // The message for text that parse() refuses.

@@ -100,7 +100,10 @@ TForm1::TForm1(QWidget *parent)
     Label1->setBuddy(ScrollBar1);
     Label2->setBuddy(ScrollBar3);
     Edit1->setAccessibleName(Label1->text());
-    ScrollBar1->setSpokenValue(ChartSettings::KelvinPerPosition, QStringLiteral("K"));
+    ScrollBar1->setSpokenValue(ChartSettings::KelvinPerPosition, QStringLiteral("%1\u00a0K"));
+    // The zoom is written nowhere else in the window.
+    ScrollBar3->setSpokenValue(1, tr("Zoom %1"));
+    ScrollBar3->setValueToolTip(true);
     PaintBox1->setAccessibleName(Label4->text());
 
     // Written pixels lie over the chart title, so the drawing surface is

@@ -6,23 +6,37 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionSlider>
+#include <QWheelEvent>
+
+#include <cstdlib>
 
 TScrollBar::TScrollBar(QWidget *parent)
     : QScrollBar(Qt::Horizontal, parent)
 {
     setFocusPolicy(Qt::StrongFocus);
+    // QScrollBar's own menu ("Linker Rand" and the like) would set the zoom to
+    // 0 with one entry; the menu keys reach the window's shortcut instead, and
+    // the platform's context menu event passes on to the panel, which has none.
+    setContextMenuPolicy(Qt::NoContextMenu);
 }
 
 void TScrollBar::keyPressEvent(QKeyEvent *event)
 {
+    const bool large = event->modifiers() & Qt::ControlModifier;
     switch (event->key()) {
     case Qt::Key_Right:
     case Qt::Key_Down:
-        triggerAction(SliderSingleStepAdd);
+        if (large)
+            setValue(value() + LargeMove);
+        else
+            triggerAction(SliderSingleStepAdd);
         break;
     case Qt::Key_Left:
     case Qt::Key_Up:
-        triggerAction(SliderSingleStepSub);
+        if (large)
+            setValue(value() - LargeMove);
+        else
+            triggerAction(SliderSingleStepSub);
         break;
     case Qt::Key_PageDown:
         triggerAction(SliderPageStepAdd);
@@ -43,16 +57,42 @@ void TScrollBar::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
-void TScrollBar::setSpokenValue(int factor, const QString &unit)
+// As QScrollBar turns the wheel, forwards (away from the user, or tilted to
+// the left) towards the minimum; but WheelMove positions a notch, where
+// QScrollBar moves at most a page step, which is one position here. Parts of a
+// notch, as touchpads send them, add up.
+void TScrollBar::wheelEvent(QWheelEvent *event)
+{
+    const QPoint angle = event->angleDelta();
+    const int delta = std::abs(angle.x()) > std::abs(angle.y()) ? angle.x() : angle.y();
+    if ((delta < 0) != (m_wheelRemainder < 0))
+        m_wheelRemainder = 0;
+    m_wheelRemainder += delta * WheelMove;
+    const int positions = m_wheelRemainder / QWheelEvent::DefaultDeltasPerStep;
+    m_wheelRemainder -= positions * QWheelEvent::DefaultDeltasPerStep;
+    const int before = value();
+    setValue(before - positions);
+    // At an end the wheel scrolls what lies around the bar, as it does beside it.
+    event->setAccepted(positions == 0 || value() != before);
+}
+
+void TScrollBar::setSpokenValue(int factor, const QString &format)
 {
     m_spokenFactor = factor;
-    m_spokenUnit = unit;
+    m_spokenFormat = format;
+    if (m_valueToolTip)
+        setToolTip(spokenText());
 }
 
 QString TScrollBar::spokenText() const
 {
-    const QString number = ChartTexts::number(value() * m_spokenFactor);
-    return m_spokenUnit.isEmpty() ? number : number + QChar(0x00a0) + m_spokenUnit;
+    return m_spokenFormat.arg(ChartTexts::number(value() * m_spokenFactor));
+}
+
+void TScrollBar::setValueToolTip(bool on)
+{
+    m_valueToolTip = on;
+    setToolTip(on ? spokenText() : QString());
 }
 
 QRect TScrollBar::handleRect() const
@@ -66,6 +106,8 @@ QRect TScrollBar::handleRect() const
 // then looks the same and is not repainted.
 void TScrollBar::sliderChange(SliderChange change)
 {
+    if (change == SliderValueChange && m_valueToolTip)
+        setToolTip(spokenText());
     if (change == SliderValueChange && handleRect() == m_paintedHandle)
         return;
     QScrollBar::sliderChange(change);

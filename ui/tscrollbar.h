@@ -5,7 +5,12 @@
 // A scroll bar that takes the keyboard focus and answers the keys the same way
 // whatever its orientation: Right and Down add a small step, Left and Up take
 // one away, Page Down and Page Up a page step, Home and End go to the ends.
-// QScrollBar on its own inverts the horizontal arrow keys.
+// QScrollBar on its own inverts the horizontal arrow keys. With Ctrl the arrows
+// move LargeMove positions, and a notch of the wheel moves WheelMove: the
+// small steps are fine ones, and the ranges are long.
+//
+// It has no menu of its own: a right click on it opens none, and the keys for
+// a menu open the chart's, which the window binds to them.
 //
 // For screen readers it is a slider whose value can be counted in other steps
 // than its positions: the temperature bar's position 2500 is 25 000 K.
@@ -14,15 +19,23 @@ class TScrollBar : public QScrollBar
     Q_OBJECT
 
 public:
+    static constexpr int LargeMove = 100;
+    static constexpr int WheelMove = 10;
+
     explicit TScrollBar(QWidget *parent = nullptr);
 
-    // What a screen reader hears: factor times the position, with unit.
-    void setSpokenValue(int factor, const QString &unit);
+    // What a screen reader hears as the value: format with %1 replaced by
+    // factor times the position, written as the program's language writes
+    // numbers.
+    void setSpokenValue(int factor, const QString &format);
     int spokenFactor() const { return m_spokenFactor; }
     QString spokenText() const;
+    // Shows the spoken value as the bar's tool tip too, kept up to date.
+    void setValueToolTip(bool on);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void sliderChange(SliderChange change) override;
 
@@ -30,6 +43,8 @@ private:
     QRect handleRect() const;
 
     int m_spokenFactor = 1;
-    QString m_spokenUnit;
-    QRect m_paintedHandle; // where the last paint put the handle
+    QString m_spokenFormat = QStringLiteral("%1");
+    bool m_valueToolTip = false;
+    int m_wheelRemainder = 0; // eighths of a degree not yet turned into positions
+    QRect m_paintedHandle;    // where the last paint put the handle
 };
