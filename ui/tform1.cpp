@@ -1,5 +1,6 @@
 #include "tform1.h"
 
+#include "chartpainting.h"
 #include "charttools.h"
 #include "controlaccessibility.h"
 #include "drawplanckcurve.h"
@@ -100,9 +101,10 @@ TForm1::TForm1(QWidget *parent)
     Label1->setBuddy(ScrollBar1);
     Label2->setBuddy(ScrollBar3);
     Edit1->setAccessibleName(Label1->text());
-    ScrollBar1->setSpokenValue(ChartSettings::KelvinPerPosition, QStringLiteral("%1\u00a0K"));
-    // The zoom is written nowhere else in the window.
-    ScrollBar3->setSpokenValue(1, tr("Zoom %1"));
+    ScrollBar1->setSpokenValue(ChartSettings::KelvinPerPosition, &ChartTexts::kelvin);
+    // The zoom is written nowhere else in the window; as in the chart's
+    // description, without grouped digits.
+    ScrollBar3->setSpokenValue(1, [](int zoom) { return tr("Zoom %1").arg(zoom); });
     ScrollBar3->setValueToolTip(true);
     PaintBox1->setAccessibleName(Label4->text());
 

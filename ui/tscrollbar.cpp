@@ -1,6 +1,5 @@
 #include "tscrollbar.h"
 
-#include "chartpainting.h"
 #include "focusmark.h"
 
 #include <QKeyEvent>
@@ -65,8 +64,6 @@ void TScrollBar::wheelEvent(QWheelEvent *event)
 {
     const QPoint angle = event->angleDelta();
     const int delta = std::abs(angle.x()) > std::abs(angle.y()) ? angle.x() : angle.y();
-    if ((delta < 0) != (m_wheelRemainder < 0))
-        m_wheelRemainder = 0;
     m_wheelRemainder += delta * WheelMove;
     const int positions = m_wheelRemainder / QWheelEvent::DefaultDeltasPerStep;
     m_wheelRemainder -= positions * QWheelEvent::DefaultDeltasPerStep;
@@ -76,17 +73,17 @@ void TScrollBar::wheelEvent(QWheelEvent *event)
     event->setAccepted(positions == 0 || value() != before);
 }
 
-void TScrollBar::setSpokenValue(int factor, const QString &format)
+void TScrollBar::setSpokenValue(int factor, std::function<QString(int)> text)
 {
     m_spokenFactor = factor;
-    m_spokenFormat = format;
+    m_spokenText = std::move(text);
     if (m_valueToolTip)
         setToolTip(spokenText());
 }
 
 QString TScrollBar::spokenText() const
 {
-    return m_spokenFormat.arg(ChartTexts::number(value() * m_spokenFactor));
+    return m_spokenText(value() * m_spokenFactor);
 }
 
 void TScrollBar::setValueToolTip(bool on)

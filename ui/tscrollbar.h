@@ -2,6 +2,8 @@
 
 #include <QScrollBar>
 
+#include <functional>
+
 // A scroll bar that takes the keyboard focus and answers the keys the same way
 // whatever its orientation: Right and Down add a small step, Left and Up take
 // one away, Page Down and Page Up a page step, Home and End go to the ends.
@@ -24,10 +26,9 @@ public:
 
     explicit TScrollBar(QWidget *parent = nullptr);
 
-    // What a screen reader hears as the value: format with %1 replaced by
-    // factor times the position, written as the program's language writes
-    // numbers.
-    void setSpokenValue(int factor, const QString &format);
+    // What a screen reader hears as the value: text of factor times the
+    // position.
+    void setSpokenValue(int factor, std::function<QString(int)> text);
     int spokenFactor() const { return m_spokenFactor; }
     QString spokenText() const;
     // Shows the spoken value as the bar's tool tip too, kept up to date.
@@ -43,7 +44,7 @@ private:
     QRect handleRect() const;
 
     int m_spokenFactor = 1;
-    QString m_spokenFormat = QStringLiteral("%1");
+    std::function<QString(int)> m_spokenText = [](int value) { return QString::number(value); };
     bool m_valueToolTip = false;
     int m_wheelRemainder = 0; // eighths of a degree not yet turned into positions
     QRect m_paintedHandle;    // where the last paint put the handle

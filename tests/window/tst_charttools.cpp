@@ -8,18 +8,25 @@
 #include "curveimage.h"
 #include "language.h"
 #include "shownchart.h"
+#include "temperatureinput.h"
 #include "tform1.h"
+#include "typedtemperatures.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDialog>
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStyleFactory>
 #include <QTest>
 #include <QToolTip>
 
+#include <list>
 #include <memory>
 #include <numeric>
 
@@ -32,6 +39,16 @@ Q_DECLARE_METATYPE(Finish)
 
 enum class MenuTrigger { RightClickOnChart, RightClickOnTitle, MenuKeyOnScrollBar, ShiftF10OnButton, MenuKeyInBox };
 Q_DECLARE_METATYPE(MenuTrigger)
+
+enum class FocusOn { TemperatureBox, TemperatureBar, ZoomBar, CurveSwitch, InformationPage };
+Q_DECLARE_METATYPE(FocusOn)
+
+// The chart's menu entries in their order; None for a key that reaches none.
+enum class ChartEntry { None = -1, ReadOut, Wien, Lyman, Pin, Unpin, Copy, Save, Print, Check };
+Q_DECLARE_METATYPE(ChartEntry)
+
+enum class MenuRequest { MenuKey, ShiftF10, RightClick };
+Q_DECLARE_METATYPE(MenuRequest)
 
 namespace {
 
@@ -67,6 +84,40 @@ std::vector<int> columnCounts(const QImage &image, QRgb colour, int top, int bot
     return counts;
 }
 
+// Records what opens over the window, a menu by its first entry and a dialog
+// by its title, and closes it again at once: a menu or a dialog that runs in
+// an event loop of its own then hands the test back.
+class OpenedRecorder : public QObject
+{
+public:
+    QStringList opened;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (event->type() != QEvent::Show || !widget || !widget->isWindow())
+            return false;
+        if (auto *menu = qobject_cast<QMenu *>(widget)) {
+            opened << (menu->actions().isEmpty() ? QString() : menu->actions().constFirst()->text().remove(u'&'));
+            QMetaObject::invokeMethod(menu, &QMenu::close, Qt::QueuedConnection);
+        } else if (auto *dialog = qobject_cast<QDialog *>(widget)) {
+            opened << dialog->windowTitle();
+            QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+QList<QAction *> menuEntries(const QMenu *menu)
+{
+    QList<QAction *> entries;
+    for (QAction *action : menu->actions())
+        if (!action->isSeparator())
+            entries << action;
+    return entries;
+}
+
 } // namespace
 
 class TestChartTools : public QObject
@@ -91,6 +142,16 @@ private slots:
     void testReadOutFollowsThePointerRepaintingOnlyItsStrips();
     void testChartMenuOpens_data();
     void testChartMenuOpens();
+    void testChartShortcutsWorkWhereverTheFocusIs_data();
+    void testChartShortcutsWorkWhereverTheFocusIs();
+    void testMenuKeysOnTheScrollBarsOpenTheChartsMenuNotTheirOwn_data();
+    void testMenuKeysOnTheScrollBarsOpenTheChartsMenuNotTheirOwn();
+    void testScrollBarsMoveInFineAndLargeSteps_data();
+    void testScrollBarsMoveInFineAndLargeSteps();
+    void testZoomBarTellsTheZoom_data();
+    void testZoomBarTellsTheZoom();
+    void testTypedTemperatureFollowsTheProgramsLanguage_data();
+    void testTypedTemperatureFollowsTheProgramsLanguage();
 
 private:
     void setCurve(const ChartSettings &settings);
@@ -128,6 +189,7 @@ void TestChartTools::cleanup()
         popup->close();
     QToolTip::hideText();
     m_form.reset();
+    ProgramLanguage::install(Language::German);
 }
 
 void TestChartTools::setCurve(const ChartSettings &settings)
@@ -488,6 +550,287 @@ void TestChartTools::testChartMenuOpens()
                          QStringLiteral("Drucken …\tStrg+P"), QStringLiteral("Ergebnis prüfen …\tStrg+E")}));
     }
     menu->close();
+}
+
+void TestChartTools::testChartShortcutsWorkWhereverTheFocusIs_data()
+{
+    QTest::addColumn<FocusOn>("focus");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<ChartEntry>("entry");
+    QTest::addColumn<QString>("dialog"); // the title of the dialog the entry opens
+
+    // Right after typing a temperature the focus is in the box; on desktops
+    // with Linux key bindings the box itself knows Ctrl+E (end of line).
+    const FocusOn box = FocusOn::TemperatureBox;
+    QTest::newRow("Ctrl+E in the box") << box << QKeySequence(Qt::CTRL | Qt::Key_E) << ChartEntry::Check
+                                       << "Ergebnis prüfen";
+    QTest::newRow("Ctrl+1 in the box") << box << QKeySequence(Qt::CTRL | Qt::Key_1) << ChartEntry::ReadOut
+                                       << QString();
+    QTest::newRow("Ctrl+2 in the box") << box << QKeySequence(Qt::CTRL | Qt::Key_2) << ChartEntry::Wien << QString();
+    QTest::newRow("Ctrl+3 in the box") << box << QKeySequence(Qt::CTRL | Qt::Key_3) << ChartEntry::Lyman << QString();
+    QTest::newRow("Ctrl+F in the box") << box << QKeySequence(Qt::CTRL | Qt::Key_F) << ChartEntry::Pin << QString();
+    QTest::newRow("Ctrl+Shift+F in the box")
+        << box << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F) << ChartEntry::Unpin << QString();
+    QTest::newRow("Ctrl+S in the box") << box << QKeySequence(Qt::CTRL | Qt::Key_S) << ChartEntry::Save
+                                       << "Bild speichern";
+    QTest::newRow("Ctrl+P in the box") << box << QKeySequence(Qt::CTRL | Qt::Key_P) << ChartEntry::Print
+                                       << "Drucken";
+    QTest::newRow("Ctrl+C in the box copies its text") << box << QKeySequence(Qt::CTRL | Qt::Key_C)
+                                                       << ChartEntry::None << QString();
+    QTest::newRow("Ctrl+E on the temperature bar")
+        << FocusOn::TemperatureBar << QKeySequence(Qt::CTRL | Qt::Key_E) << ChartEntry::Check << "Ergebnis prüfen";
+    QTest::newRow("Ctrl+E on the zoom bar")
+        << FocusOn::ZoomBar << QKeySequence(Qt::CTRL | Qt::Key_E) << ChartEntry::Check << "Ergebnis prüfen";
+    QTest::newRow("Ctrl+F on the curve switch")
+        << FocusOn::CurveSwitch << QKeySequence(Qt::CTRL | Qt::Key_F) << ChartEntry::Pin << QString();
+    QTest::newRow("Ctrl+E on the information page")
+        << FocusOn::InformationPage << QKeySequence(Qt::CTRL | Qt::Key_E) << ChartEntry::Check << "Ergebnis prüfen";
+}
+
+void TestChartTools::testChartShortcutsWorkWhereverTheFocusIs()
+{
+    QFETCH(FocusOn, focus);
+    QFETCH(QKeySequence, keys);
+    QFETCH(ChartEntry, entry);
+    QFETCH(QString, dialog);
+
+    // So that there is something to remove.
+    m_tools->pinAction()->trigger();
+    QWidget *target = nullptr;
+    switch (focus) {
+    case FocusOn::TemperatureBox:
+        target = m_form->Edit1;
+        break;
+    case FocusOn::TemperatureBar:
+        target = m_form->ScrollBar1;
+        break;
+    case FocusOn::ZoomBar:
+        target = m_form->ScrollBar3;
+        break;
+    case FocusOn::CurveSwitch:
+        target = m_form->CheckBox1;
+        break;
+    case FocusOn::InformationPage:
+        QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+        target = m_form->Image2;
+        break;
+    }
+    // By Tab, which selects the box's text.
+    target->setFocus(Qt::TabFocusReason);
+    QVERIFY(target->hasFocus());
+    QApplication::clipboard()->clear();
+
+    const QList<QAction *> entries = menuEntries(m_tools->menu());
+    QCOMPARE(entries.size(), 9);
+    std::list<QSignalSpy> triggered;
+    for (QAction *action : entries)
+        triggered.emplace_back(action, &QAction::triggered);
+    OpenedRecorder recorder;
+    qApp->installEventFilter(&recorder);
+    QTest::keySequence(target, keys);
+    QCoreApplication::processEvents();
+
+    int index = 0;
+    for (const QSignalSpy &spy : triggered) {
+        QVERIFY2(spy.count() == (index == int(entry) ? 1 : 0), qPrintable(entries[index]->text()));
+        ++index;
+    }
+    QCOMPARE(recorder.opened, dialog.isEmpty() ? QStringList() : QStringList{dialog});
+    if (entry == ChartEntry::None)
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("10000"));
+}
+
+void TestChartTools::testMenuKeysOnTheScrollBarsOpenTheChartsMenuNotTheirOwn_data()
+{
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<MenuRequest>("request");
+    QTest::addColumn<QString>("menu"); // the first entry of the menu that opens
+
+    // A right click points at the bar, not at the chart: no menu, as on the
+    // buttons and the switch beside it.
+    const QString chart = QStringLiteral("Wellenlänge am Mauszeiger");
+    for (const char *bar : {"ScrollBar1", "ScrollBar3"}) {
+        QTest::addRow("%s, Menu key", bar) << bar << MenuRequest::MenuKey << chart;
+        QTest::addRow("%s, Shift+F10", bar) << bar << MenuRequest::ShiftF10 << chart;
+        QTest::addRow("%s, right click", bar) << bar << MenuRequest::RightClick << QString();
+    }
+}
+
+void TestChartTools::testMenuKeysOnTheScrollBarsOpenTheChartsMenuNotTheirOwn()
+{
+    QFETCH(QString, bar);
+    QFETCH(MenuRequest, request);
+    QFETCH(QString, menu);
+
+    setCurve({25000, 281});
+    auto *target = m_form->findChild<TScrollBar *>(bar);
+    QVERIFY(target);
+    target->setFocus(Qt::TabFocusReason);
+    OpenedRecorder recorder;
+    qApp->installEventFilter(&recorder);
+    switch (request) {
+    case MenuRequest::MenuKey: {
+        // As the X11 platform delivers the key: a context menu event for the
+        // focused control first, then the key itself.
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos());
+        QApplication::sendEvent(m_form->windowHandle(), &event);
+        QTest::keyClick(target, Qt::Key_Menu);
+        break;
+    }
+    case MenuRequest::ShiftF10:
+        QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
+        break;
+    case MenuRequest::RightClick:
+        // In the track, away from the thumb.
+        QTest::mouseClick(target, Qt::RightButton, Qt::NoModifier, QPoint(target->width() - 20, target->height() / 2));
+        break;
+    }
+    QTest::qWait(50);
+    QCOMPARE(recorder.opened, menu.isEmpty() ? QStringList() : QStringList{menu});
+    QCOMPARE(m_form->chartSettings(), (ChartSettings{25000, 281}));
+}
+
+void TestChartTools::testScrollBarsMoveInFineAndLargeSteps_data()
+{
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<Qt::Key>("key"); // Key_unknown: turns of the wheel instead
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QList<QPoint>>("wheel"); // angle deltas, 120 a notch; y > 0 away from the user
+    QTest::addColumn<int>("to");
+
+    const QString temperature = QStringLiteral("ScrollBar1");
+    const QString zoom = QStringLiteral("ScrollBar3");
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Qt::Key wheel = Qt::Key_unknown;
+    QTest::newRow("Right, 10 K up") << temperature << 2500 << Qt::Key_Right << none << QList<QPoint>() << 2501;
+    QTest::newRow("Page Down, 10 K up") << temperature << 2500 << Qt::Key_PageDown << none << QList<QPoint>()
+                                        << 2501;
+    QTest::newRow("Ctrl+Right, 1000 K up") << temperature << 2500 << Qt::Key_Right << ctrl << QList<QPoint>()
+                                           << 2600;
+    QTest::newRow("Ctrl+Left, 1000 K down") << temperature << 2500 << Qt::Key_Left << ctrl << QList<QPoint>()
+                                            << 2400;
+    QTest::newRow("Ctrl+Down, as Ctrl+Right") << temperature << 2500 << Qt::Key_Down << ctrl << QList<QPoint>()
+                                              << 2600;
+    QTest::newRow("Ctrl+Up, as Ctrl+Left") << temperature << 2500 << Qt::Key_Up << ctrl << QList<QPoint>() << 2400;
+    QTest::newRow("Ctrl+Right stops at 40000 K") << temperature << 3950 << Qt::Key_Right << ctrl << QList<QPoint>()
+                                                 << 4000;
+    QTest::newRow("Ctrl+Left stops at 10000 K") << temperature << 1099 << Qt::Key_Left << ctrl << QList<QPoint>()
+                                                << 1000;
+    QTest::newRow("zoom, Ctrl+Right, 100 up") << zoom << 281 << Qt::Key_Right << ctrl << QList<QPoint>() << 381;
+    QTest::newRow("zoom, Ctrl+Left stops at 0") << zoom << 50 << Qt::Key_Left << ctrl << QList<QPoint>() << 0;
+    QTest::newRow("a notch towards the user, 100 K up")
+        << temperature << 2500 << wheel << none << QList<QPoint>{{0, -120}} << 2510;
+    QTest::newRow("a notch away from the user, 100 K down")
+        << temperature << 2500 << wheel << none << QList<QPoint>{{0, 120}} << 2490;
+    QTest::newRow("tilted to the left, 100 K down")
+        << temperature << 2500 << wheel << none << QList<QPoint>{{120, 0}} << 2490;
+    QTest::newRow("a notch in three parts, as from a touchpad")
+        << temperature << 2500 << wheel << none << QList<QPoint>{{0, -40}, {0, -40}, {0, -40}} << 2510;
+    QTest::newRow("a notch beyond 40000 K") << temperature << 3995 << wheel << none << QList<QPoint>{{0, -120}}
+                                             << 4000;
+    QTest::newRow("zoom, a notch towards the user, 10 up")
+        << zoom << 281 << wheel << none << QList<QPoint>{{0, -120}} << 291;
+}
+
+void TestChartTools::testScrollBarsMoveInFineAndLargeSteps()
+{
+    QFETCH(QString, bar);
+    QFETCH(int, from);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QList<QPoint>, wheel);
+    QFETCH(int, to);
+
+    auto *target = m_form->findChild<TScrollBar *>(bar);
+    QVERIFY(target);
+    target->setValue(from);
+    target->setFocus(Qt::TabFocusReason);
+    if (key != Qt::Key_unknown) {
+        QTest::keyClick(target, key, modifiers);
+    } else {
+        const QPointF at = target->rect().center();
+        for (const QPoint &angle : wheel) {
+            QWheelEvent event(at, target->mapToGlobal(at), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(target, &event);
+        }
+    }
+    QCOMPARE(target->value(), to);
+    // Drawn as for any other move: the box shows the temperature.
+    QCOMPARE(m_form->Edit1->text(), QString::number(m_form->chartSettings().kelvin));
+}
+
+void TestChartTools::testZoomBarTellsTheZoom_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<QString>("text");
+
+    // Digits not grouped, as in the chart's description and the picture's
+    // caption.
+    QTest::newRow("de 281") << Language::German << 281 << "Zoom 281";
+    QTest::newRow("de 0") << Language::German << 0 << "Zoom 0";
+    QTest::newRow("en 1200") << Language::English << 1200 << "Zoom 1200";
+}
+
+void TestChartTools::testZoomBarTellsTheZoom()
+{
+    QFETCH(Language, language);
+    QFETCH(int, zoom);
+    QFETCH(QString, text);
+
+    ProgramLanguage::install(language);
+    // Away from where the window put it, so that the texts must follow.
+    TScrollBar *bar = m_form->ScrollBar3;
+    QCOMPARE(bar->value(), 419);
+    bar->setValue(zoom);
+
+    const QPoint at = bar->rect().center();
+    QHelpEvent help(QEvent::ToolTip, at, bar->mapToGlobal(at));
+    QApplication::sendEvent(bar, &help);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), text);
+
+    QAccessibleInterface *slider = QAccessible::queryAccessibleInterface(bar);
+    QVERIFY(slider && slider->valueInterface());
+    QCOMPARE(slider->text(QAccessible::Value), text);
+    QCOMPARE(slider->valueInterface()->currentValue().toInt(), zoom);
+    // Said once, as the value; not again as the description.
+    QCOMPARE(slider->text(QAccessible::Description), QString());
+}
+
+void TestChartTools::testTypedTemperatureFollowsTheProgramsLanguage_data()
+{
+    addTypedTemperatureRows();
+}
+
+void TestChartTools::testTypedTemperatureFollowsTheProgramsLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, typed);
+    QFETCH(int, kelvin);
+
+    ProgramLanguage::install(language);
+    QCOMPARE(TemperatureInput::parse(typed), kelvin ? std::optional(kelvin) : std::nullopt);
+
+    // Through the box: from 20 000 K, so that an accepted temperature moves the
+    // curve.
+    setCurve({20000, 419});
+    m_form->Edit1->setFocus(Qt::TabFocusReason);
+    m_form->Edit1->selectAll();
+    QTest::keyClick(m_form->Edit1, Qt::Key_Delete);
+    typeText(m_form->Edit1, typed);
+    QTest::keyClick(m_form->Edit1, Qt::Key_Return);
+    const int shown = kelvin ? kelvin : 20000;
+    QCOMPARE(m_form->chartSettings(), (ChartSettings{shown, 419}));
+    QCOMPARE(m_form->Edit1->text(), QString::number(shown));
+    QCOMPARE(QToolTip::isVisible(), kelvin == 0);
+    if (kelvin == 0)
+        QCOMPARE(QToolTip::text(), language == Language::English
+                     ? QStringLiteral("Please enter a temperature between 10,000 and 40,000 K.")
+                     : QStringLiteral("Bitte eine Temperatur zwischen 10\u00a0000 und 40\u00a0000 K eingeben."));
 }
 
 QTEST_MAIN(TestChartTools)
