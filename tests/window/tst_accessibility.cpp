@@ -108,7 +108,7 @@ void TestAccessibility::testControlReadsAs_data()
     QTest::newRow("de temperature slider") << de << "ScrollBar1" << QAccessible::Slider << "Temperatur (Kelvin)"
                                            << QStringLiteral("25\u00a0000\u00a0K|25000");
     QTest::newRow("de zoom slider") << de << "ScrollBar3" << QAccessible::Slider << "y-Achsen-Zoom"
-                                    << "281|281";
+                                    << "Zoom 281|281";
     QTest::newRow("de temperature box") << de << "Edit1" << QAccessible::EditableText << "Temperatur (Kelvin)"
                                         << "25000";
     QTest::newRow("de chart") << de << "PaintBox1" << QAccessible::Chart << "UV-Spektrum von Tavelin" << QString();
@@ -120,7 +120,7 @@ void TestAccessibility::testControlReadsAs_data()
     QTest::newRow("en temperature slider") << en << "ScrollBar1" << QAccessible::Slider << "Temperature (K)"
                                            << "25,000\u00a0K|25000";
     QTest::newRow("en zoom slider") << en << "ScrollBar3" << QAccessible::Slider << "y-axis zoom"
-                                    << "281|281";
+                                    << "Zoom 281|281";
     QTest::newRow("en temperature box") << en << "Edit1" << QAccessible::EditableText << "Temperature (K)"
                                         << "25000";
     QTest::newRow("en chart") << en << "PaintBox1" << QAccessible::Chart << "UV spectrum of Tavelin" << QString();

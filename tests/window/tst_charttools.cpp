@@ -564,8 +564,7 @@ void TestChartTools::testChartShortcutsWorkWhereverTheFocusIs_data()
     const FocusOn box = FocusOn::TemperatureBox;
     QTest::newRow("Ctrl+E in the box") << box << QKeySequence(Qt::CTRL | Qt::Key_E) << ChartEntry::Check
                                        << "Ergebnis prüfen";
-    QTest::newRow("Ctrl+1 in the box") << box << QKeySequence(Qt::CTRL | Qt::Key_1) << ChartEntry::ReadOut
-                                       << QString();
+    QTest::newRow("Ctrl+1 in the box") << box << QKeySequence(Qt::CTRL | Qt::Key_1) << ChartEntry::ReadOut << QString();
     QTest::newRow("Ctrl+2 in the box") << box << QKeySequence(Qt::CTRL | Qt::Key_2) << ChartEntry::Wien << QString();
     QTest::newRow("Ctrl+3 in the box") << box << QKeySequence(Qt::CTRL | Qt::Key_3) << ChartEntry::Lyman << QString();
     QTest::newRow("Ctrl+F in the box") << box << QKeySequence(Qt::CTRL | Qt::Key_F) << ChartEntry::Pin << QString();
@@ -573,10 +572,9 @@ void TestChartTools::testChartShortcutsWorkWhereverTheFocusIs_data()
         << box << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F) << ChartEntry::Unpin << QString();
     QTest::newRow("Ctrl+S in the box") << box << QKeySequence(Qt::CTRL | Qt::Key_S) << ChartEntry::Save
                                        << "Bild speichern";
-    QTest::newRow("Ctrl+P in the box") << box << QKeySequence(Qt::CTRL | Qt::Key_P) << ChartEntry::Print
-                                       << "Drucken";
-    QTest::newRow("Ctrl+C in the box copies its text") << box << QKeySequence(Qt::CTRL | Qt::Key_C)
-                                                       << ChartEntry::None << QString();
+    QTest::newRow("Ctrl+P in the box") << box << QKeySequence(Qt::CTRL | Qt::Key_P) << ChartEntry::Print << "Drucken";
+    QTest::newRow("Ctrl+C in the box copies its text")
+        << box << QKeySequence(Qt::CTRL | Qt::Key_C) << ChartEntry::None << QString();
     QTest::newRow("Ctrl+E on the temperature bar")
         << FocusOn::TemperatureBar << QKeySequence(Qt::CTRL | Qt::Key_E) << ChartEntry::Check << "Ergebnis prüfen";
     QTest::newRow("Ctrl+E on the zoom bar")
@@ -705,19 +703,15 @@ void TestChartTools::testScrollBarsMoveInFineAndLargeSteps_data()
     const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
     const Qt::Key wheel = Qt::Key_unknown;
     QTest::newRow("Right, 10 K up") << temperature << 2500 << Qt::Key_Right << none << QList<QPoint>() << 2501;
-    QTest::newRow("Page Down, 10 K up") << temperature << 2500 << Qt::Key_PageDown << none << QList<QPoint>()
-                                        << 2501;
-    QTest::newRow("Ctrl+Right, 1000 K up") << temperature << 2500 << Qt::Key_Right << ctrl << QList<QPoint>()
-                                           << 2600;
-    QTest::newRow("Ctrl+Left, 1000 K down") << temperature << 2500 << Qt::Key_Left << ctrl << QList<QPoint>()
-                                            << 2400;
-    QTest::newRow("Ctrl+Down, as Ctrl+Right") << temperature << 2500 << Qt::Key_Down << ctrl << QList<QPoint>()
-                                              << 2600;
+    QTest::newRow("Page Down, 10 K up") << temperature << 2500 << Qt::Key_PageDown << none << QList<QPoint>() << 2501;
+    QTest::newRow("Ctrl+Right, 1000 K up") << temperature << 2500 << Qt::Key_Right << ctrl << QList<QPoint>() << 2600;
+    QTest::newRow("Ctrl+Left, 1000 K down") << temperature << 2500 << Qt::Key_Left << ctrl << QList<QPoint>() << 2400;
+    QTest::newRow("Ctrl+Down, as Ctrl+Right") << temperature << 2500 << Qt::Key_Down << ctrl << QList<QPoint>() << 2600;
     QTest::newRow("Ctrl+Up, as Ctrl+Left") << temperature << 2500 << Qt::Key_Up << ctrl << QList<QPoint>() << 2400;
-    QTest::newRow("Ctrl+Right stops at 40000 K") << temperature << 3950 << Qt::Key_Right << ctrl << QList<QPoint>()
-                                                 << 4000;
-    QTest::newRow("Ctrl+Left stops at 10000 K") << temperature << 1099 << Qt::Key_Left << ctrl << QList<QPoint>()
-                                                << 1000;
+    QTest::newRow("Ctrl+Right stops at 40000 K")
+        << temperature << 3950 << Qt::Key_Right << ctrl << QList<QPoint>() << 4000;
+    QTest::newRow("Ctrl+Left stops at 10000 K")
+        << temperature << 1099 << Qt::Key_Left << ctrl << QList<QPoint>() << 1000;
     QTest::newRow("zoom, Ctrl+Right, 100 up") << zoom << 281 << Qt::Key_Right << ctrl << QList<QPoint>() << 381;
     QTest::newRow("zoom, Ctrl+Left stops at 0") << zoom << 50 << Qt::Key_Left << ctrl << QList<QPoint>() << 0;
     QTest::newRow("a notch towards the user, 100 K up")
@@ -728,8 +722,7 @@ void TestChartTools::testScrollBarsMoveInFineAndLargeSteps_data()
         << temperature << 2500 << wheel << none << QList<QPoint>{{120, 0}} << 2490;
     QTest::newRow("a notch in three parts, as from a touchpad")
         << temperature << 2500 << wheel << none << QList<QPoint>{{0, -40}, {0, -40}, {0, -40}} << 2510;
-    QTest::newRow("a notch beyond 40000 K") << temperature << 3995 << wheel << none << QList<QPoint>{{0, -120}}
-                                             << 4000;
+    QTest::newRow("a notch beyond 40000 K") << temperature << 3995 << wheel << none << QList<QPoint>{{0, -120}} << 4000;
     QTest::newRow("zoom, a notch towards the user, 10 up")
         << zoom << 281 << wheel << none << QList<QPoint>{{0, -120}} << 291;
 }
@@ -828,7 +821,8 @@ void TestChartTools::testTypedTemperatureFollowsTheProgramsLanguage()
     QCOMPARE(m_form->Edit1->text(), QString::number(shown));
     QCOMPARE(QToolTip::isVisible(), kelvin == 0);
     if (kelvin == 0)
-        QCOMPARE(QToolTip::text(), language == Language::English
+        QCOMPARE(QToolTip::text(),
+                 language == Language::English
                      ? QStringLiteral("Please enter a temperature between 10,000 and 40,000 K.")
                      : QStringLiteral("Bitte eine Temperatur zwischen 10\u00a0000 und 40\u00a0000 K eingeben."));
 }
