@@ -1,5 +1,7 @@
+#include "commandline.h"
 #include "language.h"
 #include "resultpicture.h"
+#include "typedtemperatures.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -30,6 +32,8 @@ private slots:
     void initTestCase();
     void testArguments_data();
     void testArguments();
+    void testTypedTemperatureFollowsTheProgramsLanguage_data();
+    void testTypedTemperatureFollowsTheProgramsLanguage();
 
 private:
     QTemporaryDir m_programFolder;
@@ -208,6 +212,38 @@ void TestCommandLine::testArguments()
             QVERIFY(pdf.open(QIODevice::ReadOnly));
             QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
         }
+    }
+}
+
+void TestCommandLine::testTypedTemperatureFollowsTheProgramsLanguage_data()
+{
+    addTypedTemperatureRows();
+}
+
+// The parse as the program runs it, after the language is set, for the
+// temperature and for a comparison curve.
+void TestCommandLine::testTypedTemperatureFollowsTheProgramsLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, typed);
+    QFETCH(int, kelvin);
+
+    ProgramLanguage::install(language);
+    const QString file = QStringLiteral("bild.png");
+    const CommandLine temperature = CommandLine::parse({"tavelin", "--export", file, "--temperature", typed});
+    const CommandLine pin = CommandLine::parse({"tavelin", "--export", file, "--pin", typed});
+    ProgramLanguage::install(Language::German);
+
+    if (kelvin) {
+        QCOMPARE(temperature.error, QString());
+        QCOMPARE(temperature.scene.settings.kelvin, kelvin);
+        QCOMPARE(pin.error, QString());
+        QCOMPARE(pin.scene.pins.size(), std::size_t(1));
+        QCOMPARE(pin.scene.pins.front().settings.kelvin, kelvin);
+    } else {
+        // Refused, repeating the text as typed.
+        QVERIFY2(temperature.error.contains(typed), qPrintable(temperature.error));
+        QVERIFY2(pin.error.contains(typed), qPrintable(pin.error));
     }
 }
 
