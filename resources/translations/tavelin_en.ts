@@ -352,6 +352,10 @@ Without options the window opens. With --export the program writes the picture o
         <source>Unbekannter Fehler</source>
         <translation>Unknown error</translation>
     </message>
+    <message>
+        <source>Zoom %1</source>
+        <translation>Zoom %1</translation>
+    </message>
 </context>
 <context>
     <name>TemperatureInput</name>
