@@ -15,11 +15,13 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "estimate a white dwarf's temperature from its UV spectrum")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 "A program for astronomy lessons. It shows the ultraviolet spectrum of the
-white dwarf Tavelin, from 89 to 190 nm, and lays a black-body (Planck)
-curve over it. Students choose the curve's temperature, between 10,000
-and 40,000 K, and its height until the maxima of spectrum and curve
-coincide, and so estimate the star's surface temperature. An information
-page explains the physics.
+white dwarf Tavelin, from 89 to 190 nm, with a black-body (Planck) curve
+whose temperature (10,000 to 40,000 K) and height students choose.
+Matching the maxima of spectrum and curve gives an obvious first answer;
+the star's temperature comes from fitting the curve to the long, almost
+line-free slope from 140 to 190 nm. Wien's law shows why the two answers
+differ, and two pinned comparison curves give the uncertainty. An
+information page explains the physics.
 
 The spectrum is a model computed for the program. The user interface is
 German, or English on an English desktop; a command line writes the chart as
