@@ -235,16 +235,21 @@ void TestInfoPage::testPageTeachesTheStepsInOrder_data()
     // The naive answer first, then the slope that gives the temperature, then
     // why the two differ, and last how sure the answer is.
     QTest::newRow("German") << Language::German
-                            << QStringList{"bis die Maxima übereinstimmen", "Das ist die naheliegende Antwort",
-                                           "Abfall von 140 bis 190 nm", "die Höhe neu an",
-                                           "Der Abfall gibt die Temperatur", "Wien’schen Verschiebungsgesetz",
-                                           "Verborgen im Tal der Lyman-α-Linie", "Kurve festhalten",
+                            << QStringList{"bis die Maxima übereinstimmen",
+                                           "Das ist die naheliegende Antwort",
+                                           "Abfall von 140 bis 190 nm",
+                                           "die Höhe neu an",
+                                           "Der Abfall gibt die Temperatur",
+                                           "Wien’schen Verschiebungsgesetz",
+                                           "Verborgen im Tal der Lyman-α-Linie",
+                                           "Kurve festhalten",
                                            "ΔT ihre halbe Differenz"};
     QTest::newRow("English") << Language::English
-                             << QStringList{"until the maxima coincide", "This is the obvious answer",
-                                            "slope from 140 to 190 nm", "readjusting its height",
+                             << QStringList{"until the maxima coincide",       "This is the obvious answer",
+                                            "slope from 140 to 190 nm",        "readjusting its height",
                                             "The slope gives the temperature", "Wien’s displacement law",
-                                            "Hidden in the Lyman-α trough", "Pin Curve", "ΔT half their difference"};
+                                            "Hidden in the Lyman-α trough",    "Pin Curve",
+                                            "ΔT half their difference"};
 }
 
 void TestInfoPage::testPageTeachesTheStepsInOrder()

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -35,6 +36,7 @@ Q_DECLARE_METATYPE(Target)
 
 enum class Tools { CurveOff, CurveOn, PinsAndMarks };
 Q_DECLARE_METATYPE(Tools)
+Q_DECLARE_METATYPE(Language)
 
 namespace {
 
@@ -82,6 +84,8 @@ private slots:
     void testAnswerCheck_data();
     void testAnswerCheck();
     void testAnswerNeverTellsTheTemperature();
+    void testCheckBoxesGroupKelvinAsTheProgramDoes_data();
+    void testCheckBoxesGroupKelvinAsTheProgramDoes();
 
 private:
     void showChartWithCurve(const ChartSettings &settings);
@@ -338,6 +342,48 @@ void TestResults::testAnswerNeverTellsTheTemperature()
             QVERIFY2(!answer.contains(QStringLiteral("25\u00a0000")) && !answer.contains(QStringLiteral("25000")),
                      qPrintable(answer));
         }
+}
+
+void TestResults::testCheckBoxesGroupKelvinAsTheProgramDoes_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("shown");
+
+    const Language de = Language::German;
+    QTest::newRow("de set") << de << QString() << 23450 << "23\u00a0450 K";
+    QTest::newRow("de typed with a space") << de << "24 500" << 24500 << "24\u00a0500 K";
+    QTest::newRow("de typed with a no-break space") << de << "24\u00a0500" << 24500 << "24\u00a0500 K";
+    QTest::newRow("de typed with a dot, as before") << de << "24.500" << 24500 << "24\u00a0500 K";
+    QTest::newRow("de typed ungrouped") << de << "24500" << 24500 << "24\u00a0500 K";
+    QTest::newRow("de one group") << de << "1 000" << 1000 << "1\u00a0000 K";
+    const Language en = Language::English;
+    QTest::newRow("en set") << en << QString() << 23450 << "23,450 K";
+    QTest::newRow("en typed with a comma") << en << "24,500" << 24500 << "24,500 K";
+}
+
+void TestResults::testCheckBoxesGroupKelvinAsTheProgramDoes()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, typed);
+    QFETCH(int, value);
+    QFETCH(QString, shown);
+
+    ProgramLanguage::install(language);
+    const auto german = qScopeGuard([] { ProgramLanguage::install(Language::German); });
+    CheckDialog dialog;
+    for (QSpinBox *box : {dialog.temperatureBox(), dialog.uncertaintyBox()}) {
+        if (typed.isEmpty()) {
+            box->setValue(value);
+        } else {
+            box->selectAll();
+            QTest::keyClicks(box, typed);
+            box->interpretText();
+        }
+        QCOMPARE(box->value(), value);
+        QCOMPARE(box->text(), shown);
+    }
 }
 
 QTEST_MAIN(TestResults)
