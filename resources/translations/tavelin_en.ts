@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>Welche Oberflächentemperatur haben Sie für Tavelin gefunden, und wie genau?</source>
-        <translation>What surface temperature did you find for Tavelin, and how precise is it?</translation>
+        <translation>What surface temperature did you find for Tavelin, and how precisely?</translation>
     </message>
     <message>
         <source>&amp;Temperatur T:</source>
