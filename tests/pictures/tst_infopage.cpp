@@ -156,7 +156,7 @@ void TestInfoPage::testPageStatesTheLessonsFacts_data()
     QTest::newRow("de uncertainty from two pinned curves")
         << de
         << "Halten Sie die wärmste und die kühlste Kurve, die am Abfall noch im Rauschen liegen, mit Kurve "
-           "festhalten fest: T ist ihre Mitte, ΔT ihre halbe Differenz.";
+           "festhalten (rechte Maustaste) fest: T ist ihre Mitte, ΔT ihre halbe Differenz.";
     QTest::newRow("de limits: colour temperature")
         << de
         << "Grenzen: Die Atmosphäre eines Weißen Zwergs ist kein Schwarzer Körper; die Anpassung ergibt "
@@ -205,8 +205,8 @@ void TestInfoPage::testPageStatesTheLessonsFacts_data()
            "lies at longer wavelengths, and the two answers differ.";
     QTest::newRow("en uncertainty from two pinned curves")
         << en
-        << "With Pin Curve, pin the hottest and the coolest curves that still lie within the noise on the slope: "
-           "T is their midpoint, ΔT half their difference.";
+        << "With Pin Curve (right mouse button), pin the hottest and the coolest curves that still lie within the "
+           "noise on the slope: T is their midpoint, ΔT half their difference.";
     QTest::newRow("en limits")
         << en << "Limits: A white dwarf’s atmosphere is not a black body; the fit gives a color temperature";
     QTest::newRow("en limits: the slope decides to 1,000 K")
