@@ -77,22 +77,24 @@ void TestStar::testTavelinsBinsAreTheShippedChartsBins_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("uncertainty");
 
-    QTest::newRow("short piece, first bin, in the Lyman gamma wing, row 543")
-        << 93.1 << 93.0 << 93.2 << "0" << "1.500000044";
-    QTest::newRow("short piece, between Lyman gamma and beta, row 304")
-        << 100.1 << 100.0 << 100.2 << "239.2255324" << "2.385160959";
+    QTest::newRow("short piece, first bin, in the Lyman gamma wing, row 543") << 93.1 << 93.0 << 93.2 << "0"
+                                                                              << "1.500000044";
+    QTest::newRow("short piece, between Lyman gamma and beta, row 304") << 100.1 << 100.0 << 100.2 << "239.2255324"
+                                                                        << "2.385160959";
     QTest::newRow("short piece, its brightest bin, row 65") << 109.9 << 109.8 << 110.0 << "478.319087"
                                                             << "3.011409899";
-    QTest::newRow("long piece, first bin, row 287") << 115.1 << 115.0 << 115.2 << "255.6894909" << "2.437674933";
-    QTest::newRow("long piece, Lyman alpha core, row 543") << 121.5 << 121.4 << 121.6 << "0" << "1.5";
+    QTest::newRow("long piece, first bin, row 287") << 115.1 << 115.0 << 115.2 << "255.6894909"
+                                                    << "2.437674933";
+    QTest::newRow("long piece, Lyman alpha core, row 543") << 121.5 << 121.4 << 121.6 << "0"
+                                                           << "1.5";
     QTest::newRow("long piece, its brightest bin, row 274") << 133.5 << 133.4 << 133.6 << "268.6960523"
                                                             << "2.45875305";
     QTest::newRow("long piece, on the slope, row 301") << 150.1 << 150.0 << 150.2 << "242.270337"
                                                        << "2.395544935";
-    QTest::newRow("long piece, at the chart's right edge, row 365")
-        << 189.7 << 189.6 << 189.8 << "177.5238673" << "2.175827218";
+    QTest::newRow("long piece, at the chart's right edge, row 365") << 189.7 << 189.6 << 189.8 << "177.5238673"
+                                                                    << "2.175827218";
     QTest::newRow("long piece, last bin, beyond the chart") << 191.9 << 191.8 << 192.0 << "168.2327344"
-                                                             << "2.163923818";
+                                                            << "2.163923818";
 }
 
 void TestStar::testTavelinsBinsAreTheShippedChartsBins()
@@ -246,8 +248,8 @@ void TestStar::testEachQuantityChangesItsOwnPartOfTheSpectrum()
     const Spectrum spectrum = star.spectrum();
     QCOMPARE(spectrum.shortPiece.bins == m_tavelin.shortPiece.bins, shortBinsKept);
     QCOMPARE(spectrum.longPiece.bins == m_tavelin.longPiece.bins, longBinsKept);
-    const bool modelsEqual
-        = spectrum.shortPiece.model == m_tavelin.shortPiece.model && spectrum.longPiece.model == m_tavelin.longPiece.model;
+    const bool modelsEqual = spectrum.shortPiece.model == m_tavelin.shortPiece.model
+        && spectrum.longPiece.model == m_tavelin.longPiece.model;
     QCOMPARE(modelsEqual, modelsKept);
     // A star is a value: the same one again is the same spectrum, bit for bit.
     QVERIFY(star.spectrum() == spectrum);

@@ -53,10 +53,10 @@ void TestChartRender::testTavelinsChartIsTheShippedPicture()
                 first = QPoint(x, y);
         }
     }
-    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ, the first at (%2, %3)")
-                                            .arg(differing)
-                                            .arg(first.x())
-                                            .arg(first.y())));
+    QVERIFY2(
+        differing == 0,
+        qPrintable(
+            QStringLiteral("%1 pixels differ, the first at (%2, %3)").arg(differing).arg(first.x()).arg(first.y())));
 }
 
 void TestChartRender::testAnotherStarChangesTheDataAlone()

@@ -30,8 +30,7 @@ void report(const Spectrum &spectrum)
     const SpectrumBin *top = shortPiece.brightestBin(shortPiece.from, shortPiece.to);
     std::printf("short piece: brightest bin %.1f-%.1f nm at row %d\n", top->from, top->to, row(top->value));
     const SpectrumBin *longTop = longPiece.brightestBin(longPiece.from, longPiece.to);
-    std::printf("long piece: brightest bin %.1f-%.1f nm at row %d\n", longTop->from, longTop->to,
-                row(longTop->value));
+    std::printf("long piece: brightest bin %.1f-%.1f nm at row %d\n", longTop->from, longTop->to, row(longTop->value));
     const ModelPoint peak = longPiece.modelMaximum();
     std::printf("long piece: model maximum %.2f nm at row %d\n", peak.wavelength, row(peak.value));
     std::printf("long piece: maximum of the bins averaged over 4 nm at %.1f nm\n", longPiece.smoothedMaximum(4.0));
