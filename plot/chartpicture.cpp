@@ -93,6 +93,29 @@ void drawAxis(QPainter &painter)
     painter.drawText(QPointF(975.0 - width, 515.0), title);
 }
 
+// Black, white and the model's grey blend into greys only, whose level is
+// any one channel. Qt's own conversion weighs the channels through the colour
+// space and costs more than the drawing itself.
+QImage toGrey(const QImage &rgb)
+{
+    QImage grey(rgb.size(), QImage::Format_Grayscale8);
+    grey.setDevicePixelRatio(rgb.devicePixelRatio());
+    // Checked for the whole picture at the end, so that the loop stays free of
+    // branches and the compiler can run it on several pixels at once.
+    quint32 colour = 0;
+    const int width = rgb.width();
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        uchar *to = grey.scanLine(y);
+        for (int x = 0; x < width; ++x) {
+            const quint32 pixel = from[x];
+            colour |= (pixel ^ (pixel & 0xffu) * 0x010101u) & 0xffffffu;
+            to[x] = static_cast<uchar>(pixel);
+        }
+    }
+    return colour ? rgb.convertToFormat(QImage::Format_Grayscale8) : grey;
+}
+
 } // namespace
 
 namespace ChartPicture {
@@ -132,7 +155,7 @@ QImage render(const Spectrum &spectrum, int ratio)
     // Last, so that nothing of the data greys the axis line.
     drawAxis(painter);
     painter.end();
-    return image.convertToFormat(QImage::Format_Grayscale8);
+    return toGrey(image);
 }
 
 } // namespace ChartPicture
