@@ -38,11 +38,17 @@ const SpectrumBin *SpectrumPiece::faintestBin(double from, double to) const
     return extremeBin(bins, from, to, [](double a, double b) { return a < b; });
 }
 
-ModelPoint SpectrumPiece::modelMaximum() const
+ModelPoint SpectrumPiece::modelMaximum(double from, double to) const
 {
-    const auto it = std::max_element(model.begin(), model.end(),
-                                     [](const ModelPoint &a, const ModelPoint &b) { return a.value < b.value; });
-    return it != model.end() ? *it : ModelPoint{0.0, 0.0};
+    ModelPoint best{0.0, 0.0};
+    bool found = false;
+    for (const ModelPoint &point : model) {
+        if (point.wavelength >= from && point.wavelength <= to && (!found || point.value > best.value)) {
+            best = point;
+            found = true;
+        }
+    }
+    return best;
 }
 
 double SpectrumPiece::smoothedMaximum(double width) const

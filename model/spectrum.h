@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 // A star's ultraviolet spectrum as the two instruments deliver it. Wavelengths
@@ -49,8 +50,12 @@ struct SpectrumPiece
     // first of equals. None where no bin lies there.
     const SpectrumBin *brightestBin(double from, double to) const;
     const SpectrumBin *faintestBin(double from, double to) const;
-    // The highest point of the noise-free model.
-    ModelPoint modelMaximum() const;
+    // The highest point of the noise-free model within [from, to]: the whole
+    // piece by default. Behind the Lyman alpha trough the long piece of a hot
+    // star rises to a maximum lower than its first point, which a reader of
+    // the chart still calls its peak. The first of equals; {0, 0} where no
+    // point lies there.
+    ModelPoint modelMaximum(double from = 0.0, double to = std::numeric_limits<double>::infinity()) const;
     // The centre of the bin where the measured values, averaged over the bins
     // within width / 2 on either side, are highest: the broad maximum a reader
     // sees, not the noisiest bin on it. Windows reaching beyond the piece are

@@ -1,3 +1,4 @@
+#include "lymanseries.h"
 #include "noisesource.h"
 #include "star.h"
 
@@ -41,6 +42,8 @@ private slots:
     void testTavelinsBinsAreTheShippedChartsBins_data();
     void testTavelinsBinsAreTheShippedChartsBins();
     void testTavelinsFeaturesLieWhereTheChartShowsThem();
+    void testLongPiecePeaksBehindTheLymanAlphaTrough_data();
+    void testLongPiecePeaksBehindTheLymanAlphaTrough();
     void testNoiseIsThePermutedCongruentialGeneratorOnEveryMachine();
     void testBinAtAWavelength_data();
     void testBinAtAWavelength();
@@ -158,6 +161,35 @@ void TestStar::testTavelinsFeaturesLieWhereTheChartShowsThem()
     QVERIFY(!shortPiece.brightestBin(111.0, 114.0));
     QVERIFY(!longPiece.faintestBin(150.05, 150.15));
     QCOMPARE(shortPiece.smoothedMaximum(20.0), 0.0);
+}
+
+void TestStar::testLongPiecePeaksBehindTheLymanAlphaTrough_data()
+{
+    QTest::addColumn<double>("temperature");
+    QTest::addColumn<QString>("highest");      // of the whole long piece, nm
+    QTest::addColumn<QString>("behindTrough"); // from Lyman alpha on, nm
+
+    QTest::newRow("cool: rising to the piece's end, beyond the chart") << 14000.0 << "192"
+                                                                       << "192";
+    QTest::newRow("Tavelin: the hump behind the wing") << 25000.0 << "132.71"
+                                                       << "132.71";
+    QTest::newRow("hot: highest at the piece's start, a lower hump behind the wing") << 40000.0 << "115"
+                                                                                     << "129.32";
+}
+
+void TestStar::testLongPiecePeaksBehindTheLymanAlphaTrough()
+{
+    QFETCH(double, temperature);
+    QFETCH(QString, highest);
+    QFETCH(QString, behindTrough);
+
+    Star star = Star::tavelin();
+    star.temperature = temperature;
+    const SpectrumPiece piece = star.spectrum().longPiece;
+    QCOMPARE(digits10(piece.modelMaximum().wavelength), highest);
+    QCOMPARE(digits10(piece.modelMaximum(LymanSeries::Alpha, piece.to).wavelength), behindTrough);
+    // A range without a model point has no maximum.
+    QCOMPARE(piece.modelMaximum(100.0, 110.0), (ModelPoint{0.0, 0.0}));
 }
 
 void TestStar::testNoiseIsThePermutedCongruentialGeneratorOnEveryMachine()
