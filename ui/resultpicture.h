@@ -36,7 +36,8 @@ public:
     static QSize size(); // 980 x 608: the chart and the caption
 
     // Paints the picture at size() in the painter's coordinates, on any
-    // device; text stays text where the device keeps it (PDF, printer).
+    // device; on one that keeps lines and text (PDF, printer) the curves and
+    // marks stay lines and the text stays text.
     static void paint(QPainter &painter, const ResultScene &scene);
     static QImage render(const ResultScene &scene);
 
