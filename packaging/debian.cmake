@@ -49,16 +49,15 @@ string(TIMESTAMP TAVELIN_CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
 set(documents ${CMAKE_BINARY_DIR}/packaging)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.Debian.in ${documents}/changelog.Debian @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/tavelin.1 ${documents}/tavelin.1 COPYONLY)
-set(compressed)
+# Compressed here, when the tree is configured, like their sources above: so
+# the install rules need no target but the program, and `cmake --install`
+# works after a build of the program alone (scripts/run).
 foreach(file changelog.Debian tavelin.1)
-    add_custom_command(OUTPUT ${documents}/${file}.gz
-        COMMAND gzip -9nkf ${file}
-        DEPENDS ${documents}/${file}
-        WORKING_DIRECTORY ${documents}
-        VERBATIM)
-    list(APPEND compressed ${documents}/${file}.gz)
+    execute_process(COMMAND gzip -9nkf ${file} WORKING_DIRECTORY ${documents} RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "gzip ${documents}/${file} failed: ${result}")
+    endif()
 endforeach()
-add_custom_target(package_documents ALL DEPENDS ${compressed})
 
 set(docdir ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${documents}/changelog.Debian.gz DESTINATION ${docdir})

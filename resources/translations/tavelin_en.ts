@@ -266,7 +266,7 @@ Without options, the program opens its window. With --export, it writes the pict
     <name>ResultPicture</name>
     <message>
         <source>Tavelin – UV-Spektrum</source>
-        <translation>Tavelin – UV spectrum</translation>
+        <translation>Tavelin – UV Spectrum</translation>
     </message>
     <message>
         <source>Planck-Kurve %1</source>
