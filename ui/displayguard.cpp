@@ -1,7 +1,7 @@
 #include "displayguard.h"
 
-#include <QCoreApplication>
-#include <QString>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,22 +16,32 @@ struct HeldMessage
 };
 
 std::vector<HeldMessage> heldMessages;
+// Made when the guard is set up: the fatal handler runs inside Qt's start,
+// where composing and translating text is no longer safe.
+QByteArray refusal;
 
 } // namespace
 
-DisplayGuard::DisplayGuard()
+DisplayGuard::DisplayGuard(const QString &line)
     : m_previous(qInstallMessageHandler(&DisplayGuard::handle))
-{ }
+{
+    refusal = QByteArrayLiteral("tavelin: ") + line.toLocal8Bit() + '\n';
+}
 
 DisplayGuard::~DisplayGuard()
 {
-    dismiss();
+    if (!m_previous)
+        return;
+    qInstallMessageHandler(m_previous);
+    m_previous = nullptr;
 }
 
 void DisplayGuard::dismiss()
 {
     if (!m_previous)
         return;
+    if (QGuiApplication::primaryScreen() == nullptr)
+        refuse();
     qInstallMessageHandler(m_previous);
     for (const HeldMessage &held : std::exchange(heldMessages, {})) {
         const QByteArray category = held.category.toUtf8();
@@ -49,11 +59,12 @@ void DisplayGuard::handle(QtMsgType type, const QMessageLogContext &context, con
     }
     // The only fatal error before the application is up is a platform that
     // cannot start; returning from here would abort the program.
-    const QByteArray display = qgetenv("DISPLAY");
-    std::fprintf(stderr,
-                 "tavelin: Keine Anzeige erreichbar (DISPLAY=%s), das Fenster kann nicht erscheinen. "
-                 "Ohne Bildschirm starten mit: xvfb-run -a tavelin\n",
-                 display.isEmpty() ? "nicht gesetzt" : display.constData());
+    refuse();
+}
+
+void DisplayGuard::refuse()
+{
+    std::fwrite(refusal.constData(), 1, std::size_t(refusal.size()), stderr);
     std::fflush(stderr);
     std::_Exit(NoDisplayExitCode);
 }
