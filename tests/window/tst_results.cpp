@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -23,14 +24,19 @@
 
 #include <memory>
 
+#include <cerrno>
+#include <cstring>
+
 #include <grp.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 // Keeping and checking a result in the real window: the picture that copy,
 // save, print and the command line share, the files it is written to, and the
 // check of a student's answer.
 
-enum class Target { WritablePng, WritablePdf, MissingFolder, ReadOnlyFolder, ReadOnlyFile };
+enum class Target { WritablePng, WritablePdf, MissingFolder, ReadOnlyFolder, ReadOnlyFile, FullDisk };
 Q_DECLARE_METATYPE(Target)
 
 enum class Tools { CurveOff, CurveOn, PinsAndMarks };
@@ -62,6 +68,41 @@ QString closeNextMessageBox(const std::function<void()> &action)
     return text;
 }
 
+// As root, before the test gives that up: a tmpfs of 64 KiB at folder, full
+// but for 8 KiB, where a save cannot be finished. A child that stays root
+// unmounts it when the test ends, however it ends. Says why where it
+// cannot.
+QString mountNearlyFullDisk(const QString &folder)
+{
+    if (geteuid() != 0)
+        return QStringLiteral("a full disk needs a tmpfs of its own, which only root may mount");
+    const QByteArray path = QFile::encodeName(folder);
+    if (::mount("tmpfs", path.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0777") != 0)
+        return QStringLiteral("mounting a tmpfs failed: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    struct statvfs disk = {};
+    QFile filler(folder + QStringLiteral("/filler"));
+    const qint64 filling = ::statvfs(path.constData(), &disk) == 0
+        ? qint64(disk.f_bavail) * qint64(disk.f_frsize) - 8 * 1024
+        : 0;
+    if (!filler.open(QIODevice::WriteOnly) || filler.write(QByteArray(filling, '\0')) != filling)
+        return QStringLiteral("could not fill the disk");
+    filler.close();
+    int ends[2];
+    if (::pipe(ends) != 0)
+        return QStringLiteral("pipe failed");
+    if (::fork() == 0) {
+        ::close(ends[1]);
+        char byte;
+        while (::read(ends[0], &byte, 1) != 0) { }
+        ::umount2(path.constData(), MNT_DETACH);
+        ::rmdir(path.constData());
+        ::_exit(0);
+    }
+    // Held open until the test ends; the child waits for that.
+    ::close(ends[0]);
+    return {};
+}
+
 } // namespace
 
 class TestResults : public QObject
@@ -88,12 +129,18 @@ private:
 
     std::unique_ptr<TForm1> m_form;
     ResultActions *m_results = nullptr;
+    QTemporaryDir m_diskFolder;
+    QString m_fullDisk; // empty where it could not be made
+    QString m_noFullDisk;
 };
 
 void TestResults::initTestCase()
 {
     // Root writes through any permission; the failures of a save are seen as
     // a user sees them, so the test runs as one.
+    m_noFullDisk = mountNearlyFullDisk(m_diskFolder.path());
+    if (m_noFullDisk.isEmpty())
+        m_fullDisk = m_diskFolder.path();
     if (geteuid() == 0) {
         QVERIFY(setgroups(0, nullptr) == 0);
         QVERIFY(setgid(65534) == 0);
@@ -200,6 +247,8 @@ void TestResults::testSaving_data()
                                       << "Keine Berechtigung, dort zu schreiben.";
     QTest::newRow("read-only file") << Target::ReadOnlyFile << "alt.png"
                                     << "Keine Berechtigung, dort zu schreiben.";
+    QTest::newRow("PDF on a full disk") << Target::FullDisk << "alt.pdf"
+                                        << "Auf dem Datenträger ist kein Platz mehr.";
 }
 
 void TestResults::testSaving()
@@ -209,19 +258,27 @@ void TestResults::testSaving()
     QFETCH(QString, reason);
 
     showChartWithCurve({25000, 281});
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
+    if (target == Target::FullDisk && m_fullDisk.isEmpty())
+        QSKIP(qPrintable(m_noFullDisk));
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QDir folder(target == Target::FullDisk ? m_fullDisk : temporary.path());
     const QString path = folder.filePath(fileName);
+    const auto removeOld = qScopeGuard([&] {
+        if (target == Target::FullDisk)
+            QFile::remove(path);
+    });
     if (target == Target::ReadOnlyFolder) {
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("gesperrt")));
         QVERIFY(QFile::setPermissions(folder.filePath(QStringLiteral("gesperrt")), QFile::ReadOwner | QFile::ExeOwner));
     }
-    if (target == Target::ReadOnlyFile) {
+    if (target == Target::ReadOnlyFile || target == Target::FullDisk) {
         QFile old(path);
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("old");
         old.close();
-        QVERIFY(old.setPermissions(QFile::ReadOwner));
+        if (target == Target::ReadOnlyFile)
+            QVERIFY(old.setPermissions(QFile::ReadOwner));
     }
     const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 
@@ -252,7 +309,7 @@ void TestResults::testSaving()
     if (target == Target::ReadOnlyFolder)
         QCOMPARE(QDir(folder.filePath(QStringLiteral("gesperrt"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
                  QStringList());
-    if (target == Target::ReadOnlyFile) {
+    if (target == Target::ReadOnlyFile || target == Target::FullDisk) {
         QFile old(path);
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("old"));
