@@ -24,9 +24,9 @@ struct Option
 enum OptionIndex { Help, HelpAll, Version, Export, Temperature, Zoom, Pin, Mark, NoCurve, LanguageOption, OptionCount };
 
 constexpr Option Options[OptionCount] = {
-    {"help", "h", false, false},        {"help-all", nullptr, false, false}, {"version", "v", false, false},
+    {"help", "h", false, false},        {"help-all", nullptr, false, false},   {"version", "v", false, false},
     {"export", nullptr, true, false},   {"temperature", nullptr, true, false}, {"zoom", nullptr, true, false},
-    {"pin", nullptr, true, true},       {"mark", nullptr, true, false},      {"no-curve", nullptr, false, false},
+    {"pin", nullptr, true, true},       {"mark", nullptr, true, false},        {"no-curve", nullptr, false, false},
     {"language", nullptr, true, false},
 };
 
@@ -304,7 +304,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
             return refuse(tr("Unbekannte Option „%1“.").arg(literal(argument)));
         const Option &option = Options[index];
         if (set[index] && !option.repeats)
-            return refuse(tr("Die Option „%1“ steht mehrfach; nur --pin darf sich wiederholen.").arg(literal(typedName)));
+            return refuse(
+                tr("Die Option „%1“ steht mehrfach; nur --pin darf sich wiederholen.").arg(literal(typedName)));
         set[index] = true;
         if (!option.takesValue) {
             if (equals >= 0)
@@ -323,7 +324,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
 
     if (set[Help] || set[HelpAll]) {
         result.mode = set[HelpAll] ? Mode::HelpAll : Mode::Help;
-        result.helpText = composeHelp(QFileInfo(arguments.value(0, QStringLiteral("tavelin"))).fileName(), set[HelpAll]);
+        result.helpText
+            = composeHelp(QFileInfo(arguments.value(0, QStringLiteral("tavelin"))).fileName(), set[HelpAll]);
         return result;
     }
     if (set[Version]) {
@@ -337,7 +339,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     if (!set[Export]) {
         for (const OptionIndex index : ExportOptions) {
             if (set[index])
-                return refuse(tr("Die Option --%1 gilt nur zusammen mit --export.").arg(QLatin1String(Options[index].name)));
+                return refuse(
+                    tr("Die Option --%1 gilt nur zusammen mit --export.").arg(QLatin1String(Options[index].name)));
         }
         return result;
     }
@@ -405,13 +408,15 @@ QString CommandLine::noDisplayMessage(Language language, const QString &platform
     if (platform.isEmpty())
         return ProgramLanguage::translate(
                    language, "CommandLine",
-                   QT_TRANSLATE_NOOP("CommandLine", "Keine Anzeige erreichbar (DISPLAY=%1), das Fenster kann nicht "
-                                                    "erscheinen. Ohne Bildschirm starten mit: xvfb-run -a tavelin"))
+                   QT_TRANSLATE_NOOP("CommandLine",
+                                     "Keine Anzeige erreichbar (DISPLAY=%1), das Fenster kann nicht "
+                                     "erscheinen. Ohne Bildschirm starten mit: xvfb-run -a tavelin"))
             .arg(shownDisplay);
     return ProgramLanguage::translate(
                language, "CommandLine",
-               QT_TRANSLATE_NOOP("CommandLine", "Keine Anzeige über die Plattform „%1“ erreichbar (DISPLAY=%2), das "
-                                                "Fenster kann nicht erscheinen. Ohne Bildschirm starten mit: xvfb-run "
-                                                "-a tavelin"))
+               QT_TRANSLATE_NOOP("CommandLine",
+                                 "Keine Anzeige über die Plattform „%1“ erreichbar (DISPLAY=%2), das "
+                                 "Fenster kann nicht erscheinen. Ohne Bildschirm starten mit: xvfb-run "
+                                 "-a tavelin"))
         .arg(literal(platform), shownDisplay);
 }

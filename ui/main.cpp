@@ -91,8 +91,8 @@ int main(int argc, char *argv[])
     case CommandLine::Mode::HelpAll:
         return print(commandLine.helpText);
     case CommandLine::Mode::Version:
-        return print(QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
-                                                    QCoreApplication::applicationVersion()));
+        return print(
+            QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion()));
     case CommandLine::Mode::Export: {
         const QString failure = ResultPicture::save(commandLine.exportFile, commandLine.scene);
         return failure.isEmpty() ? 0 : fail(failure);

@@ -214,8 +214,8 @@ QString ResultPicture::save(const QString &path, const ResultScene &scene)
     if (!folderSeen && errno == EACCES)
         return failed(reason(EACCES));
     if (!folderSeen || !S_ISDIR(status.st_mode)) {
-        return failed(tr("Den Ordner „%1“ gibt es nicht.")
-                          .arg(ProgramLanguage::literal(QDir::toNativeSeparators(folder))));
+        return failed(
+            tr("Den Ordner „%1“ gibt es nicht.").arg(ProgramLanguage::literal(QDir::toNativeSeparators(folder))));
     }
     // stat() follows a symbolic link to what it names, which is what is
     // written; it never opens it, so a pipe cannot block here.
@@ -245,8 +245,8 @@ QString ResultPicture::save(const QString &path, const ResultScene &scene)
     if (replacing) {
         // Owner before mode: a change of owner clears the set-ID bits. Only
         // root may give a file to another user; anyone else's copy is theirs.
-        [[maybe_unused]] const bool owned = ::fchown(descriptor, old.st_uid, old.st_gid) == 0
-            || ::fchown(descriptor, uid_t(-1), old.st_gid) == 0;
+        [[maybe_unused]] const bool owned
+            = ::fchown(descriptor, old.st_uid, old.st_gid) == 0 || ::fchown(descriptor, uid_t(-1), old.st_gid) == 0;
         [[maybe_unused]] const bool moded = ::fchmod(descriptor, old.st_mode & 07777) == 0;
     }
     int error = writeAll(descriptor, bytes);

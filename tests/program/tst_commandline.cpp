@@ -103,8 +103,8 @@ void TestCommandLine::testArguments_data()
         << QStringList{"--export", QStringLiteral("FILE.pdf"), "--temperature=25 000 K"} << 0 << QString() << QString()
         << Output::Pdf;
     QTest::newRow("without the live curve: comparison curves and Lyman marks")
-        << QStringList{"--export", file,   "--no-curve",       "--zoom", "281",  "--pin",
-                       "20000",    "--pin", "30000@300", "--mark", "lyman"}
+        << QStringList{"--export", file,    "--no-curve", "--zoom", "281",  "--pin",
+                       "20000",    "--pin", "30000@300",  "--mark", "lyman"}
         << 0 << QString() << QString() << Output::Png;
     QTest::newRow("help") << QStringList{"--help"} << 0 << QString() << QStringLiteral("Aufruf: ") << Output::None;
     QTest::newRow("version") << QStringList{"--version"} << 0 << QString()
@@ -116,8 +116,7 @@ void TestCommandLine::testArguments_data()
     QTest::newRow("temperature above the range")
         << QStringList{"--export", file, "--temperature", "40010"} << 2
         << refused(QStringLiteral("Die Temperatur „40010“ liegt nicht zwischen 10\u00a0000 und 40\u00a0000 K."))
-        << QString()
-        << Output::None;
+        << QString() << Output::None;
     QTest::newRow("zoom above the range")
         << QStringList{"--export", file, "--zoom", "1201"} << 2
         << refused(QStringLiteral("Der Zoom „1201“ liegt nicht zwischen 0 und 1200.")) << QString() << Output::None;
@@ -132,8 +131,7 @@ void TestCommandLine::testArguments_data()
         << QStringList{"--export", file, "--pin", "15000", "--pin", "20000", "--pin", "25000", "--pin", "30000"} << 2
         << refused(QStringLiteral("Höchstens 3 Vergleichskurven.")) << QString() << Output::None;
     QTest::newRow("unknown mark") << QStringList{"--export", file, "--mark", "wien,sonne"} << 2
-                                  << refused(
-                                         QStringLiteral("Unbekannte Markierung „sonne“; gültig sind: wien, lyman."))
+                                  << refused(QStringLiteral("Unbekannte Markierung „sonne“; gültig sind: wien, lyman."))
                                   << QString() << Output::None;
     QTest::newRow("unknown option") << QStringList{"--export", file, "--farbe", "rot"} << 2
                                     << refused(QStringLiteral("Unbekannte Option „--farbe“.")) << QString()
@@ -277,8 +275,7 @@ QString fillSmallDisk(const QString &folder, const QString &target, int free)
 {
     if (geteuid() != 0)
         return QStringLiteral("a full disk needs a tmpfs of its own, which only root may mount");
-    if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                "size=64k,mode=0777")
+    if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0777")
         != 0)
         return QStringLiteral("mounting a tmpfs failed: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
     QFile old(target);
@@ -303,12 +300,12 @@ void TestCommandLine::testHostileCommandLines_data()
     QTest::addColumn<QStringList>("environment");
     QTest::addColumn<Screen>("screen");
     QTest::addColumn<Fixture>("fixture");
-    QTest::addColumn<int>("freeKiB"); // on the full disk
-    QTest::addColumn<bool>("fullOutput"); // standard output is /dev/full
-    QTest::addColumn<int>("exitCode");    // -1: a window, closed by the test
-    QTest::addColumn<QString>("error");   // the one line; XDISPLAY stands for DISPLAY's value
-    QTest::addColumn<QString>("window");  // the title of the window that must appear
-    QTest::addColumn<QString>("file");    // below DIR, what is there afterwards
+    QTest::addColumn<int>("freeKiB");      // on the full disk
+    QTest::addColumn<bool>("fullOutput");  // standard output is /dev/full
+    QTest::addColumn<int>("exitCode");     // -1: a window, closed by the test
+    QTest::addColumn<QString>("error");    // the one line; XDISPLAY stands for DISPLAY's value
+    QTest::addColumn<QString>("window");   // the title of the window that must appear
+    QTest::addColumn<QString>("file");     // below DIR, what is there afterwards
     QTest::addColumn<QByteArray>("bytes"); // its bytes, or how they start for a new picture
 
     const QString noDisplay = QStringLiteral("tavelin: Keine Anzeige erreichbar (DISPLAY=nicht gesetzt), das Fenster "
@@ -329,8 +326,8 @@ void TestCommandLine::testHostileCommandLines_data()
     const QStringList none;
     const auto row = [&](const char *tag, const QStringList &arguments, Screen screen, int exitCode,
                          const QString &error, const QString &window = QString()) -> QTestData & {
-        return QTest::newRow(tag) << arguments << none << screen << Fixture::Nothing << 0 << false << exitCode
-                                  << error << window << QString() << QByteArray();
+        return QTest::newRow(tag) << arguments << none << screen << Fixture::Nothing << 0 << false << exitCode << error
+                                  << window << QString() << QByteArray();
     };
 
     // Qt's standard options, without a display and with one.
@@ -365,7 +362,7 @@ void TestCommandLine::testHostileCommandLines_data()
         const bool platform = arguments.contains(QStringLiteral("xcb"));
         const bool english = arguments.contains(QStringLiteral("en"));
         row(without.constData(), arguments, Screen::None, 2,
-            platform  ? noPlatform(QStringLiteral("xcb"), QStringLiteral("nicht gesetzt"))
+            platform      ? noPlatform(QStringLiteral("xcb"), QStringLiteral("nicht gesetzt"))
                 : english ? QStringLiteral("tavelin: No display reachable (DISPLAY=not set), the window cannot "
                                            "appear. To start without a screen: xvfb-run -a tavelin")
                           : noDisplay);
@@ -391,8 +388,8 @@ void TestCommandLine::testHostileCommandLines_data()
     row("Qt's option without its value", {"-style"}, Screen::None, 2,
         QStringLiteral("tavelin: Nach „-style“ fehlt der Wert."));
     QTest::newRow("export ignores -platform xcb")
-        << QStringList{"--export", "DIR/bild.png", "-platform", "xcb"} << none << Screen::None << Fixture::Nothing
-        << 0 << false << 0 << QString() << QString() << QStringLiteral("bild.png") << png;
+        << QStringList{"--export", "DIR/bild.png", "-platform", "xcb"} << none << Screen::None << Fixture::Nothing << 0
+        << false << 0 << QString() << QString() << QStringLiteral("bild.png") << png;
 
     // Options the program does not know, and the end of the options.
     row("single-dash unknown option", {"-x"}, Screen::None, 2, QStringLiteral("tavelin: Unbekannte Option „-x“."));
@@ -417,11 +414,10 @@ void TestCommandLine::testHostileCommandLines_data()
     // The user's text, literally and on one line.
     row("placeholder in the zoom", {"--export", "DIR/bild.png", "--zoom", "%1"}, Screen::None, 2,
         QStringLiteral("tavelin: Der Zoom „%1“ ist keine ganze Zahl von 0 bis 1200."));
-    row("placeholder in a comparison curve's zoom", {"--export", "DIR/bild.png", "--pin", "25000@%1"}, Screen::None,
-        2,
+    row("placeholder in a comparison curve's zoom", {"--export", "DIR/bild.png", "--pin", "25000@%1"}, Screen::None, 2,
         QStringLiteral("tavelin: Vergleichskurve „25000@%1“: Der Zoom „%1“ ist keine ganze Zahl von 0 bis 1200."));
-    row("line break in the temperature", {"--export", "DIR/bild.png", "--temperature", "25000\nwarm\t"},
-        Screen::None, 2,
+    row("line break in the temperature", {"--export", "DIR/bild.png", "--temperature", "25000\nwarm\t"}, Screen::None,
+        2,
         QStringLiteral("tavelin: Die Temperatur „25000\\nwarm\\t“ ist keine ganze Zahl von 10\u00a0000 bis "
                        "40\u00a0000 K."));
     row("escape character in the file name", {"--export", "DIR/a\x1b[2Jb.gif"}, Screen::None, 2,
@@ -446,8 +442,8 @@ void TestCommandLine::testHostileCommandLines_data()
         notSaved.arg(QStringLiteral("/proc/version.png"), QStringLiteral("Keine Berechtigung, dort zu schreiben.")));
 
     // Targets that are not regular files, and those that are.
-    const auto target = [&](const char *tag, Fixture fixture, int exitCode, const QString &error,
-                            const QString &file, const QByteArray &bytes) {
+    const auto target = [&](const char *tag, Fixture fixture, int exitCode, const QString &error, const QString &file,
+                            const QByteArray &bytes) {
         QTest::newRow(tag) << QStringList{"--export", "bild.png"} << none << Screen::None << fixture << 0 << false
                            << exitCode << error << QString() << file << bytes;
     };
@@ -483,9 +479,8 @@ void TestCommandLine::testHostileCommandLines_data()
                                                 "ist kein Platz mehr.")
                               << QString() << QString() << QByteArray();
     }
-    QTest::newRow("help-all prints and ends")
-        << QStringList{"--help-all"} << none << Screen::None << Fixture::Nothing << 0 << false << 0 << QString()
-        << QString() << QString() << QByteArray();
+    QTest::newRow("help-all prints and ends") << QStringList{"--help-all"} << none << Screen::None << Fixture::Nothing
+                                              << 0 << false << 0 << QString() << QString() << QString() << QByteArray();
 }
 
 void TestCommandLine::testHostileCommandLines()
@@ -563,11 +558,11 @@ void TestCommandLine::testHostileCommandLines()
     const bool hadFile = !file.isEmpty() && ::stat(QFile::encodeName(folder.filePath(file)).constData(), &before) == 0;
     QStringList expanded;
     for (const QString &argument : arguments)
-        expanded << QString(argument).replace(QLatin1String("DIR"), folder.path())
+        expanded << QString(argument)
+                        .replace(QLatin1String("DIR"), folder.path())
                         .replace(QLatin1String("XDISPLAY"), display);
-    const QString expectedError = QString(error)
-                                      .replace(QLatin1String("DIR"), folder.path())
-                                      .replace(QLatin1String("XDISPLAY"), display);
+    const QString expectedError
+        = QString(error).replace(QLatin1String("DIR"), folder.path()).replace(QLatin1String("XDISPLAY"), display);
 
     QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
@@ -613,7 +608,8 @@ void TestCommandLine::testHostileCommandLines()
     QCOMPARE(program.exitCode(), exitCode);
     if (!fullOutput && arguments.contains(QStringLiteral("--help-all"))) {
         const QString help = QString::fromUtf8(program.readAllStandardOutput());
-        QVERIFY2(help.startsWith(QLatin1String("Aufruf: ")) && help.contains(QStringLiteral("-platform\u00a0<Plattform>")),
+        QVERIFY2(help.startsWith(QLatin1String("Aufruf: "))
+                     && help.contains(QStringLiteral("-platform\u00a0<Plattform>")),
                  qPrintable(help));
     }
 

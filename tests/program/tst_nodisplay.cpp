@@ -16,8 +16,10 @@ void TestNoDisplay::testWithoutDisplaySaysSoInOneLineAndFails_data()
     QTest::addColumn<QString>("shown"); // how the line names it
 
     QTest::newRow("DISPLAY not set") << QString() << "nicht gesetzt";
-    QTest::newRow("DISPLAY names no server") << ":987" << ":987";
-    QTest::newRow("DISPLAY with a line break") << ":98\n7" << ":98\\n7";
+    QTest::newRow("DISPLAY names no server") << ":987"
+                                             << ":987";
+    QTest::newRow("DISPLAY with a line break") << ":98\n7"
+                                               << ":98\\n7";
 }
 
 void TestNoDisplay::testWithoutDisplaySaysSoInOneLineAndFails()

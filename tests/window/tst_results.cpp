@@ -81,9 +81,8 @@ QString mountNearlyFullDisk(const QString &folder)
         return QStringLiteral("mounting a tmpfs failed: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
     struct statvfs disk = {};
     QFile filler(folder + QStringLiteral("/filler"));
-    const qint64 filling = ::statvfs(path.constData(), &disk) == 0
-        ? qint64(disk.f_bavail) * qint64(disk.f_frsize) - 8 * 1024
-        : 0;
+    const qint64 filling
+        = ::statvfs(path.constData(), &disk) == 0 ? qint64(disk.f_bavail) * qint64(disk.f_frsize) - 8 * 1024 : 0;
     if (!filler.open(QIODevice::WriteOnly) || filler.write(QByteArray(filling, '\0')) != filling)
         return QStringLiteral("could not fill the disk");
     filler.close();
