@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <unistd.h>
+
 namespace {
 
 struct HeldMessage
@@ -19,6 +21,11 @@ std::vector<HeldMessage> heldMessages;
 // Made when the guard is set up: the fatal handler runs inside Qt's start,
 // where composing and translating text is no longer safe.
 QByteArray refusal;
+// Libraries below Qt (Wayland's, EGL's) write to standard error directly;
+// while the guard stands, that goes to a file of its own, and the real
+// standard error is kept here.
+int realError = -1;
+std::FILE *captured = nullptr;
 
 } // namespace
 
@@ -26,6 +33,14 @@ DisplayGuard::DisplayGuard(const QString &line)
     : m_previous(qInstallMessageHandler(&DisplayGuard::handle))
 {
     refusal = QByteArrayLiteral("tavelin: ") + line.toLocal8Bit() + '\n';
+    std::fflush(stderr);
+    captured = std::tmpfile();
+    realError = captured ? ::dup(STDERR_FILENO) : -1;
+    if (realError < 0 || ::dup2(::fileno(captured), STDERR_FILENO) < 0) {
+        if (realError >= 0)
+            ::close(realError);
+        realError = -1;
+    }
 }
 
 DisplayGuard::~DisplayGuard()
@@ -34,6 +49,24 @@ DisplayGuard::~DisplayGuard()
         return;
     qInstallMessageHandler(m_previous);
     m_previous = nullptr;
+    restoreStandardError();
+}
+
+void DisplayGuard::restoreStandardError()
+{
+    if (realError < 0)
+        return;
+    std::fflush(stderr);
+    ::dup2(realError, STDERR_FILENO);
+    ::close(realError);
+    realError = -1;
+    // What the libraries said, now that the window is up after all.
+    std::rewind(captured);
+    char buffer[4096];
+    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, captured)) > 0;)
+        std::fwrite(buffer, 1, read, stderr);
+    std::fclose(captured);
+    captured = nullptr;
 }
 
 void DisplayGuard::dismiss()
@@ -42,6 +75,7 @@ void DisplayGuard::dismiss()
         return;
     if (QGuiApplication::primaryScreen() == nullptr)
         refuse();
+    restoreStandardError();
     qInstallMessageHandler(m_previous);
     for (const HeldMessage &held : std::exchange(heldMessages, {})) {
         const QByteArray category = held.category.toUtf8();
@@ -64,7 +98,12 @@ void DisplayGuard::handle(QtMsgType type, const QMessageLogContext &context, con
 
 void DisplayGuard::refuse()
 {
-    std::fwrite(refusal.constData(), 1, std::size_t(refusal.size()), stderr);
-    std::fflush(stderr);
+    const int error = realError >= 0 ? realError : STDERR_FILENO;
+    for (qsizetype written = 0; written < refusal.size();) {
+        const ssize_t step = ::write(error, refusal.constData() + written, std::size_t(refusal.size() - written));
+        if (step <= 0)
+            break;
+        written += step;
+    }
     std::_Exit(NoDisplayExitCode);
 }

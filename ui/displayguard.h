@@ -10,8 +10,9 @@
 // fatal error and a core dump; some plugins instead start without a single
 // screen. While a DisplayGuard lives, either becomes the one line it was
 // given, saying what is wrong and how to run the program anyway, and the
-// exit code NoDisplayExitCode; other messages are held back until
-// dismiss(), so that the line stands alone.
+// exit code NoDisplayExitCode; other messages, Qt's and those the libraries
+// below it write to standard error, are held back until dismiss(), so that
+// the line stands alone.
 class DisplayGuard
 {
 public:
@@ -31,6 +32,7 @@ public:
 private:
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message);
     [[noreturn]] static void refuse();
+    static void restoreStandardError();
 
     QtMessageHandler m_previous = nullptr;
 };

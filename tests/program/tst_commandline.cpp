@@ -375,6 +375,11 @@ void TestCommandLine::testHostileCommandLines_data()
         << QStringList() << QStringList{"QT_QPA_PLATFORM=linuxfb"} << Screen::None << Fixture::Nothing << 0 << false
         << 2 << noPlatform(QStringLiteral("linuxfb"), QStringLiteral("nicht gesetzt")) << QString() << QString()
         << QByteArray();
+    // The Wayland library's own complaint must not stand beside the line.
+    QTest::newRow("no display, QT_QPA_PLATFORM=wayland")
+        << QStringList() << QStringList{"QT_QPA_PLATFORM=wayland"} << Screen::None << Fixture::Nothing << 0 << false
+        << 2 << noPlatform(QStringLiteral("wayland"), QStringLiteral("nicht gesetzt")) << QString() << QString()
+        << QByteArray();
     QTest::newRow("no display, LANG=en_US.UTF-8")
         << QStringList() << QStringList{"LANG=en_US.UTF-8"} << Screen::None << Fixture::Nothing << 0 << false << 2
         << QStringLiteral("tavelin: No display reachable (DISPLAY=not set), the window cannot appear. To start "
