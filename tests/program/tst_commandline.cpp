@@ -1,5 +1,6 @@
 #include "language.h"
 #include "resultpicture.h"
+#include "smalldisk.h"
 
 #include <QProcess>
 #include <QScopeGuard>
@@ -7,15 +8,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cerrno>
-#include <cstring>
 #include <functional>
 #include <optional>
 
 #include <grp.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 // The command line as a teacher uses it: the built program, run without a
@@ -267,29 +265,6 @@ QString windowTitleOf(qint64 pid)
     if (!name.waitForFinished(10000))
         return {};
     return QString::fromUtf8(name.readAllStandardOutput()).trimmed();
-}
-
-// Mounts a tmpfs of 64 KiB at folder and fills it so that free KiB stay free
-// besides target, which holds "old"; says why where it cannot.
-QString fillSmallDisk(const QString &folder, const QString &target, int free)
-{
-    if (geteuid() != 0)
-        return QStringLiteral("a full disk needs a tmpfs of its own, which only root may mount");
-    if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0777")
-        != 0)
-        return QStringLiteral("mounting a tmpfs failed: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
-    QFile old(target);
-    if (!old.open(QIODevice::WriteOnly) || old.write("old") != 3)
-        return QStringLiteral("could not write %1").arg(target);
-    old.close();
-    struct statvfs disk = {};
-    if (::statvfs(QFile::encodeName(folder).constData(), &disk) != 0)
-        return QStringLiteral("statvfs failed");
-    const qint64 filling = qint64(disk.f_bavail) * qint64(disk.f_frsize) - qint64(free) * 1024;
-    QFile filler(folder + QStringLiteral("/filler"));
-    if (!filler.open(QIODevice::WriteOnly) || (filling > 0 && filler.write(QByteArray(filling, '\0')) != filling))
-        return QStringLiteral("could not fill the disk");
-    return {};
 }
 
 } // namespace
@@ -551,11 +526,11 @@ void TestCommandLine::testHostileCommandLines()
         const QString disk = folder.filePath(QStringLiteral("voll"));
         QVERIFY(dir.mkdir(QStringLiteral("voll")));
         const QString old = folder.filePath(arguments.constLast());
-        const QString why = fillSmallDisk(disk, old, freeKiB);
+        const QString why = mountSmallDisk(disk, freeKiB, {old});
         if (why.contains(QLatin1String("root")) || why.startsWith(QLatin1String("mounting")))
             QSKIP(qPrintable(why));
-        unmount.emplace([disk] { ::umount2(QFile::encodeName(disk).constData(), MNT_DETACH); });
         QVERIFY2(why.isEmpty(), qPrintable(why));
+        unmount.emplace([disk] { ::umount2(QFile::encodeName(disk).constData(), MNT_DETACH); });
         if (geteuid() == 0)
             QCOMPARE(::chown(QFile::encodeName(old).constData(), Unprivileged, Unprivileged), 0);
     }

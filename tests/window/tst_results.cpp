@@ -5,6 +5,7 @@
 #include "resultactions.h"
 #include "resultpicture.h"
 #include "shownchart.h"
+#include "smalldisk.h"
 #include "tform1.h"
 
 #include <QAction>
@@ -25,11 +26,9 @@
 #include <memory>
 
 #include <cerrno>
-#include <cstring>
 
 #include <grp.h>
 #include <sys/mount.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 // Keeping and checking a result in the real window: the picture that copy,
@@ -68,31 +67,27 @@ QString closeNextMessageBox(const std::function<void()> &action)
     return text;
 }
 
-// As root, before the test gives that up: a tmpfs of 64 KiB at folder, full
-// but for 8 KiB, where a save cannot be finished. A child that stays root
+// As root, before the test gives that up: a small disk at folder, full but
+// for 8 KiB, where a save cannot be finished. A child that stays root
 // unmounts it when the test ends, however it ends. Says why where it
 // cannot.
 QString mountNearlyFullDisk(const QString &folder)
 {
-    if (geteuid() != 0)
-        return QStringLiteral("a full disk needs a tmpfs of its own, which only root may mount");
+    const QString why = mountSmallDisk(folder, 8);
+    if (!why.isEmpty())
+        return why;
     const QByteArray path = QFile::encodeName(folder);
-    if (::mount("tmpfs", path.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0777") != 0)
-        return QStringLiteral("mounting a tmpfs failed: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
-    struct statvfs disk = {};
-    QFile filler(folder + QStringLiteral("/filler"));
-    const qint64 filling
-        = ::statvfs(path.constData(), &disk) == 0 ? qint64(disk.f_bavail) * qint64(disk.f_frsize) - 8 * 1024 : 0;
-    if (!filler.open(QIODevice::WriteOnly) || filler.write(QByteArray(filling, '\0')) != filling)
-        return QStringLiteral("could not fill the disk");
-    filler.close();
     int ends[2];
     if (::pipe(ends) != 0)
         return QStringLiteral("pipe failed");
     if (::fork() == 0) {
         ::close(ends[1]);
         char byte;
-        while (::read(ends[0], &byte, 1) != 0) { }
+        for (;;) {
+            const ssize_t got = ::read(ends[0], &byte, 1);
+            if (got == 0 || (got < 0 && errno != EINTR))
+                break;
+        }
         ::umount2(path.constData(), MNT_DETACH);
         ::rmdir(path.constData());
         ::_exit(0);
