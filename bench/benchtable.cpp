@@ -256,5 +256,9 @@ int main(int argc, char **argv)
         Table::plain(s("4. resident after 100,000 redraws (VmRSS)"), megabytes(rss100000),
                      s("growth ") + QString::number(rss100000 - rss1000, 'f', 0) + s(" kB"), s("growth <= 1 MB"));
     }
+    table.compare(s("5. a star's chart from its model, ratio 1"), s("BM_ChartFromModel"), s("BM_ShippedChartDecode"),
+                  s("PNG decode"), s("<= 50 ms"));
+    table.compare(s("5. of which its spectrum"), s("BM_StarSpectrum"), s("BM_ChartFromModel"), s("whole picture"),
+                  QString());
     return 0;
 }

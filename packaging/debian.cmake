@@ -15,11 +15,13 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "estimate a white dwarf's temperature from its UV spectrum")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 "A program for astronomy lessons. It shows the ultraviolet spectrum of the
-white dwarf Tavelin, from 89 to 190 nm, and lays a black-body (Planck)
-curve over it. Students choose the curve's temperature, between 10,000
-and 40,000 K, and its height until the maxima of spectrum and curve
-coincide, and so estimate the star's surface temperature. An information
-page explains the physics.
+white dwarf Tavelin, from 89 to 190 nm, with a black-body (Planck) curve
+whose temperature (10,000 to 40,000 K) and height students choose.
+Matching the maxima of spectrum and curve gives an obvious first answer;
+the star's temperature comes from fitting the curve to the long, almost
+line-free slope from 140 to 190 nm. Wien's law shows why the two answers
+differ, and two pinned comparison curves give the uncertainty. An
+information page explains the physics.
 
 The spectrum is a model computed for the program. The user interface is
 German, or English on an English desktop; a command line writes the chart as
@@ -47,16 +49,15 @@ string(TIMESTAMP TAVELIN_CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
 set(documents ${CMAKE_BINARY_DIR}/packaging)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.Debian.in ${documents}/changelog.Debian @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/tavelin.1 ${documents}/tavelin.1 COPYONLY)
-set(compressed)
+# Compressed here, when the tree is configured, like their sources above: so
+# the install rules need no target but the program, and `cmake --install`
+# works after a build of the program alone (scripts/run).
 foreach(file changelog.Debian tavelin.1)
-    add_custom_command(OUTPUT ${documents}/${file}.gz
-        COMMAND gzip -9nkf ${file}
-        DEPENDS ${documents}/${file}
-        WORKING_DIRECTORY ${documents}
-        VERBATIM)
-    list(APPEND compressed ${documents}/${file}.gz)
+    execute_process(COMMAND gzip -9nkf ${file} WORKING_DIRECTORY ${documents} RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "gzip ${documents}/${file} failed: ${result}")
+    endif()
 endforeach()
-add_custom_target(package_documents ALL DEPENDS ${compressed})
 
 set(docdir ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${documents}/changelog.Debian.gz DESTINATION ${docdir})

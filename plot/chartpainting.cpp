@@ -6,6 +6,7 @@
 
 #include <QFontMetricsF>
 #include <QLocale>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygonF>
 
@@ -243,6 +244,44 @@ QImage curvePixels(const ChartSettings &settings, const CurveMapping::CurveStyle
     return image;
 }
 
+bool keepsPixels(const QPainter &painter)
+{
+    const QPaintEngine *engine = painter.paintEngine();
+    return engine && engine->type() == QPaintEngine::Raster;
+}
+
+QPolygonF curveLine(const ChartSettings &settings)
+{
+    const PlanckCurve curve(settings.temperature());
+    QPolygonF line;
+    WavelengthSweep sweep;
+    SweepStep step;
+    while (sweep.next(step))
+        line << QPointF(CurveMapping::exactColumn(step.stepped) + 0.5,
+                        CurveMapping::BaselineRow - settings.zoom * curve.NormalisedValue(step.sample) + 0.5);
+    return line;
+}
+
+void paintCurve(QPainter &painter, const ChartSettings &settings, const CurveMapping::CurveStyle &style)
+{
+    // As thick as the pixel curve's dark middle and half its light edges:
+    // as heavy on paper as on the screen, without a halo that prints grey.
+    constexpr double LineWidth = 1.5;
+    painter.save();
+    if (keepsPixels(painter)) {
+        // Each point is its own pixel, scaled as a block on a finer device.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(QPointF(0, 0), curvePixels(settings, style));
+    } else {
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setClipRect(QRectF(0, 0, CurveMapping::Width, CurveMapping::Height), Qt::IntersectClip);
+        painter.setPen(QPen(QColor::fromRgba(style.centre), LineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolyline(curveLine(settings));
+    }
+    painter.restore();
+}
+
 std::vector<QRectF> pinLabelBoxes(const std::vector<PinnedCurve> &pins)
 {
     // Each temperature beside its curve's highest point on the chart, moved
@@ -277,10 +316,8 @@ std::vector<QRectF> pinLabelBoxes(const std::vector<PinnedCurve> &pins)
 void paintPinnedCurves(QPainter &painter, const std::vector<PinnedCurve> &pins)
 {
     painter.save();
-    // Each point is its own pixel, scaled as a block on a finer device.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (const PinnedCurve &pin : pins)
-        painter.drawImage(QPointF(0, 0), curvePixels(pin.settings, CurveMapping::ComparisonCurves[pin.slot]));
+        paintCurve(painter, pin.settings, CurveMapping::ComparisonCurves[pin.slot]);
     const std::vector<QRectF> boxes = pinLabelBoxes(pins);
     for (std::size_t i = 0; i < pins.size(); ++i) {
         if (boxes[i].isEmpty())

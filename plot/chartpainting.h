@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QPolygonF>
 #include <QRect>
 #include <QString>
 
@@ -77,6 +78,22 @@ void paintLymanMarks(QPainter &painter);
 // The curve of settings as its points' pixels in style, transparent elsewhere:
 // a 980 x 580 picture to lay over the chart 1:1.
 QImage curvePixels(const ChartSettings &settings, const CurveMapping::CurveStyle &style);
+
+// Whether painter draws into pixels (an image, a widget's backing store)
+// rather than onto a device that keeps lines and text as such (PDF, a printer).
+bool keepsPixels(const QPainter &painter);
+
+// The curve of settings as a line through its points on the same mapping as
+// curvePixels, each point where that mapping puts it before rounding to a
+// pixel, in the pixel's middle: so it runs within half a pixel of every
+// point's centre pixel, through points that may lie off the chart.
+QPolygonF curveLine(const ChartSettings &settings);
+
+// The curve of settings in style as the device keeps it best: its points'
+// pixels where painter draws into pixels, so that a picture is the window's
+// to the pixel; on paper and in PDF a line (curveLine) in the style's centre
+// colour, clipped to the chart.
+void paintCurve(QPainter &painter, const ChartSettings &settings, const CurveMapping::CurveStyle &style);
 
 // The comparison curves, oldest first, each with its temperature beside it.
 void paintPinnedCurves(QPainter &painter, const std::vector<PinnedCurve> &pins);

@@ -1,7 +1,30 @@
 # Installs the build into a staging prefix and checks that the desktop entry,
 # its icon in every size and the AppStream file land where the desktop looks
-# for them, under the names that refer to each other.
-# cmake -DBUILD_DIR=<build> -DSTAGING=<dir> -P checkinstall.cmake
+# for them, under the names that refer to each other, beside the manual page,
+# the copyright file and the changelog.
+# cmake -DBUILD_DIR=<build> -DSTAGING=<dir> [-DSOURCE_DIR=<sources> [-DLAUNCHER=<ccache>]] -P checkinstall.cmake
+# With SOURCE_DIR, BUILD_DIR is first made afresh the way scripts/run makes
+# build/release, the README's install step follows: a Release tree in which
+# only the program target is built.
+
+if(SOURCE_DIR)
+    file(REMOVE_RECURSE "${BUILD_DIR}")
+    set(launcher)
+    if(LAUNCHER)
+        set(launcher -DCMAKE_CXX_COMPILER_LAUNCHER=${LAUNCHER})
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${BUILD_DIR}" -G Ninja -DCMAKE_BUILD_TYPE=Release
+                            ${launcher}
+        RESULT_VARIABLE result OUTPUT_QUIET)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "configuring ${BUILD_DIR} failed: ${result}")
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} --build "${BUILD_DIR}" --target tavelin
+        RESULT_VARIABLE result OUTPUT_QUIET)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "building the program in ${BUILD_DIR} failed: ${result}")
+    endif()
+endif()
 
 file(REMOVE_RECURSE "${STAGING}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${STAGING}"
@@ -15,7 +38,9 @@ set(share "${STAGING}/${CMAKE_INSTALL_DATADIR}")
 set(desktop "${share}/applications/org.tavelin.Spektrum.desktop")
 set(metainfo "${share}/metainfo/org.tavelin.Spektrum.metainfo.xml")
 
-foreach(path "${STAGING}/${CMAKE_INSTALL_BINDIR}/tavelin" "${desktop}" "${metainfo}")
+set(doc "${share}/doc/tavelin")
+foreach(path "${STAGING}/${CMAKE_INSTALL_BINDIR}/tavelin" "${desktop}" "${metainfo}" "${doc}/copyright"
+             "${doc}/changelog.Debian.gz" "${STAGING}/${CMAKE_INSTALL_MANDIR}/man1/tavelin.1.gz")
     if(NOT EXISTS "${path}")
         message(FATAL_ERROR "not installed: ${path}")
     endif()

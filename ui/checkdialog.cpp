@@ -6,19 +6,45 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
 
+// Kelvin grouped as everywhere else in the program ("20 000 K" in German,
+// where QSpinBox would write "20.000 K"), while typing takes both.
+class KelvinBox : public QSpinBox
+{
+protected:
+    QString textFromValue(int value) const override { return ChartTexts::number(value); }
+
+    int valueFromText(const QString &text) const override { return QSpinBox::valueFromText(ungrouped(text)); }
+
+    QValidator::State validate(QString &text, int &position) const override
+    {
+        QString plain = ungrouped(text);
+        int inPlain = int(ungrouped(text.left(position)).size());
+        return QSpinBox::validate(plain, inPlain);
+    }
+
+private:
+    // Only spaces between digits: the one before the unit belongs to the
+    // suffix.
+    static QString ungrouped(QString text)
+    {
+        static const QRegularExpression space(QStringLiteral("(?<=\\d)[ \\x{a0}\\x{2009}\\x{202f}](?=\\d)"));
+        return text.remove(space);
+    }
+};
+
 QSpinBox *kelvinBox(int minimum, int maximum, int value, int step)
 {
-    auto *box = new QSpinBox;
+    auto *box = new KelvinBox;
     box->setRange(minimum, maximum);
     box->setValue(value);
     box->setSingleStep(step);
     box->setSuffix(QStringLiteral(" K"));
-    box->setGroupSeparatorShown(true);
     return box;
 }
 

@@ -103,11 +103,20 @@ void ResultActions::print()
 {
 #if TAVELIN_PRINTING
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(ResultPicture::suggestedFileName(scene()));
+    setUpPrinter(printer);
     QPrintDialog dialog(&printer, m_form);
     dialog.setWindowTitle(tr("Drucken"));
     if (dialog.exec() == QDialog::Accepted)
         printOn(printer);
+#endif
+}
+
+void ResultActions::setUpPrinter([[maybe_unused]] QPrinter &printer)
+{
+#if TAVELIN_PRINTING
+    printer.setDocName(ResultPicture::documentTitle());
+    // Offered first; the dialog lets the user take another paper or turn it.
+    printer.setPageLayout(ResultPicture::pageLayout());
 #endif
 }
 
@@ -119,11 +128,7 @@ void ResultActions::printOn([[maybe_unused]] QPrinter &printer)
         QMessageBox::warning(m_form, tr("Drucken"), tr("Der Drucker ließ sich nicht ansprechen."));
         return;
     }
-    // Across the page's width, keeping the picture's proportions.
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const double scale = page.width() / ResultPicture::size().width();
-    painter.scale(scale, scale);
-    ResultPicture::paint(painter, scene());
+    ResultPicture::paintOnPage(painter, printer.pageLayout().paintRectPixels(printer.resolution()).size(), scene());
 #endif
 }
 

@@ -25,6 +25,9 @@ public:
     // Saves to path; a failure is reported in a message box. True on success.
     bool saveTo(const QString &path);
     void print();
+    // What print() sets before its dialog: the job's title and the page
+    // offered first.
+    static void setUpPrinter(QPrinter &printer);
     // Prints on printer as set up, without a dialog.
     void printOn(QPrinter &printer);
     void check();

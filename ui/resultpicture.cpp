@@ -10,7 +10,6 @@
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPageSize>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -19,6 +18,8 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -36,7 +37,7 @@ struct Run
 std::vector<Run> captionRuns(const ResultScene &scene)
 {
     const QString separator = QStringLiteral(" · ");
-    QString lead = ResultPicture::tr("Tavelin – UV-Spektrum") + separator;
+    QString lead = ResultPicture::documentTitle() + separator;
     if (scene.curveOn)
         lead += ResultPicture::tr("Planck-Kurve %1").arg(ChartTexts::kelvin(scene.settings.kelvin)) + separator
             + ResultPicture::tr("Zoom %1").arg(scene.settings.zoom);
@@ -79,19 +80,14 @@ int writeAll(int descriptor, const QByteArray &bytes)
 
 bool writePdf(QIODevice *device, const ResultScene &scene)
 {
-    // One page of the picture's own size, at the screen's 96 pixels per inch,
-    // so that its coordinates are the picture's pixels.
     QPdfWriter writer(device);
     writer.setCreator(QStringLiteral("Tavelin Spektrum"));
-    writer.setTitle(ResultPicture::caption(scene));
-    writer.setResolution(96);
-    const QSizeF points = QSizeF(ResultPicture::size()) * 72.0 / 96.0;
-    writer.setPageSize(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setTitle(ResultPicture::documentTitle());
+    writer.setPageLayout(ResultPicture::pageLayout());
     QPainter painter(&writer);
     if (!painter.isActive())
         return false;
-    ResultPicture::paint(painter, scene);
+    ResultPicture::paintOnPage(painter, writer.pageLayout().paintRectPixels(writer.resolution()).size(), scene);
     return painter.end();
 }
 
@@ -107,8 +103,19 @@ void ResultPicture::paint(QPainter &painter, const ResultScene &scene)
     painter.save();
     // The chart picture, its title, the tools, then the live curve: the
     // window's order from bottom to top.
-    static const QImage chart = QImage(QStringLiteral(":/chart.png")).convertToFormat(QImage::Format_RGB32);
-    painter.drawImage(QPoint(0, 0), chart);
+    const bool pixels = ChartPainting::keepsPixels(painter);
+    if (pixels) {
+        static const QImage chart = QImage(QStringLiteral(":/chart.png")).convertToFormat(QImage::Format_RGB32);
+        painter.drawImage(QPoint(0, 0), chart);
+    } else {
+        // Across an A4 page the screen's picture would print at about 90
+        // dots per inch, with blurred lettering; the one made for
+        // high-resolution screens has twice that. Kept lossless: a PDF would
+        // otherwise hold it as JPEG, which smears its thin lines.
+        static const QImage chart = QImage(QStringLiteral(":/chart@2x.png")).convertToFormat(QImage::Format_RGB32);
+        painter.setRenderHint(QPainter::LosslessImageRendering, true);
+        painter.drawImage(QRectF(0, 0, CurveMapping::Width, CurveMapping::Height), chart);
+    }
     painter.fillRect(WindowStyle::TitleRect, Qt::white);
     painter.setPen(Qt::black);
     painter.setFont(WindowStyle::titleFont());
@@ -117,21 +124,19 @@ void ResultPicture::paint(QPainter &painter, const ResultScene &scene)
 
     if (scene.wienMark && scene.curveOn)
         ChartPainting::paintWienMark(painter, scene.settings.kelvin);
-    const bool raster = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
-    if (raster) {
+    if (pixels) {
         // On pixels, exactly what the window's overlay shows: the marks and
         // curves drawn into a layer of their own, laid over the chart.
         painter.drawImage(QPoint(0, 0), ChartPainting::staticLayer(scene.lymanMarks, scene.pins, 1.0));
     } else {
-        // On paper and in PDF, drawn directly, so that their labels stay text.
+        // On paper and in PDF, drawn directly, so that lines stay lines and
+        // labels text.
         if (scene.lymanMarks)
             ChartPainting::paintLymanMarks(painter);
         ChartPainting::paintPinnedCurves(painter, scene.pins);
     }
-    if (scene.curveOn) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawImage(QPoint(0, 0), ChartPainting::curvePixels(scene.settings, CurveMapping::LiveCurve));
-    }
+    if (scene.curveOn)
+        ChartPainting::paintCurve(painter, scene.settings, CurveMapping::LiveCurve);
 
     const QRectF strip(0, CurveMapping::Height, CurveMapping::Width, CaptionHeight);
     painter.fillRect(strip, Qt::white);
@@ -157,6 +162,30 @@ QImage ResultPicture::render(const ResultScene &scene)
     paint(painter, scene);
     painter.end();
     return picture;
+}
+
+QPageLayout ResultPicture::pageLayout()
+{
+    constexpr double MarginMillimetres = 15;
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                       QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres),
+                       QPageLayout::Millimeter);
+}
+
+void ResultPicture::paintOnPage(QPainter &painter, const QSizeF &area, const ResultScene &scene)
+{
+    const QSizeF picture = size();
+    const double scale = std::min(area.width() / picture.width(), area.height() / picture.height());
+    painter.save();
+    painter.translate((area.width() - scale * picture.width()) / 2, 0);
+    painter.scale(scale, scale);
+    paint(painter, scene);
+    painter.restore();
+}
+
+QString ResultPicture::documentTitle()
+{
+    return tr("Tavelin – UV-Spektrum");
 }
 
 QString ResultPicture::caption(const ResultScene &scene)

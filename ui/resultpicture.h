@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QImage>
+#include <QPageLayout>
 #include <QString>
 
 #include <vector>
@@ -35,9 +36,22 @@ public:
     static QSize size(); // 980 x 608: the chart and the caption
 
     // Paints the picture at size() in the painter's coordinates, on any
-    // device; text stays text where the device keeps it (PDF, printer).
+    // device; on one that keeps lines and text (PDF, printer) the curves and
+    // marks stay lines and the text stays text.
     static void paint(QPainter &painter, const ResultScene &scene);
     static QImage render(const ResultScene &scene);
+
+    // The page a PDF file gets and a printer is offered first: A4 landscape,
+    // with margins within what every printer reaches.
+    static QPageLayout pageLayout();
+    // Paints the picture on a page whose printable area, in the painter's
+    // coordinates, starts at (0, 0) and has size area: across its width and
+    // at its top, or as large as fits on a page too low for that. Curves and
+    // marks stay lines, text stays text, the chart is its picture of twice
+    // the screen's resolution.
+    static void paintOnPage(QPainter &painter, const QSizeF &area, const ResultScene &scene);
+    // "Tavelin – UV-Spektrum": the title of a PDF file or print job.
+    static QString documentTitle();
 
     // The caption's text, as a screen reader or a file name would want it.
     static QString caption(const ResultScene &scene);

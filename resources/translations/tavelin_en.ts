@@ -24,27 +24,27 @@
     <name>ChartTools</name>
     <message>
         <source>Wellenlänge am Mauszeiger</source>
-        <translation>Wavelength at the pointer</translation>
+        <translation>Wavelength at Pointer</translation>
     </message>
     <message>
         <source>Wien-Maximum markieren</source>
-        <translation>Mark the Wien maximum</translation>
+        <translation>Mark Wien Maximum</translation>
     </message>
     <message>
         <source>Lyman-Linien markieren</source>
-        <translation>Mark the Lyman lines</translation>
+        <translation>Mark Lyman Lines</translation>
     </message>
     <message>
         <source>Kurve festhalten</source>
-        <translation>Hold the curve</translation>
+        <translation>Pin Curve</translation>
     </message>
     <message>
         <source>Festgehaltene Kurven entfernen</source>
-        <translation>Remove the held curves</translation>
+        <translation>Remove Pinned Curves</translation>
     </message>
     <message>
         <source>Das UV-Spektrum von Tavelin über Wellenlängen von 89 bis 190 nm, in zwei Stücken: von 93 bis 110 nm und von 115 nm bis über den rechten Rand; dazwischen fehlen Daten.</source>
-        <translation>The UV spectrum of Tavelin over wavelengths from 89 to 190 nm, in two pieces: from 93 to 110 nm and from 115 nm to beyond the right edge; there are no data in between.</translation>
+        <translation>The UV spectrum of Tavelin over wavelengths from 89 to 190 nm, in two pieces: from 93 to 110 nm and from 115 nm to beyond the right edge, with a gap in between.</translation>
     </message>
     <message>
         <source>Tiefe Täler an den Lyman-Linien bei 97,3, 102,6 und 121,6 nm reichen fast bis zur Achse.</source>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Das kurze Stück steigt bis 110 nm steil an; das lange steigt nach dem Tal bei 121,6 nm bis etwa 133 nm und fällt dann langsam zum rechten Rand ab.</source>
-        <translation>The short piece rises steeply up to 110 nm; the long one rises after the trough at 121.6 nm up to about 133 nm and then falls slowly towards the right edge.</translation>
+        <translation>The short piece rises steeply to 110 nm; the long one rises from the trough at 121.6 nm to about 133 nm, then falls slowly toward the right edge.</translation>
     </message>
     <message>
         <source> (links außerhalb des Diagramms)</source>
@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>Festgehaltene Kurven: %1.</source>
-        <translation>Held curves: %1.</translation>
+        <translation>Pinned curves: %1.</translation>
     </message>
     <message>
         <source>Das Wien-Maximum ist markiert.</source>
@@ -91,11 +91,11 @@
     </message>
     <message>
         <source>Ergebnis prüfen</source>
-        <translation>Check the result</translation>
+        <translation>Check Result</translation>
     </message>
     <message>
         <source>Welche Oberflächentemperatur haben Sie für Tavelin gefunden, und wie genau?</source>
-        <translation>Which surface temperature did you find for Tavelin, and how precisely?</translation>
+        <translation>What surface temperature did you find for Tavelin, and how precisely?</translation>
     </message>
     <message>
         <source>&amp;Temperatur T:</source>
@@ -115,11 +115,11 @@
     </message>
     <message>
         <source>Verträglich, aber zu ungenau: Die Temperatur des Modellsterns liegt in Ihrem Bereich %1, doch eine Unsicherheit über %2 lässt zu viele Temperaturen zu. Legen Sie die Kurve genauer an.</source>
-        <translation>Consistent, but too vague: the model star&apos;s temperature lies within your range %1, but an uncertainty above %2 allows too many temperatures. Fit the curve more closely.</translation>
+        <translation>Consistent, but too vague: the model star&apos;s temperature lies within your range %1, though an uncertainty above %2 allows too many temperatures. Fit the curve more closely.</translation>
     </message>
     <message>
         <source>Nicht verträglich: Die Temperatur des Modellsterns liegt nicht in Ihrem Bereich %1. Haben Sie nur die Maxima verglichen? Legen Sie die Kurve auch auf den langen Abfall von 140 bis 190 nm.</source>
-        <translation>Not consistent: the model star&apos;s temperature does not lie within your range %1. Did you only compare the maxima? Lay the curve onto the long slope from 140 to 190 nm as well.</translation>
+        <translation>Not consistent: the model star&apos;s temperature does not lie within your range %1. Did you only compare the maxima? Fit the curve to the long slope from 140 to 190 nm as well.</translation>
     </message>
 </context>
 <context>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>Der Zoom „%1“ ist keine ganze Zahl von %2 bis %3.</source>
-        <translation>The zoom “%1” is not a whole number from %2 to %3.</translation>
+        <translation>The zoom “%1” is not a whole number between %2 and %3.</translation>
     </message>
     <message>
         <source>Datei</source>
@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>Festgehaltene Vergleichskurve der Temperatur K, wahlweise mit eigenem Zoom Z; bis zu %1-mal.</source>
-        <translation>A pinned comparison curve of temperature K, optionally with a zoom Z of its own; up to %1 times.</translation>
+        <translation>A pinned comparison curve of temperature K, optionally with its own zoom Z; up to %1 times.</translation>
     </message>
     <message>
         <source>K[@Z]</source>
@@ -182,7 +182,7 @@
     </message>
     <message>
         <source>Die Option --%1 gilt nur zusammen mit --export.</source>
-        <translation>The option --%1 only works together with --export.</translation>
+        <translation>The option --%1 can only be used with --export.</translation>
     </message>
     <message>
         <source>Die Datei „%1“ muss auf .png oder .pdf enden.</source>
@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>Erwartet wird K oder K@Z.</source>
-        <translation>K or K@Z is expected.</translation>
+        <translation>Expected K or K@Z.</translation>
     </message>
     <message>
         <source>Vergleichskurve „%1“: %2</source>
@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>Ohne Optionen öffnet sich das Fenster. Mit --export schreibt das Programm das Bild des Diagramms in eine Datei, ohne Fenster und ohne Bildschirm.</source>
-        <translation>Without options the window opens. With --export the program writes the picture of the chart to a file, without a window and without a screen.</translation>
+        <translation>Without options, the program opens its window. With --export, it writes the picture of the chart to a file, without a window or a display.</translation>
     </message>
     <message>
         <source>Optionen:</source>
@@ -361,27 +361,27 @@
     <name>ResultActions</name>
     <message>
         <source>Bild kopieren</source>
-        <translation>Copy picture</translation>
+        <translation>Copy Picture</translation>
     </message>
     <message>
         <source>Bild speichern …</source>
-        <translation>Save picture …</translation>
+        <translation>Save Picture…</translation>
     </message>
     <message>
         <source>Ergebnis prüfen …</source>
-        <translation>Check the result …</translation>
+        <translation>Check Result…</translation>
     </message>
     <message>
         <source>Drucken …</source>
-        <translation>Print …</translation>
+        <translation>Print…</translation>
     </message>
     <message>
         <source>Bild speichern</source>
-        <translation>Save picture</translation>
+        <translation>Save Picture</translation>
     </message>
     <message>
         <source>PNG-Bild (*.png)</source>
-        <translation>PNG picture (*.png)</translation>
+        <translation>PNG image (*.png)</translation>
     </message>
     <message>
         <source>PDF-Dokument (*.pdf)</source>
@@ -400,7 +400,7 @@
     <name>ResultPicture</name>
     <message>
         <source>Tavelin – UV-Spektrum</source>
-        <translation>Tavelin – UV spectrum</translation>
+        <translation>Tavelin – UV Spectrum</translation>
     </message>
     <message>
         <source>Planck-Kurve %1</source>
@@ -417,7 +417,7 @@
     <message>
         <source>dd.MM.yyyy</source>
         <extracomment>The date in the caption of a saved or printed chart, as QDate::toString writes it.</extracomment>
-        <translation>d MMMM yyyy</translation>
+        <translation>MMMM d, yyyy</translation>
     </message>
     <message>
         <source>Vergleich:</source>
@@ -520,7 +520,7 @@
     </message>
     <message>
         <source>zum Programm</source>
-        <translation>To the program</translation>
+        <translation>Go to the Program</translation>
     </message>
     <message>
         <source>Unbekannter Fehler</source>

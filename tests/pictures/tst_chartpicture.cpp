@@ -64,8 +64,10 @@ class TestChartPicture : public QObject
 
 private slots:
     void initTestCase();
-    void testChartHasTheChartAreasSizeAndNoColour();
-    void testAxisLineIsTwoBlackRowsAcrossTheWidth();
+    void testChartHasItsSizeAndNoColour_data();
+    void testChartHasItsSizeAndNoColour();
+    void testAxisLineIsBlackAcrossTheWidth_data();
+    void testAxisLineIsBlackAcrossTheWidth();
     void testTickLiesOnTheCurveScale_data();
     void testTickLiesOnTheCurveScale();
     void testCornerUnderTheTitleLabelIsBlank();
@@ -74,10 +76,6 @@ private slots:
     void testShortPieceRisesSteeplyToTheHighestPoint();
     void testLongPieceHasItsBroadMaximumNear130nm();
 
-    void testDoubledChartHasTwiceTheSizeAndNoColour();
-    void testDoubledAxisLineIsFourBlackRowsAcrossTheWidth();
-    void testDoubledTickLiesOnTheDoubledColumn_data();
-    void testDoubledTickLiesOnTheDoubledColumn();
     void testDoubledStepLineStandsOnTwiceTheRows_data();
     void testDoubledStepLineStandsOnTwiceTheRows();
     void testDoubledLetteringHasTwiceTheSize_data();
@@ -90,6 +88,10 @@ private:
     {
         return static_cast<int>(std::lround(CurveMapping::exactColumn(wavelength)));
     }
+
+    // The picture of a device pixel ratio, as loaded and in 8-bit grey.
+    const QImage &original(int ratio) const { return ratio == 1 ? m_original : m_doubledOriginal; }
+    const QImage &picture(int ratio) const { return ratio == 1 ? m_chart : m_doubled; }
 
     QImage m_original;
     QImage m_chart; // 8-bit grey
@@ -105,58 +107,115 @@ void TestChartPicture::initTestCase()
     m_doubled = m_doubledOriginal.convertToFormat(QImage::Format_Grayscale8);
 }
 
-void TestChartPicture::testChartHasTheChartAreasSizeAndNoColour()
+void TestChartPicture::testChartHasItsSizeAndNoColour_data()
 {
-    QCOMPARE(m_original.size(), QSize(CurveMapping::Width, CurveMapping::Height));
-    QVERIFY(m_original.allGray());
+    QTest::addColumn<int>("ratio");
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("ratio 1") << 1 << QSize(980, 580);
+    QTest::newRow("ratio 2") << 2 << QSize(1960, 1160);
 }
 
-void TestChartPicture::testAxisLineIsTwoBlackRowsAcrossTheWidth()
+void TestChartPicture::testChartHasItsSizeAndNoColour()
 {
-    for (int x = 0; x < CurveMapping::Width; ++x) {
-        QVERIFY2(grey(x, CurveMapping::AxisRow) < 32 && grey(x, CurveMapping::AxisRow + 1) < 32,
-                 qPrintable(QString::number(x)));
-        // Nothing reaches below the ticks, which end in row 546.
-        QVERIFY2(grey(x, 547) == 255, qPrintable(QString::number(x)));
+    QFETCH(int, ratio);
+    QFETCH(QSize, size);
+
+    QCOMPARE(original(ratio).size(), size);
+    QVERIFY(original(ratio).allGray());
+}
+
+void TestChartPicture::testAxisLineIsBlackAcrossTheWidth_data()
+{
+    QTest::addColumn<int>("ratio");
+    QTest::addColumn<int>("firstRow");
+    QTest::addColumn<int>("lastRow");
+    QTest::addColumn<int>("blankRow"); // the first below the ticks
+
+    QTest::newRow("ratio 1, two rows") << 1 << 542 << 543 << 547;
+    QTest::newRow("ratio 2, four rows") << 2 << 1084 << 1087 << 1094;
+}
+
+void TestChartPicture::testAxisLineIsBlackAcrossTheWidth()
+{
+    QFETCH(int, ratio);
+    QFETCH(int, firstRow);
+    QFETCH(int, lastRow);
+    QFETCH(int, blankRow);
+
+    const QImage &chart = picture(ratio);
+    for (int x = 0; x < chart.width(); ++x) {
+        for (int y = firstRow; y <= lastRow; ++y)
+            QVERIFY2(::grey(chart, x, y) < 32, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+        // Nothing reaches below the ticks.
+        QVERIFY2(::grey(chart, x, blankRow) == 255, qPrintable(QString::number(x)));
     }
 }
 
 void TestChartPicture::testTickLiesOnTheCurveScale_data()
 {
+    QTest::addColumn<int>("ratio");
     QTest::addColumn<int>("wavelength");
+    // The ink's centre in device pixels: r (c + 1/2) - 1/2 for the column c of
+    // the chart's own scale, since a tick is centred on c + 1/2 in painter
+    // coordinates.
+    QTest::addColumn<double>("centre");
     QTest::addColumn<int>("topRow");
-    QTest::addColumn<int>("bottomRow"); // the axis line's 543 where the tick stops at it
+    QTest::addColumn<int>("bottomRow"); // the axis line's last row where the tick stops at it
 
-    for (int wavelength = 100; wavelength <= 185; wavelength += 5) {
-        const bool major = wavelength % 20 == 0;
-        const int bottom = major ? 546 : wavelength <= 155 ? 544 : 543;
-        QTest::addRow("%d nm", wavelength) << wavelength << (major ? 533 : 538) << bottom;
+    struct Tick
+    {
+        int wavelength;
+        double column; // CurveMapping::exactColumn
+        int topRow;    // in chart pixels
+        int bottomRow;
+    };
+    // Long ticks every 20 nm reach below the axis to row 546, short ones
+    // between them to row 544 up to 155 nm and stop at the axis beyond.
+    const Tick ticks[] = {
+        {100, 103.25, 533, 546}, {105, 152.0625, 538, 544}, {110, 200.875, 538, 544}, {115, 249.6875, 538, 544},
+        {120, 298.5, 533, 546},  {125, 347.3125, 538, 544}, {130, 396.125, 538, 544}, {135, 444.9375, 538, 544},
+        {140, 493.75, 533, 546}, {145, 542.5625, 538, 544}, {150, 591.375, 538, 544}, {155, 640.1875, 538, 544},
+        {160, 689.0, 533, 546},  {165, 737.8125, 538, 543}, {170, 786.625, 538, 543}, {175, 835.4375, 538, 543},
+        {180, 884.25, 533, 546}, {185, 933.0625, 538, 543},
+    };
+    for (int ratio : {1, 2}) {
+        for (const Tick &tick : ticks) {
+            QTest::addRow("%d nm, ratio %d", tick.wavelength, ratio)
+                << ratio << tick.wavelength << ratio * (tick.column + 0.5) - 0.5 << ratio * tick.topRow
+                << ratio * (tick.bottomRow + 1) - 1;
+        }
     }
 }
 
 void TestChartPicture::testTickLiesOnTheCurveScale()
 {
+    QFETCH(int, ratio);
     QFETCH(int, wavelength);
+    QFETCH(double, centre);
     QFETCH(int, topRow);
     QFETCH(int, bottomRow);
 
+    const QImage &chart = picture(ratio);
     // Below the axis line only the ticks are drawn; above it the walls of
     // the Lyman alpha trough come down next to the 120 nm tick.
-    const int row = bottomRow > CurveMapping::AxisRow + 1 ? bottomRow : 539;
-    const double exact = CurveMapping::exactColumn(wavelength);
-    const int near = columnOf(wavelength);
-    int darkest = near;
-    for (int x = near - 3; x <= near + 3; ++x) {
-        if (grey(x, row) < grey(darkest, row))
-            darkest = x;
-    }
-    const double centre = inkCentre(m_chart, near, row);
-    QVERIFY2(std::abs(centre - exact) <= 0.5, qPrintable(QStringLiteral("centre %1, scale %2").arg(centre).arg(exact)));
+    const int axisBottom = ratio * (CurveMapping::AxisRow + 2) - 1;
+    const int row = bottomRow > axisBottom ? bottomRow : ratio * 539;
+    const int near = static_cast<int>(std::lround(centre));
+    const double measured = inkCentre(chart, near, row);
+    // Half a chart pixel, or a quarter in the finer picture.
+    QVERIFY2(std::abs(measured - centre) <= 0.5 / ratio,
+             qPrintable(QStringLiteral("%1 nm: centre %2, expected %3").arg(wavelength).arg(measured).arg(centre)));
 
-    for (int y = topRow; y <= bottomRow; ++y)
-        QVERIFY2(grey(darkest, y) < 128, qPrintable(QStringLiteral("row %1").arg(y)));
-    QVERIFY(grey(darkest, topRow - 1) > 192);
-    QVERIFY(grey(darkest, bottomRow + 1) > 192);
+    // Two chart pixels wide, so the device columns nearest the centre, one at
+    // ratio 1 and two at ratio 2, are fully inked from the top row down to
+    // the bottom row and blank beyond.
+    for (int x = near - ratio + 1; x <= near; ++x) {
+        for (int y = topRow; y <= bottomRow; ++y)
+            QVERIFY2(::grey(chart, x, y) < 128, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+        QVERIFY(::grey(chart, x, topRow - 1) > 192);
+        QVERIFY(::grey(chart, x, bottomRow + 1) > 192);
+    }
 }
 
 void TestChartPicture::testCornerUnderTheTitleLabelIsBlank()
@@ -234,73 +293,6 @@ void TestChartPicture::testLongPieceHasItsBroadMaximumNear130nm()
     // The slow fall to the right edge.
     const int edgeRow = traceRow(CurveMapping::Width - 1);
     QVERIFY2(edgeRow > bestRow + 50 && edgeRow < 480, qPrintable(QString::number(edgeRow)));
-}
-
-void TestChartPicture::testDoubledChartHasTwiceTheSizeAndNoColour()
-{
-    QCOMPARE(m_doubledOriginal.size(), QSize(1960, 1160));
-    QVERIFY(m_doubledOriginal.allGray());
-}
-
-void TestChartPicture::testDoubledAxisLineIsFourBlackRowsAcrossTheWidth()
-{
-    for (int x = 0; x < 1960; ++x) {
-        for (int y = 1084; y <= 1087; ++y)
-            QVERIFY2(::grey(m_doubled, x, y) < 32, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
-        // Nothing reaches below the ticks, which end in row 1093.
-        QVERIFY2(::grey(m_doubled, x, 1094) == 255, qPrintable(QString::number(x)));
-    }
-}
-
-void TestChartPicture::testDoubledTickLiesOnTheDoubledColumn_data()
-{
-    QTest::addColumn<int>("wavelength");
-    QTest::addColumn<double>("centre"); // 2c + 0.5 for the column c of the chart's own scale
-    QTest::addColumn<int>("topRow");
-    QTest::addColumn<int>("bottomRow"); // the axis line's 1087 where the tick stops at it
-
-    QTest::newRow("100 nm") << 100 << 207.000 << 1066 << 1093;
-    QTest::newRow("105 nm") << 105 << 304.625 << 1076 << 1089;
-    QTest::newRow("110 nm") << 110 << 402.250 << 1076 << 1089;
-    QTest::newRow("115 nm") << 115 << 499.875 << 1076 << 1089;
-    QTest::newRow("120 nm") << 120 << 597.500 << 1066 << 1093;
-    QTest::newRow("125 nm") << 125 << 695.125 << 1076 << 1089;
-    QTest::newRow("130 nm") << 130 << 792.750 << 1076 << 1089;
-    QTest::newRow("135 nm") << 135 << 890.375 << 1076 << 1089;
-    QTest::newRow("140 nm") << 140 << 988.000 << 1066 << 1093;
-    QTest::newRow("145 nm") << 145 << 1085.625 << 1076 << 1089;
-    QTest::newRow("150 nm") << 150 << 1183.250 << 1076 << 1089;
-    QTest::newRow("155 nm") << 155 << 1280.875 << 1076 << 1089;
-    QTest::newRow("160 nm") << 160 << 1378.500 << 1066 << 1093;
-    QTest::newRow("165 nm") << 165 << 1476.125 << 1076 << 1087;
-    QTest::newRow("170 nm") << 170 << 1573.750 << 1076 << 1087;
-    QTest::newRow("175 nm") << 175 << 1671.375 << 1076 << 1087;
-    QTest::newRow("180 nm") << 180 << 1769.000 << 1066 << 1093;
-    QTest::newRow("185 nm") << 185 << 1866.625 << 1076 << 1087;
-}
-
-void TestChartPicture::testDoubledTickLiesOnTheDoubledColumn()
-{
-    QFETCH(int, wavelength);
-    QFETCH(double, centre);
-    QFETCH(int, topRow);
-    QFETCH(int, bottomRow);
-
-    // Measured where only the tick is drawn, as in the chart's own size.
-    const int row = bottomRow > 1087 ? bottomRow : 1078;
-    const int near = static_cast<int>(std::lround(centre));
-    const double measured = inkCentre(m_doubled, near, row);
-    QVERIFY2(std::abs(measured - centre) <= 0.25,
-             qPrintable(QStringLiteral("%1 nm: centre %2, expected %3").arg(wavelength).arg(measured).arg(centre)));
-
-    // Four device pixels wide, so the two nearest the centre are fully inked
-    // from the top row down to the bottom row.
-    for (int x : {near - 1, near}) {
-        for (int y = topRow; y <= bottomRow; ++y)
-            QVERIFY2(::grey(m_doubled, x, y) < 128, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
-        QVERIFY(::grey(m_doubled, x, topRow - 1) > 192);
-        QVERIFY(::grey(m_doubled, x, bottomRow + 1) > 192);
-    }
 }
 
 void TestChartPicture::testDoubledStepLineStandsOnTwiceTheRows_data()

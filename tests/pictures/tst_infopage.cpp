@@ -1,9 +1,13 @@
+#include "commandline.h"
 #include "infopage.h"
 #include "infopageview.h"
+#include "language.h"
+#include "modelstar.h"
 #include "spokentext.h"
 #include "tform1.h"
 
 #include <QAccessible>
+#include <QFile>
 #include <QFontInfo>
 #include <QLocale>
 #include <QRegularExpression>
@@ -14,7 +18,6 @@
 
 #include <memory>
 
-enum class Language { German, English };
 Q_DECLARE_METATYPE(Language)
 
 namespace {
@@ -36,9 +39,31 @@ QString asRead(QString text)
     return text.remove(QChar::SoftHyphen).replace(QChar::Nbsp, QLatin1Char(' '));
 }
 
+// The page's text as the window shows it, in one line.
+QString pageText(Language language)
+{
+    const auto form = windowIn(language);
+    return asRead(form->Image2->document()->toPlainText()).simplified();
+}
+
 QString spokenText(QAccessibleInterface *page)
 {
     return page->textInterface()->text(0, page->textInterface()->characterCount());
+}
+
+// A file the program installs, as it stands in the sources.
+QString installedText(const char *path)
+{
+    QFile file(QStringLiteral(TAVELIN_SOURCE_DIR "/") + QLatin1String(path));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QString helpText(Language language)
+{
+    ProgramLanguage::install(language);
+    const QString text = CommandLine::parse({QStringLiteral("tavelin"), QStringLiteral("--help")}).helpText;
+    ProgramLanguage::install(Language::German);
+    return text;
 }
 
 const QString GermanTitle = QStringLiteral("Das UV-Spektrum von Tavelin und die Planck’sche Strahlungskurve");
@@ -55,8 +80,14 @@ class TestInfoPage : public QObject
 private slots:
     void testPageStatesTheLessonsFacts_data();
     void testPageStatesTheLessonsFacts();
+    void testPageTeachesTheStepsInOrder_data();
+    void testPageTeachesTheStepsInOrder();
+    void testPageLeavesOutWhatWouldMislead_data();
+    void testPageLeavesOutWhatWouldMislead();
     void testPageLeavesTheTemperatureToFind_data();
     void testPageLeavesTheTemperatureToFind();
+    void testInstalledTextsLeaveTheTemperatureToFind_data();
+    void testInstalledTextsLeaveTheTemperatureToFind();
     void testPageFitsInsideItsFocusMarkWithoutScrolling_data();
     void testPageFitsInsideItsFocusMarkWithoutScrolling();
     void testTitleIsACentredBoldHeadingInLiberationSans_data();
@@ -94,63 +125,98 @@ void TestInfoPage::testPageStatesTheLessonsFacts_data()
     QTest::addColumn<QString>("phrase");
 
     const Language de = Language::German;
-    QTest::newRow("de Lyman alpha") << de << "121,6 nm (Lyman-α)";
-    QTest::newRow("de Lyman beta") << de << "102,6 nm (Lyman-β)";
-    QTest::newRow("de Lyman gamma") << de << "97,3 nm (Lyman-γ)";
+    QTest::newRow("de Lyman lines in the chart's order")
+        << de << "Wasserstoffs2 bei 97,3 nm, 102,6 nm und 121,6 nm (Lyman-γ, -β und -α)";
     QTest::newRow("de series limit explained") << de << "Seriengrenze bei 91,2 nm, der kürzesten Wellenlänge";
-    QTest::newRow("de atmosphere below 300 nm") << de
-                                                << "verschluckt UV-Licht unter etwa 300 nm (Ozon, unter 200 nm "
-                                                   "auch Sauerstoff und Stickstoff)";
-    QTest::newRow("de space telescope") << de << "Spektroskopie braucht ein Weltraumteleskop";
+    QTest::newRow("de atmosphere: ozone below 300 nm") << de << "verschluckt UV-Licht unter etwa 300 nm (Ozon;";
+    QTest::newRow("de atmosphere: molecular oxygen below 200 nm")
+        << de << "unter 200 nm auch molekularer Sauerstoff in den Schumann-Runge-Banden;";
+    QTest::newRow("de atmosphere: nitrogen only below 100 nm") << de << "unter 100 nm auch Stickstoff)";
+    QTest::newRow("de observed from space") << de << "Tavelins UV-Spektrum lässt sich nur aus dem Weltraum beobachten";
     QTest::newRow("de one model spectrum") << de << "keine Messung, sondern ein berechnetes Modellspektrum";
     QTest::newRow("de continuum explained") << de << "Kontinuum (die glatte Strahlung ohne Linien)";
     QTest::newRow("de data ranges") << de << "von etwa 93 bis 110 nm und von 115 nm bis über den Rand des Diagramms";
-    QTest::newRow("de pieces scaled apart") << de << "unabhängig skaliert, ihre Höhen sind nicht vergleichbar";
-    QTest::newRow("de maxima first, on the long piece")
+    QTest::newRow("de pieces scaled apart") << de << "unabhängig skaliert; ihre Höhen sind nicht vergleichbar";
+    QTest::newRow("de maxima first, the naive answer")
         << de
-        << "passen Sie sie an das lange Stück an: Verschieben Sie sie mit dem Regler Temperatur nach links "
-           "oder rechts, bis die Maxima übereinstimmen";
-    QTest::newRow("de zoom scroll bar") << de << "Der Regler y-Achsen-Zoom verändert ihre Höhe";
-    QTest::newRow("de slope check") << de << "fast linienfreien Abfall von 140 bis 190 nm und vergleichen Sie";
-    QTest::newRow("de why they differ")
-        << de << "Flügel der Lyman-α-Linie die kurzwellige Seite absenkt und so das sichtbare Maximum";
+        << "Verschieben Sie sie mit dem Regler Temperatur, bis die Maxima übereinstimmen; der Regler y-Achsen-Zoom "
+           "verändert ihre Höhe. Das ist die naheliegende Antwort.";
+    QTest::newRow("de slope with the height fitted again")
+        << de
+        << "Legen Sie die Kurve auf den langen, fast linienfreien Abfall von 140 bis 190 nm und passen Sie bei "
+           "jeder Temperatur die Höhe neu an.";
+    QTest::newRow("de the slope gives the temperature") << de << "Der Abfall gibt die Temperatur.";
+    QTest::newRow("de Wien's law with a rounded constant") << de << "λmax ≈ 2,898 · 10⁶ nm·K / T";
+    QTest::newRow("de Wien's law for 10 000 K") << de << "(10 000 K: etwa 290 nm)";
+    QTest::newRow("de cross-check on the slope's curve") << de << "Wo liegt es für Ihre Kurve vom Abfall?";
+    QTest::newRow("de why the answers differ")
+        << de
+        << "Verborgen im Tal der Lyman-α-Linie, deren breiter Flügel die kurzwellige Seite senkt: Das scheinbare "
+           "Maximum liegt bei längeren Wellenlängen, die Antworten weichen voneinander ab.";
+    QTest::newRow("de uncertainty from two pinned curves")
+        << de
+        << "Halten Sie die wärmste und die kühlste Kurve, die am Abfall noch im Rauschen liegen, mit Kurve "
+           "festhalten (rechte Maustaste) fest: T ist ihre Mitte, ΔT ihre halbe Differenz.";
     QTest::newRow("de limits: colour temperature")
         << de
         << "Grenzen: Die Atmosphäre eines Weißen Zwergs ist kein Schwarzer Körper; die Anpassung ergibt "
            "eine Farbtemperatur";
-    QTest::newRow("de limits: temperature and height") << de << "passt auch eine andere Temperatur mit anderer Höhe";
-    QTest::newRow("de limits: model atmospheres") << de << "Modellatmosphären an die Linienprofile";
-    QTest::newRow("de Wien's law with the program's constant") << de << "λmax = 2 897 800 nm·K / T";
+    QTest::newRow("de limits: the slope decides to 1 000 K")
+        << de
+        << "Am Abfall legt das Auge die Temperatur auf etwa ±1 000 K fest: So weit verschoben, weicht die neu "
+           "angepasste Kurve um 3 bis 5 Pixel ab, bei 2,3 Pixel Rauschen.";
+    QTest::newRow("de limits: model atmospheres") << de << "vergleichen die Linienprofile mit Modellatmosphären";
     QTest::newRow("de Planck's paper")
         << de
         << "M. Planck: Ueber das Gesetz der Energieverteilung im Normalspectrum. Annalen der Physik 309 "
            "(1901) 553–563.";
-    QTest::newRow("de Lyman's paper")
+    QTest::newRow("de Lyman's paper, with Lyman-alpha alone")
         << de
         << "T. Lyman: The spectrum of hydrogen in the region of extremely short wave-length. Astrophysical "
-           "Journal 23 (1906) 181–210.";
+           "Journal 23 (1906) 181–210 (Lyman-α; weitere Linien folgten bis 1914).";
 
     const Language en = Language::English;
-    QTest::newRow("en Lyman lines") << en << "Lyman-α at 121.6 nm, Lyman-β at 102.6 nm and Lyman-γ at 97.3 nm";
+    QTest::newRow("en Lyman lines in the chart's order")
+        << en << "series2 of hydrogen at 97.3 nm, 102.6 nm and 121.6 nm (Lyman-γ, -β and -α)";
+    QTest::newRow("en lines depart from a black body") << en << "make it depart from a black-body curve";
     QTest::newRow("en series limit explained") << en << "series limit at 91.2 nm, the shortest wavelength";
-    QTest::newRow("en atmosphere below 300 nm")
-        << en << "absorbs UV light below about 300 nm (ozone, below 200 nm also oxygen and nitrogen)";
-    QTest::newRow("en space telescope") << en << "spectroscopy needs a space telescope";
+    QTest::newRow("en atmosphere: ozone below 300 nm") << en << "absorbs UV light below about 300 nm (ozone;";
+    QTest::newRow("en atmosphere: molecular oxygen below 200 nm")
+        << en << "below 200 nm also molecular oxygen, in the Schumann–Runge bands;";
+    QTest::newRow("en atmosphere: nitrogen only below 100 nm") << en << "below 100 nm also nitrogen)";
+    QTest::newRow("en observed from space") << en << "Tavelin’s UV spectrum can only be observed from space";
     QTest::newRow("en data ranges") << en << "from about 93 to 110 nm and from 115 nm to beyond the edge of the chart";
     QTest::newRow("en pieces scaled apart") << en << "scaled independently; their heights cannot be compared";
-    QTest::newRow("en maxima first, on the long piece")
+    QTest::newRow("en maxima first, the naive answer")
         << en
-        << "fit it to the long piece: move it left or right with the Temperature scroll bar until the maxima "
-           "coincide";
-    QTest::newRow("en slope check") << en << "almost line-free slope from 140 to 190 nm and compare";
-    QTest::newRow("en why they differ")
-        << en << "wing of the Lyman-α line lowers the short-wavelength side and so shifts the visible maximum";
+        << "Move it with the Temperature scroll bar until the maxima coincide; the y-axis zoom scroll bar changes "
+           "its height. This is the obvious answer.";
+    QTest::newRow("en slope with the height fitted again")
+        << en
+        << "Fit the curve to the long, almost line-free slope from 140 to 190 nm, readjusting its height at "
+           "every temperature.";
+    QTest::newRow("en the slope gives the temperature") << en << "The slope gives the temperature.";
+    QTest::newRow("en Wien's law with a rounded constant") << en << "λmax ≈ 2.898 × 10⁶ nm·K / T";
+    QTest::newRow("en Wien's law for 10,000 K") << en << "(10,000 K: about 290 nm)";
+    QTest::newRow("en cross-check on the slope's curve") << en << "Where does it lie for your curve on the slope?";
+    QTest::newRow("en why the answers differ")
+        << en
+        << "Hidden in the Lyman-α trough, whose broad wing lowers the short-wavelength side: the apparent maximum "
+           "lies at longer wavelengths, and the two answers differ.";
+    QTest::newRow("en uncertainty from two pinned curves")
+        << en
+        << "With Pin Curve (right mouse button), pin the hottest and the coolest curves that still lie within the "
+           "noise on the slope: T is their midpoint, ΔT half their difference.";
     QTest::newRow("en limits")
-        << en << "Limits: A white dwarf’s atmosphere is not a black body; the fit gives a colour temperature";
-    QTest::newRow("en limits: model atmospheres") << en << "model atmospheres to the line profiles";
-    QTest::newRow("en Wien's law with the program's constant") << en << "λmax = 2 897 800 nm·K / T";
+        << en << "Limits: A white dwarf’s atmosphere is not a black body; the fit gives a color temperature";
+    QTest::newRow("en limits: the slope decides to 1,000 K")
+        << en
+        << "On the slope the eye can judge the temperature to about ±1,000 K: shifted that far, with its height "
+           "fitted again, the curve moves by 3 to 5 pixels, against 2.3 pixels of noise.";
+    QTest::newRow("en limits: model atmospheres") << en << "Astronomers fit model atmospheres to the line profiles";
     QTest::newRow("en Planck's paper") << en << "Annalen der Physik 309 (1901) 553–563.";
-    QTest::newRow("en Lyman's paper") << en << "Astrophysical Journal 23 (1906) 181–210.";
+    QTest::newRow("en Lyman's paper, with Lyman-alpha alone")
+        << en << "Astrophysical Journal 23 (1906) 181–210 (Lyman-α; the other lines followed by 1914).";
 }
 
 void TestInfoPage::testPageStatesTheLessonsFacts()
@@ -158,9 +224,78 @@ void TestInfoPage::testPageStatesTheLessonsFacts()
     QFETCH(Language, language);
     QFETCH(QString, phrase);
 
-    const auto form = windowIn(language);
-    const QString page = asRead(form->Image2->document()->toPlainText()).simplified();
-    QVERIFY2(page.contains(phrase), qPrintable(phrase));
+    QVERIFY2(pageText(language).contains(phrase), qPrintable(phrase));
+}
+
+void TestInfoPage::testPageTeachesTheStepsInOrder_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QStringList>("steps");
+
+    // The naive answer first, then the slope that gives the temperature, then
+    // why the two differ, and last how sure the answer is.
+    QTest::newRow("German") << Language::German
+                            << QStringList{"bis die Maxima übereinstimmen",
+                                           "Das ist die naheliegende Antwort",
+                                           "Abfall von 140 bis 190 nm",
+                                           "die Höhe neu an",
+                                           "Der Abfall gibt die Temperatur",
+                                           "Wien’schen Verschiebungsgesetz",
+                                           "Verborgen im Tal der Lyman-α-Linie",
+                                           "Kurve festhalten",
+                                           "ΔT ihre halbe Differenz"};
+    QTest::newRow("English") << Language::English
+                             << QStringList{"until the maxima coincide",       "This is the obvious answer",
+                                            "slope from 140 to 190 nm",        "readjusting its height",
+                                            "The slope gives the temperature", "Wien’s displacement law",
+                                            "Hidden in the Lyman-α trough",    "Pin Curve",
+                                            "ΔT half their difference"};
+}
+
+void TestInfoPage::testPageTeachesTheStepsInOrder()
+{
+    QFETCH(Language, language);
+    QFETCH(QStringList, steps);
+
+    const QString page = pageText(language);
+    qsizetype last = -1;
+    for (const QString &step : steps) {
+        const qsizetype at = page.indexOf(step);
+        QVERIFY2(at > last, qPrintable(step));
+        last = at;
+    }
+}
+
+void TestInfoPage::testPageLeavesOutWhatWouldMislead_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("phrase");
+
+    const Language de = Language::German;
+    // Nitrogen absorbs only below about 100 nm.
+    QTest::newRow("de nitrogen with oxygen below 200 nm") << de << "Sauerstoff und Stickstoff";
+    // The temperature of the apparent maximum is the naive answer.
+    QTest::newRow("de cross-check back to the maxima") << de << "Welche Temperatur gehört zu Ihrem Maximum";
+    QTest::newRow("de the slope as a mere check") << de << "Die Probe";
+    QTest::newRow("de visible, as in visible light") << de << "sichtbare Maximum";
+    QTest::newRow("de the program's Wien constant") << de << "2 897 800";
+
+    const Language en = Language::English;
+    QTest::newRow("en nitrogen with oxygen below 200 nm") << en << "oxygen and nitrogen";
+    QTest::newRow("en cross-check back to the maxima") << en << "belongs to your maximum";
+    QTest::newRow("en the slope as a mere check") << en << "slope check";
+    QTest::newRow("en visible, as in visible light") << en << "visible maximum";
+    QTest::newRow("en the program's Wien constant") << en << "2 897 800";
+    QTest::newRow("en German number grouping") << en << "10 000";
+    QTest::newRow("en British spelling") << en << "colour";
+}
+
+void TestInfoPage::testPageLeavesOutWhatWouldMislead()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, phrase);
+
+    QVERIFY2(!pageText(language).contains(phrase), qPrintable(phrase));
 }
 
 void TestInfoPage::testPageLeavesTheTemperatureToFind_data()
@@ -172,14 +307,47 @@ void TestInfoPage::testPageLeavesTheTemperatureToFind()
 {
     QFETCH(Language, language);
 
-    // Finding the model star's temperature is the exercise.
+    // Finding the model star's temperature is the exercise; its curve's Wien
+    // maximum would give it away in one division.
     const auto form = windowIn(language);
     const QString page = asRead(form->Image2->document()->toPlainText());
     const QStringList spellings
         = {QStringLiteral("25000"),  QStringLiteral("25 000"),      QStringLiteral("25.000"),
-           QStringLiteral("25,000"), QStringLiteral("25\u2009000"), QStringLiteral("25\u202f000")};
+           QStringLiteral("25,000"), QStringLiteral("25\u2009000"), QStringLiteral("25\u202f000"),
+           QStringLiteral("115,9"),  QStringLiteral("115.9"),       QStringLiteral("116 nm"),
+           QStringLiteral("116,0"),  QStringLiteral("116.0")};
     for (const QString &written : spellings)
         QVERIFY2(!page.contains(written), qPrintable(written));
+}
+
+void TestInfoPage::testInstalledTextsLeaveTheTemperatureToFind_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("manual page") << installedText("packaging/tavelin.1");
+    QTest::newRow("metainfo") << installedText("packaging/org.tavelin.Spektrum.metainfo.xml");
+    QTest::newRow("desktop entry") << installedText("packaging/org.tavelin.Spektrum.desktop");
+    QTest::newRow("package description") << installedText("packaging/debian.cmake");
+    QTest::newRow("German help") << helpText(Language::German);
+    QTest::newRow("English help") << helpText(Language::English);
+}
+
+void TestInfoPage::testInstalledTextsLeaveTheTemperatureToFind()
+{
+    QFETCH(QString, text);
+
+    // What a student can read without the program running, an example
+    // included, must not hand over the answer either.
+    QVERIFY(!text.isEmpty());
+    const int kelvin = int(ModelStar::Temperature);
+    const QString thousands = QString::number(kelvin / 1000);
+    const QString rest = QStringLiteral("%1").arg(kelvin % 1000, 3, 10, QLatin1Char('0'));
+    // Grouped as German, English or groff writes it, or not at all.
+    const QStringList separators{"", " ", ",", ".", "\\ ", "\u00a0", "\u2009", "\u202f"};
+    for (const QString &separator : separators) {
+        const QString written = thousands + separator + rest;
+        QVERIFY2(!text.contains(written), qPrintable(written));
+    }
 }
 
 void TestInfoPage::testPageFitsInsideItsFocusMarkWithoutScrolling_data()
@@ -270,22 +438,22 @@ void TestInfoPage::testScreenReaderGetsWordsNotLayoutCharacters_data()
 
     const Language de = Language::German;
     QTest::newRow("de mark in the text") << de << "Strahlungsgesetz (Fußnote 1), geschwächt";
-    QTest::newRow("de mark after a word") << de << "Wasserstoffs (Fußnote 2) bei 121,6 nm";
+    QTest::newRow("de mark after a word") << de << "Wasserstoffs (Fußnote 2) bei 97,3 nm";
     QTest::newRow("de first note") << de << "\nFußnote 1: M. Planck: Ueber das Gesetz";
     QTest::newRow("de second note") << de << "\nFußnote 2: T. Lyman: The spectrum";
-    QTest::newRow("de notes right after the text") << de << "Ihrem Maximum?\nFußnote 1:";
+    QTest::newRow("de notes right after the text") << de << "ihre halbe Differenz.\nFußnote 1:";
     QTest::newRow("de hyphenated word whole") << de << "lichtschwache Begleiter";
-    QTest::newRow("de subscript set off") << de << "λ max = 2 897 800 nm·K / T.";
+    QTest::newRow("de subscript set off") << de << "λ max ≈ 2,898 · 10⁶ nm·K / T\n";
     QTest::newRow("de columns in reading order")
-        << de << "die Linienprofile an.\nDie starken Absorptionslinien der Lyman-Serie";
+        << de << "mit Modellatmosphären.\nDie starken Absorptionslinien der Lyman-Serie";
 
     const Language en = Language::English;
-    QTest::newRow("en mark in the text") << en << "Planck’s radiation law (footnote 1), weakened";
+    QTest::newRow("en mark in the text") << en << "Planck’s radiation law (footnote 1), dimmed";
     QTest::newRow("en mark after a word") << en << "Lyman series (footnote 2) of hydrogen";
     QTest::newRow("en first note") << en << "\nFootnote 1: M. Planck: Ueber das Gesetz";
     QTest::newRow("en second note") << en << "\nFootnote 2: T. Lyman: The spectrum";
-    QTest::newRow("en notes right after the text") << en << "your maximum?\nFootnote 1:";
-    QTest::newRow("en subscript set off") << en << "λ max = 2 897 800 nm·K / T.";
+    QTest::newRow("en notes right after the text") << en << "half their difference.\nFootnote 1:";
+    QTest::newRow("en subscript set off") << en << "λ max ≈ 2.898 × 10⁶ nm·K / T\n";
     QTest::newRow("en columns in reading order") << en << "to the line profiles.\nThe strong absorption lines";
 }
 

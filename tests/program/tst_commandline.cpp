@@ -1,4 +1,5 @@
 #include "language.h"
+#include "pdfpages.h"
 #include "resultpicture.h"
 #include "smalldisk.h"
 
@@ -58,6 +59,8 @@ private slots:
     void testArguments();
     void testHostileCommandLines_data();
     void testHostileCommandLines();
+    void testExportedPdfIsAnA4PageWithLinesAndText_data();
+    void testExportedPdfIsAnA4PageWithLinesAndText();
 
 private:
     QTemporaryDir m_programFolder;
@@ -638,6 +641,43 @@ void TestCommandLine::testHostileCommandLines()
     const QDir fileFolder = QFileInfo(written).dir();
     for (const QString &name : fileFolder.entryList(QDir::Files | QDir::Hidden))
         QVERIFY2(!name.contains(QLatin1String(".png.")) && !name.contains(QLatin1String(".pdf.")), qPrintable(name));
+}
+
+void TestCommandLine::testExportedPdfIsAnA4PageWithLinesAndText_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("German") << QStringLiteral("de") << QStringLiteral("Tavelin – UV-Spektrum");
+    QTest::newRow("English") << QStringLiteral("en") << QStringLiteral("Tavelin – UV Spectrum");
+}
+
+void TestCommandLine::testExportedPdfIsAnA4PageWithLinesAndText()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("blatt.pdf"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(m_program,
+                  {QStringLiteral("--export"), path, QStringLiteral("--temperature"), QStringLiteral("25000"),
+                   QStringLiteral("--zoom"), QStringLiteral("281"), QStringLiteral("--pin"), QStringLiteral("20000"),
+                   QStringLiteral("--mark"), QStringLiteral("wien,lyman"), QStringLiteral("--language"), language});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
+
+    // The same page as a save or a print from the window: A4 landscape, the
+    // chart as its one picture at twice the screen's resolution, and the
+    // live and the comparison curve as lines, not pixels.
+    QCOMPARE(PdfPages::summary(path),
+             (QStringList{QStringLiteral("pages 1"), QStringLiteral("size 842 x 595 pts (A4)"),
+                          QStringLiteral("title ") + title, QStringLiteral("image 1960 x 1160")}));
+    QCOMPARE(PdfPages::longLines(path, 500), (QStringList{QStringLiteral("#d55e00"), QStringLiteral("#0000ff")}));
 }
 
 QTEST_MAIN(TestCommandLine)

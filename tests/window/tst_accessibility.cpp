@@ -114,7 +114,7 @@ void TestAccessibility::testControlReadsAs_data()
     QTest::newRow("de chart") << de << "PaintBox1" << QAccessible::Chart << "UV-Spektrum von Tavelin" << QString();
     QTest::newRow("en Info") << en << "Button1" << QAccessible::Button << "Info" << QString();
     QTest::newRow("en Quit") << en << "Button2" << QAccessible::Button << "Quit" << QString();
-    QTest::newRow("en To the program") << en << "Button3" << QAccessible::Button << "To the program" << QString();
+    QTest::newRow("en Go to the Program") << en << "Button3" << QAccessible::Button << "Go to the Program" << QString();
     QTest::newRow("en curve switch") << en << "CheckBox1" << QAccessible::CheckBox << "Planck's radiation curve"
                                      << QString();
     QTest::newRow("en temperature slider") << en << "ScrollBar1" << QAccessible::Slider << "Temperature (K)"
@@ -395,8 +395,8 @@ void TestAccessibility::testTextsOfTheControls_data()
                                            "Bild speichern …",
                                            "Drucken …",
                                            "Ergebnis prüfen …"};
-    QTest::newRow("English")
-        << Language::English << QStringList{"Tavelin - Spectrum",
+    QTest::newRow("English") << Language::English
+                             << QStringList{"Tavelin - Spectrum",
                                             "UV spectrum of Tavelin",
                                             "Info",
                                             "Quit",
@@ -404,10 +404,11 @@ void TestAccessibility::testTextsOfTheControls_data()
                                             "y-axis zoom",
                                             "Temperature (K)",
                                             "Tavelin - Spectrum, 2026",
-                                            "To the program"}
-        << QStringList{"Wavelength at the pointer", "Mark the Wien maximum", "Mark the Lyman lines", "Hold the curve",
-                       "Remove the held curves",    "Copy picture",          "Save picture …",       "Print …",
-                       "Check the result …"};
+                                            "Go to the Program"}
+                             << QStringList{
+                                    "Wavelength at Pointer", "Mark Wien Maximum", "Mark Lyman Lines", "Pin Curve",
+                                    "Remove Pinned Curves",  "Copy Picture",      "Save Picture…",    "Print…",
+                                    "Check Result…"};
 }
 
 void TestAccessibility::testTextsOfTheControls()

@@ -192,7 +192,8 @@ void TestInfoPageView::testSelectedTextIsCopiedAsPlainWords()
     const QString copied = QApplication::clipboard()->text();
     QVERIFY2(copied.startsWith(QStringLiteral("Das UV-Spektrum von Tavelin")), qPrintable(copied.left(40)));
     QVERIFY(copied.contains(QStringLiteral("lichtschwache Begleiter")));
-    QVERIFY(copied.contains(QStringLiteral("Astrophysical Journal 23 (1906) 181–210.")));
+    QVERIFY(copied.contains(
+        QStringLiteral("Astrophysical Journal 23 (1906) 181–210 (Lyman-α; weitere Linien folgten bis 1914).")));
     QVERIFY(!copied.contains(QChar::SoftHyphen));
 }
 

@@ -1,7 +1,9 @@
 #include "charttools.h"
 #include "checkdialog.h"
 #include "curveimage.h"
+#include "curvemapping.h"
 #include "language.h"
+#include "pdfpages.h"
 #include "resultactions.h"
 #include "resultpicture.h"
 #include "shownchart.h"
@@ -15,7 +17,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrinter>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QStyleFactory>
@@ -23,6 +24,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <climits>
 #include <memory>
 
 #include <cerrno>
@@ -40,18 +43,14 @@ Q_DECLARE_METATYPE(Target)
 
 enum class Tools { CurveOff, CurveOn, PinsAndMarks };
 Q_DECLARE_METATYPE(Tools)
+Q_DECLARE_METATYPE(Language)
+
+enum class Route { Saved, Printed };
+Q_DECLARE_METATYPE(Route)
 
 namespace {
 
-// What an external tool prints, or its failure.
-QString runTool(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(20000) || process.exitCode() != 0)
-        return QStringLiteral("%1 failed: %2").arg(program, QString::fromLocal8Bit(process.readAllStandardError()));
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
+using PdfPages::run;
 
 // Answers the next message box with OK and hands back its text.
 QString closeNextMessageBox(const std::function<void()> &action)
@@ -114,12 +113,17 @@ private slots:
     void testSaving_data();
     void testSaving();
     void testPrintingGivesOnePageWithThePicture();
+    void testPdfIsAnA4PageWithLinesAndText_data();
+    void testPdfIsAnA4PageWithLinesAndText();
     void testAnswerCheck_data();
     void testAnswerCheck();
     void testAnswerNeverTellsTheTemperature();
+    void testCheckBoxesGroupKelvinAsTheProgramDoes_data();
+    void testCheckBoxesGroupKelvinAsTheProgramDoes();
 
 private:
     void showChartWithCurve(const ChartSettings &settings);
+    void showTools(Tools tools);
 
     std::unique_ptr<TForm1> m_form;
     ResultActions *m_results = nullptr;
@@ -167,6 +171,23 @@ void TestResults::showChartWithCurve(const ChartSettings &settings)
     m_form->ScrollBar3->setValue(settings.zoom);
 }
 
+// The live curve at 25 000 K and zoom 281; with PinsAndMarks also curves
+// pinned at 20 000 K and 30 000 K (zoom 300) and both marks.
+void TestResults::showTools(Tools tools)
+{
+    if (tools != Tools::CurveOff)
+        showChartWithCurve({25000, 281});
+    if (tools == Tools::PinsAndMarks) {
+        showChartWithCurve({20000, 281});
+        m_form->chartTools->pinAction()->trigger();
+        showChartWithCurve({30000, 300});
+        m_form->chartTools->pinAction()->trigger();
+        m_form->chartTools->wienAction()->trigger();
+        m_form->chartTools->lymanAction()->trigger();
+        showChartWithCurve({25000, 281});
+    }
+}
+
 void TestResults::testPictureTopIsTheChartAsShown_data()
 {
     QTest::addColumn<Tools>("tools");
@@ -186,17 +207,7 @@ void TestResults::testPictureTopIsTheChartAsShown()
     QFETCH(Tools, tools);
     QFETCH(QString, caption);
 
-    if (tools != Tools::CurveOff)
-        showChartWithCurve({25000, 281});
-    if (tools == Tools::PinsAndMarks) {
-        showChartWithCurve({20000, 281});
-        m_form->chartTools->pinAction()->trigger();
-        showChartWithCurve({30000, 300});
-        m_form->chartTools->pinAction()->trigger();
-        m_form->chartTools->wienAction()->trigger();
-        m_form->chartTools->lymanAction()->trigger();
-        showChartWithCurve({25000, 281});
-    }
+    showTools(tools);
     const ResultScene scene = m_results->scene();
     const QImage picture = ResultPicture::render(scene);
 
@@ -288,7 +299,7 @@ void TestResults::testSaving()
             QCOMPARE(written.convertToFormat(QImage::Format_RGB32), ResultPicture::render(m_results->scene()));
         } else {
             // Text stays text in the PDF: the caption can be read out of it.
-            const QString text = runTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+            const QString text = run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
             QVERIFY2(text.contains(QStringLiteral("Planck-Kurve 25")) && text.contains(QStringLiteral("Zoom 281")),
                      qPrintable(text));
         }
@@ -325,12 +336,105 @@ void TestResults::testPrintingGivesOnePageWithThePicture()
 
     m_results->printOn(printer);
 
-    const QString info = runTool(QStringLiteral("pdfinfo"), {path});
+    const QString info = run(QStringLiteral("pdfinfo"), {path});
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +1\\n"))), qPrintable(info));
-    const QString images = runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
-    QVERIFY2(images.contains(QRegularExpression(QStringLiteral("\\n +1 +\\d+ image +980 +580 "))), qPrintable(images));
-    const QString text = runTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    const QString images = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+    QVERIFY2(images.contains(QRegularExpression(QStringLiteral("\\n +1 +\\d+ image +1960 +1160 "))),
+             qPrintable(images));
+    const QString text = run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
     QVERIFY2(text.contains(QStringLiteral("Zoom 281")), qPrintable(text));
+}
+
+void TestResults::testPdfIsAnA4PageWithLinesAndText_data()
+{
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<Tools>("tools");
+    QTest::addColumn<QStringList>("lines"); // stroke colours of the curves drawn as lines
+    QTest::addColumn<QString>("text");      // a piece of the caption, read back as text
+
+    const QString blue = QStringLiteral("#0000ff");
+    const QString vermilion = QStringLiteral("#d55e00");
+    const QString green = QStringLiteral("#008a4b");
+    const QString caption = QStringLiteral("Tavelin – UV-Spektrum · Planck-Kurve 25 000 K · Zoom 281");
+    QTest::newRow("saved, the curve") << Route::Saved << Tools::CurveOn << QStringList{blue} << caption;
+    QTest::newRow("saved, comparison curves and marks")
+        << Route::Saved << Tools::PinsAndMarks << QStringList{vermilion, green, blue} << caption;
+    QTest::newRow("printed, comparison curves and marks")
+        << Route::Printed << Tools::PinsAndMarks << QStringList{vermilion, green, blue} << caption;
+    QTest::newRow("printed, the curve off") << Route::Printed << Tools::CurveOff << QStringList{}
+                                            << QStringLiteral("Tavelin – UV-Spektrum · ohne Planck-Kurve");
+}
+
+void TestResults::testPdfIsAnA4PageWithLinesAndText()
+{
+    QFETCH(Route, route);
+    QFETCH(Tools, tools);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, text);
+
+    showTools(tools);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("seite.pdf"));
+    if (route == Route::Saved) {
+        QVERIFY(m_results->saveTo(path));
+    } else {
+        // As the print dialog gets it, then printed to a file.
+        QPrinter printer(QPrinter::HighResolution);
+        ResultActions::setUpPrinter(printer);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        m_results->printOn(printer);
+    }
+
+    // One A4 page in landscape, titled for what it shows, with the chart as
+    // its only picture, at twice the screen's resolution so that it prints
+    // sharp; every curve a line of its own.
+    QCOMPARE(PdfPages::summary(path),
+             (QStringList{QStringLiteral("pages 1"), QStringLiteral("size 842 x 595 pts (A4)"),
+                          QStringLiteral("title Tavelin – UV-Spektrum"), QStringLiteral("image 1960 x 1160")}));
+    QCOMPARE(PdfPages::longLines(path, 500), lines);
+    const QString pageText = run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).simplified();
+    QVERIFY2(pageText.contains(text), qPrintable(pageText));
+    if (tools == Tools::CurveOff)
+        return;
+
+    // On paper the live curve lies where the window's pixels put it: the page
+    // (842 x 595 pt) at 150 dots per inch, the picture's 980 columns across
+    // the page between margins of 15 mm, its blue in each column within a
+    // pixel and a half of the rows the window's curve takes in that column
+    // and its neighbours.
+    const QImage page = PdfPages::page(path, 150);
+    QCOMPARE(page.size(), QSize(1755, 1240));
+    constexpr double Margin = 15 / 25.4 * 150;
+    constexpr double Scale = (842.0 / 72 * 150 - 2 * Margin) / 980;
+    std::vector<std::pair<int, int>> rows(980, {INT_MAX, INT_MIN});
+    CurveMapping::forEachPoint(PlanckCurve(25000), 281, [&rows](int x, int y) {
+        if (x >= 0 && x < 980 && y >= 0 && y < 580)
+            rows[x] = {std::min(rows[x].first, y), std::max(rows[x].second, y)};
+    });
+    for (int x = 1; x < 979; ++x) {
+        if (rows[x].first == INT_MAX)
+            continue;
+        const int top = std::min({rows[x - 1].first, rows[x].first, rows[x + 1].first});
+        const int bottom = std::max({rows[x - 1].second, rows[x].second, rows[x + 1].second});
+        const int column = int(Margin + (x + 0.5) * Scale);
+        int blue = 0;
+        for (int deviceRow = int(Margin); deviceRow < int(Margin + 580 * Scale); ++deviceRow) {
+            const QColor colour = page.pixelColor(column, deviceRow);
+            if (colour.blue() - std::max(colour.red(), colour.green()) < 100)
+                continue;
+            ++blue;
+            const double row = (deviceRow + 0.5 - Margin) / Scale - 0.5;
+            QVERIFY2(row >= top - 1.5 && row <= bottom + 1.5,
+                     qPrintable(QStringLiteral("column %1: blue at row %2, the window's curve at rows %3 to %4")
+                                    .arg(x)
+                                    .arg(row)
+                                    .arg(top)
+                                    .arg(bottom)));
+        }
+        QVERIFY2(blue > 0,
+                 qPrintable(QStringLiteral("column %1: no blue, the window's curve at row %2").arg(x).arg(top)));
+    }
 }
 
 void TestResults::testAnswerCheck_data()
@@ -389,6 +493,48 @@ void TestResults::testAnswerNeverTellsTheTemperature()
             QVERIFY2(!answer.contains(QStringLiteral("25\u00a0000")) && !answer.contains(QStringLiteral("25000")),
                      qPrintable(answer));
         }
+}
+
+void TestResults::testCheckBoxesGroupKelvinAsTheProgramDoes_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("shown");
+
+    const Language de = Language::German;
+    QTest::newRow("de set") << de << QString() << 23450 << "23\u00a0450 K";
+    QTest::newRow("de typed with a space") << de << "24 500" << 24500 << "24\u00a0500 K";
+    QTest::newRow("de typed with a no-break space") << de << "24\u00a0500" << 24500 << "24\u00a0500 K";
+    QTest::newRow("de typed with a dot, as before") << de << "24.500" << 24500 << "24\u00a0500 K";
+    QTest::newRow("de typed ungrouped") << de << "24500" << 24500 << "24\u00a0500 K";
+    QTest::newRow("de one group") << de << "1 000" << 1000 << "1\u00a0000 K";
+    const Language en = Language::English;
+    QTest::newRow("en set") << en << QString() << 23450 << "23,450 K";
+    QTest::newRow("en typed with a comma") << en << "24,500" << 24500 << "24,500 K";
+}
+
+void TestResults::testCheckBoxesGroupKelvinAsTheProgramDoes()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, typed);
+    QFETCH(int, value);
+    QFETCH(QString, shown);
+
+    ProgramLanguage::install(language);
+    const auto german = qScopeGuard([] { ProgramLanguage::install(Language::German); });
+    CheckDialog dialog;
+    for (QSpinBox *box : {dialog.temperatureBox(), dialog.uncertaintyBox()}) {
+        if (typed.isEmpty()) {
+            box->setValue(value);
+        } else {
+            box->selectAll();
+            QTest::keyClicks(box, typed);
+            box->interpretText();
+        }
+        QCOMPARE(box->value(), value);
+        QCOMPARE(box->text(), shown);
+    }
 }
 
 QTEST_MAIN(TestResults)

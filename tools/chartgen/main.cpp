@@ -1,104 +1,46 @@
-// Draws the chart picture from the model spectrum, once at the chart's own size
+// Draws Tavelin's chart picture from its model, once at the chart's own size
 // (resources/chart.png) and once at twice that size for high-resolution
-// screens (resources/chart@2x.png), both from the same measured bins.
+// screens (resources/chart@2x.png), with the renderer the program uses, and
+// prints the features a reviewer compares with the picture.
 // Usage: chartgen <chart.png> <chart@2x.png>   (rebuilt by the CMake target "chart")
 
 #include "chartpicture.h"
 #include "curvemapping.h"
 #include "lymanseries.h"
+#include "star.h"
 
 #include <QGuiApplication>
 #include <QImage>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <exception>
 
 namespace {
 
-// The step line as a reader sees it: the topmost dark pixel of a column, or
-// the axis row where the line lies on the axis. tests/pictures reads the
-// picture in the same way.
-int traceRow(const QImage &picture, int x)
+// The step line stands at row 543 minus a bin's value rounded to whole pixels.
+int row(double value)
 {
-    for (int y = 0; y < CurveMapping::AxisRow; ++y) {
-        if (qGray(picture.pixel(x, y)) < 100)
-            return y;
-    }
-    return CurveMapping::AxisRow;
+    return CurveMapping::BaselineRow - static_cast<int>(std::lround(value));
 }
 
-// The features a reviewer compares with the picture, first from the bins (the
-// step line stands at row 543 minus a bin's value rounded to whole pixels),
-// then as measured on the picture itself.
-void report(const ChartPicture &chart, const QImage &picture)
+void report(const Spectrum &spectrum)
 {
-    const auto row = [](double value) { return CurveMapping::BaselineRow - static_cast<int>(std::lround(value)); };
-    const auto highest = [](const std::vector<SpectrumBin> &bins, double from, double to) {
-        const SpectrumBin *best = nullptr;
-        for (const SpectrumBin &bin : bins)
-            if (bin.from >= from && bin.to <= to && (!best || bin.value > best->value))
-                best = &bin;
-        return *best;
-    };
-    const auto lowest = [](const std::vector<SpectrumBin> &bins, double from, double to) {
-        const SpectrumBin *best = nullptr;
-        for (const SpectrumBin &bin : bins)
-            if (bin.from >= from && bin.to <= to && (!best || bin.value < best->value))
-                best = &bin;
-        return *best;
-    };
-    const SpectrumBin top = highest(chart.shortBins(), 93, 110);
-    std::printf("short piece: brightest bin %.1f-%.1f nm at row %d\n", top.from, top.to, row(top.value));
-    const SpectrumBin longTop = highest(chart.longBins(), 115, 192);
-    std::printf("long piece: brightest bin %.1f-%.1f nm at row %d\n", longTop.from, longTop.to, row(longTop.value));
-    double modelPeak = 0.0;
-    double modelPeakWavelength = 0.0;
-    for (double wavelength = 115.0; wavelength < 190.0; wavelength += 0.01) {
-        const double value = chart.longPiece().modelValue(chart.model(), wavelength);
-        if (value > modelPeak) {
-            modelPeak = value;
-            modelPeakWavelength = wavelength;
-        }
-    }
-    std::printf("long piece: model maximum %.2f nm at row %d\n", modelPeakWavelength, row(modelPeak));
+    const SpectrumPiece &shortPiece = spectrum.shortPiece;
+    const SpectrumPiece &longPiece = spectrum.longPiece;
+    const SpectrumBin *top = shortPiece.brightestBin(shortPiece.from, shortPiece.to);
+    std::printf("short piece: brightest bin %.1f-%.1f nm at row %d\n", top->from, top->to, row(top->value));
+    const SpectrumBin *longTop = longPiece.brightestBin(longPiece.from, longPiece.to);
+    std::printf("long piece: brightest bin %.1f-%.1f nm at row %d\n", longTop->from, longTop->to, row(longTop->value));
+    const ModelPoint peak = longPiece.modelMaximum();
+    std::printf("long piece: model maximum %.2f nm at row %d\n", peak.wavelength, row(peak.value));
+    std::printf("long piece: maximum of the bins averaged over 4 nm at %.1f nm\n", longPiece.smoothedMaximum(4.0));
     for (double line : {LymanSeries::Gamma, LymanSeries::Beta, LymanSeries::Alpha}) {
-        const SpectrumBin bottom = lowest(line < 110 ? chart.shortBins() : chart.longBins(), line - 1, line + 1);
-        std::printf("trough %.2f nm: lowest bin at row %d\n", line, row(bottom.value));
+        const SpectrumPiece &piece = line < shortPiece.to ? shortPiece : longPiece;
+        const SpectrumBin *bottom = piece.faintestBin(line - 1, line + 1);
+        std::printf("trough %.2f nm: lowest bin at row %d\n", line, row(bottom->value));
     }
-    const double edge = CurveMapping::wavelengthAtColumn(CurveMapping::Width - 1);
-    std::printf("right edge %.2f nm: model at row %d\n", edge, row(chart.longPiece().modelValue(chart.model(), edge)));
-
-    int topRow = CurveMapping::Height;
-    int topColumn = 0;
-    for (int x = 0; x < CurveMapping::Width; ++x) {
-        const int y = traceRow(picture, x);
-        if (y < topRow) {
-            topRow = y;
-            topColumn = x;
-        }
-    }
-    std::printf("picture: highest point row %d at %.2f nm\n", topRow, CurveMapping::wavelengthAtColumn(topColumn));
-    // The broad hump of the long piece, the line smoothed over 41 columns (4 nm).
-    constexpr int HalfWindow = 20;
-    double humpRow = CurveMapping::Height;
-    int humpColumn = 0;
-    const int first = static_cast<int>(std::lround(CurveMapping::exactColumn(118.0)));
-    for (int x = first; x < CurveMapping::Width - HalfWindow; ++x) {
-        double sum = 0.0;
-        for (int dx = -HalfWindow; dx <= HalfWindow; ++dx)
-            sum += traceRow(picture, x + dx);
-        const double mean = sum / (2 * HalfWindow + 1);
-        if (mean < humpRow) {
-            humpRow = mean;
-            humpColumn = x;
-        }
-    }
-    std::printf("picture: long piece's maximum, smoothed over 4 nm, row %.1f at %.2f nm\n", humpRow,
-                CurveMapping::wavelengthAtColumn(humpColumn));
-    std::printf("picture: right edge at row %d\n", traceRow(picture, CurveMapping::Width - 1));
+    const SpectrumBin *edge = spectrum.binAt(CurveMapping::wavelengthAtColumn(CurveMapping::Width - 1));
+    std::printf("right edge %.2f nm: bin at row %d\n", edge->wavelength(), row(edge->value));
 }
 
 } // namespace
@@ -112,20 +54,17 @@ int main(int argc, char *argv[])
     // A generator at build time has no screen to talk to.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    try {
-        const ChartPicture chart;
-        const QImage picture = chart.render();
-        report(chart, picture);
-        const QImage doubled = chart.render(2);
-        for (int i : {1, 2}) {
-            if (!(i == 1 ? picture : doubled).save(QString::fromLocal8Bit(argv[i]), "PNG")) {
-                std::fprintf(stderr, "cannot write %s\n", argv[i]);
-                return 1;
-            }
-        }
-    } catch (const std::exception &error) {
-        std::fprintf(stderr, "%s\n", error.what());
+    if (!ChartPicture::hasItsFont()) {
+        std::fprintf(stderr, "Liberation Sans is missing (Debian package fonts-liberation)\n");
         return 1;
+    }
+    const Spectrum spectrum = Star::tavelin().spectrum();
+    report(spectrum);
+    for (int ratio : {1, 2}) {
+        if (!ChartPicture::render(spectrum, ratio).save(QString::fromLocal8Bit(argv[ratio]), "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", argv[ratio]);
+            return 1;
+        }
     }
     return 0;
 }

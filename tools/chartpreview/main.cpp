@@ -1,11 +1,13 @@
-// Lays black-body curves over the chart the program carries (":/chart.png"),
-// point by point exactly as the program draws them, and prints how well each
-// temperature fits the long piece's continuum. For looking at the exercise,
-// not part of the program.
+// Lays black-body curves over Tavelin's chart, point by point exactly as the
+// program draws them, and prints how well each temperature fits the long
+// piece's slope, from the model's bins. For looking at the exercise, not part
+// of the program.
 // Usage: chartpreview <output.png> [zoom [temperature ...]]
 
+#include "chartpicture.h"
 #include "curvemapping.h"
 #include "planckcurve.h"
+#include "star.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -17,28 +19,41 @@
 
 namespace {
 
-// The topmost dark pixel of each column between two wavelengths: the step
-// line of the measured spectrum, read back from the picture.
-struct Trace
+// Away from the Lyman alpha wing the long piece is the pure continuum.
+constexpr double SlopeFrom = 140.0;
+constexpr double SlopeTo = 190.0;
+
+struct Fit
 {
-    int column;
-    double value; // pixels above row 543
+    double zoom;     // the height that fits best, weighted by the noise
+    double rms;      // what is left over, in pixels
+    double residual; // the same in units of each bin's noise: 1 is as good as the noise allows
 };
 
-std::vector<Trace> traceSpectrum(const QImage &chart, double from, double to)
+Fit fitSlope(const PlanckCurve &curve, const SpectrumPiece &piece)
 {
-    std::vector<Trace> trace;
-    const int first = static_cast<int>(std::ceil(CurveMapping::exactColumn(from)));
-    const int last = std::min(CurveMapping::Width - 1, static_cast<int>(std::floor(CurveMapping::exactColumn(to))));
-    for (int x = first; x <= last; ++x) {
-        for (int y = 46; y < 530; ++y) {
-            if (qGray(chart.pixel(x, y)) < 100) {
-                trace.push_back({x, double(CurveMapping::BaselineRow - y)});
-                break;
-            }
-        }
+    double sumProduct = 0.0;
+    double sumSquares = 0.0;
+    std::vector<const SpectrumBin *> slope;
+    for (const SpectrumBin &bin : piece.bins) {
+        if (bin.from < SlopeFrom || bin.to > SlopeTo)
+            continue;
+        slope.push_back(&bin);
+        const double model = curve.NormalisedValue(bin.wavelength());
+        const double weight = 1.0 / (bin.uncertainty * bin.uncertainty);
+        sumProduct += weight * model * bin.value;
+        sumSquares += weight * model * model;
     }
-    return trace;
+    const double zoom = sumProduct / sumSquares;
+    double squares = 0.0;
+    double normalised = 0.0;
+    for (const SpectrumBin *bin : slope) {
+        const double difference = bin->value - zoom * curve.NormalisedValue(bin->wavelength());
+        squares += difference * difference;
+        normalised += difference * difference / (bin->uncertainty * bin->uncertainty);
+    }
+    const double count = double(slope.size());
+    return {zoom, std::sqrt(squares / count), std::sqrt(normalised / count)};
 }
 
 } // namespace
@@ -59,15 +74,8 @@ int main(int argc, char *argv[])
     if (temperatures.empty())
         temperatures = {20000.0, 25000.0, 30000.0};
 
-    QImage chart(QStringLiteral(":/chart.png"));
-    if (chart.isNull()) {
-        std::fprintf(stderr, "the program carries no :/chart.png\n");
-        return 1;
-    }
-    QImage preview = chart.convertToFormat(QImage::Format_RGB32);
-
-    // Away from the Lyman alpha wing the long piece is the pure continuum.
-    const std::vector<Trace> continuum = traceSpectrum(chart, 140.0, 190.0);
+    const Spectrum spectrum = Star::tavelin().spectrum();
+    QImage preview = ChartPicture::render(spectrum).convertToFormat(QImage::Format_RGB32);
     for (double temperature : temperatures) {
         const PlanckCurve curve(temperature);
         CurveMapping::forEachPoint(curve, zoom, [&](int x, int y) {
@@ -76,25 +84,12 @@ int main(int argc, char *argv[])
                     preview.setPixel(px, py, colour);
             });
         });
-        // Least squares zoom for the continuum, and what is left over.
-        double sumProduct = 0.0;
-        double sumSquares = 0.0;
-        for (const Trace &point : continuum) {
-            const double model = curve.NormalisedValue(CurveMapping::wavelengthAtColumn(point.column));
-            sumProduct += model * point.value;
-            sumSquares += model * model;
-        }
-        const double bestZoom = sumProduct / sumSquares;
-        double residual = 0.0;
-        for (const Trace &point : continuum) {
-            const double difference
-                = point.value - bestZoom * curve.NormalisedValue(CurveMapping::wavelengthAtColumn(point.column));
-            residual += difference * difference;
-        }
-        std::printf("%6.0f K: peak %.1f nm, row %d at zoom %.0f; long piece 140-190 nm fits zoom %.0f, rms %.1f px\n",
+        const Fit fit = fitSlope(curve, spectrum.longPiece);
+        std::printf("%6.0f K: peak %.1f nm, row %d at zoom %.0f; slope %.0f-%.0f nm fits zoom %.0f, "
+                    "rms %.1f px, %.2f noise widths\n",
                     temperature, curve.wienWavelength(),
-                    CurveMapping::row(zoom, curve.NormalisedValue(curve.wienWavelength())), zoom, bestZoom,
-                    std::sqrt(residual / double(continuum.size())));
+                    CurveMapping::row(zoom, curve.NormalisedValue(curve.wienWavelength())), zoom, SlopeFrom, SlopeTo,
+                    fit.zoom, fit.rms, fit.residual);
     }
     if (!preview.save(arguments.at(1), "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(arguments.at(1)));

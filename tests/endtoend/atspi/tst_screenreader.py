@@ -349,7 +349,7 @@ class English(ScreenReaderView, unittest.TestCase):
         "Edit1": (pyatspi.ROLE_TEXT, "Temperature (K)"),
         "ScrollBar1": (pyatspi.ROLE_SLIDER, "Temperature (K)"),
         "Image2": (pyatspi.ROLE_TEXT, "Information on the spectrum"),
-        "Button3": (pyatspi.ROLE_PUSH_BUTTON, "To the program"),
+        "Button3": (pyatspi.ROLE_PUSH_BUTTON, "Go to the Program"),
     }
     chart_name = "UV spectrum of Tavelin"
     page_heading = "The UV spectrum of Tavelin and Planck’s radiation curve"

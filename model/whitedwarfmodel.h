@@ -1,7 +1,6 @@
 #pragma once
 
 #include "lymanseries.h"
-#include "modelstar.h"
 #include "planckcurve.h"
 
 #include <vector>
@@ -38,18 +37,24 @@
 // series limit, 91.2 nm. The chart begins at about 89.4 nm, so the limit lies
 // on it, but the short piece starts at 93 nm: no bin and no stretch of the
 // drawn model reaches the continuum, and the model leaves it out.
+//
+// The lines are kept the same at every temperature, so that stars differ only
+// in the continuum the exercise is about; in a real atmosphere their wings
+// change with temperature and gravity.
 class WhiteDwarfModel
 {
 public:
-    static constexpr double Temperature = ModelStar::Temperature;
     static constexpr int HighestLevel = 12;
     // nm^(5/2). Sets the width of all troughs together; with it the Lyman
-    // alpha wing pushes the long piece's maximum out to about 133 nm.
+    // alpha wing pushes the long piece's maximum of a 25,000 K star out to
+    // about 133 nm.
     static constexpr double AlphaWingStrength = 8.0;
     static constexpr double AlphaCoreWidth = 0.05; // nm
 
-    WhiteDwarfModel();
+    // temperature in kelvin, > 0
+    explicit WhiteDwarfModel(double temperature);
 
+    double temperature() const { return m_blackBody.temperature(); }
     double continuum(double wavelength) const;
     double opticalDepth(double wavelength) const;
     double flux(double wavelength) const;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-WhiteDwarfModel::WhiteDwarfModel()
-    : m_blackBody(Temperature)
+WhiteDwarfModel::WhiteDwarfModel(double temperature)
+    : m_blackBody(temperature)
 {
     const double alphaCentre = LymanSeries::lineCentre(2);
     const double alphaStrength = oscillatorStrength(2);
