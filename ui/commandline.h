@@ -7,17 +7,20 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
+#include <vector>
 
 // The program's command line: without options it opens its window; with
 // --export it writes the picture of a chart to a file and ends, for teachers
-// preparing worksheets. Every message speaks the program's language.
+// preparing worksheets. Qt's own options for the window (-platform, -style
+// ...) are told apart here, before the application object exists, so that
+// their values are never taken for the program's arguments. Every message
+// speaks the program's language and repeats what the user typed literally.
 class CommandLine
 {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 
 public:
-    enum class Mode { Window, Export, Help, Version };
+    enum class Mode { Window, Export, Help, HelpAll, Version };
 
     Mode mode = Mode::Window;
     QString exportFile;
@@ -25,16 +28,25 @@ public:
     QString helpText;
     // Set when the arguments are not understood; the message names what.
     QString error;
+    // Where Qt's options for the window stand in the arguments, each with its
+    // value, in their order: what the application object is to see.
+    std::vector<int> qtArguments;
+    // The value of Qt's -platform option, if it is given.
+    QString platform;
 
-    // Before the application object exists: whether the arguments ask for
-    // something that needs no window, and so no display: any option but the
-    // language, or an argument to be refused.
-    static bool needsNoWindow(int argc, char **argv);
+    // Whether the arguments ask for the window, and so need a display: no
+    // option but the language and Qt's own, and nothing to be refused.
+    bool needsWindow() const { return mode == Mode::Window && error.isEmpty(); }
 
     // The language the arguments ask for (--language de|en), else the
     // environment's; an unknown one is reported by parse().
     static Language language(const QStringList &arguments);
 
-    // arguments as QCoreApplication::arguments() gives them, the program first.
+    // arguments as the program got them, its own name first. Works before
+    // the application object exists, then with the texts untranslated.
     static CommandLine parse(const QStringList &arguments);
+
+    // The one line for a window that cannot appear, in language (before the
+    // application object exists), naming the platform where one was chosen.
+    static QString noDisplayMessage(Language language, const QString &platform);
 };

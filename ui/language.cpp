@@ -28,6 +28,40 @@ std::optional<Language> fromCode(const QString &code)
     return std::nullopt;
 }
 
+QString translate(Language language, const char *context, const char *source)
+{
+    if (language == Language::German)
+        return QString::fromUtf8(source);
+    QTranslator translator;
+    const QString translated = translator.load(QStringLiteral(":/translations/tavelin_en.qm"))
+        ? translator.translate(context, source)
+        : QString();
+    return translated.isEmpty() ? QString::fromUtf8(source) : translated;
+}
+
+QString literal(const QString &typed)
+{
+    QString shown;
+    shown.reserve(typed.size());
+    for (const QChar character : typed) {
+        const char16_t code = character.unicode();
+        if (code == u'\n')
+            shown += QLatin1String("\\n");
+        else if (code == u'\r')
+            shown += QLatin1String("\\r");
+        else if (code == u'\t')
+            shown += QLatin1String("\\t");
+        // Other control characters, and the line and paragraph separators
+        // that some terminals and viewers break at.
+        else if (character.category() == QChar::Other_Control || code == 0x2028 || code == 0x2029)
+            shown += code < 0x100 ? QStringLiteral("\\x%1").arg(uint(code), 2, 16, QLatin1Char('0'))
+                                  : QStringLiteral("\\u%1").arg(uint(code), 4, 16, QLatin1Char('0'));
+        else
+            shown += character;
+    }
+    return shown;
+}
+
 void install(Language language)
 {
     static QTranslator *installed = nullptr;

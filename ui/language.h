@@ -24,4 +24,15 @@ std::optional<Language> fromCode(const QString &code);
 // object exists; a later call replaces an earlier one.
 void install(Language language);
 
+// A text of the program in language, before the application object exists
+// (and so before install() can work): for what must be said when the
+// application cannot start. source is the German text as marked for
+// translation with QT_TRANSLATE_NOOP(context, ...).
+QString translate(Language language, const char *context, const char *source);
+
+// What the user typed, as a message repeats it: literally, but on one line,
+// so control characters are written as escapes ("\n" for a line break) and
+// nothing in it is read as a placeholder.
+QString literal(const QString &typed);
+
 } // namespace ProgramLanguage

@@ -7,8 +7,10 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <cerrno>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -31,37 +33,66 @@ int fail(const QString &message)
     return BadInputExitCode;
 }
 
+// Standard output may be a full disk or a closed pipe: a help that did not
+// arrive is a failure like any other write.
+int print(const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    errno = 0;
+    if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout) == std::size_t(bytes.size())
+        && std::fflush(stdout) == 0)
+        return 0;
+    const int error = errno;
+    return fail(QCoreApplication::translate("CommandLine", "Die Ausgabe ließ sich nicht schreiben. %1")
+                    .arg(ResultPicture::reason(error)));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    // Help, version and export need no display: they run on Qt's offscreen
-    // platform wherever they are started.
-    const bool windowless = CommandLine::needsNoWindow(argc, argv);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // Read once before the application object exists, to know whether a
+    // display is needed and which arguments are Qt's; read again below, when
+    // the messages can speak the program's language.
+    const CommandLine request = CommandLine::parse(arguments);
+    const Language language = CommandLine::language(arguments);
+
+    // Qt sees only its own options; help, version and export need no display
+    // and run on Qt's offscreen platform wherever they are started, whatever
+    // platform was asked for the window they do not open.
+    std::vector<char *> qtArguments{argv[0]};
     std::optional<DisplayGuard> guard;
-    if (windowless) {
+    if (request.needsWindow()) {
+        for (const int i : request.qtArguments)
+            qtArguments.push_back(argv[i]);
+        const QString platform
+            = request.platform.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : request.platform;
+        guard.emplace(CommandLine::noDisplayMessage(language, platform));
+    } else {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qtHandler = qInstallMessageHandler(passOnErrorsOnly);
-    } else {
-        guard.emplace();
     }
-    QApplication application(argc, argv);
+    int qtArgumentCount = int(qtArguments.size());
+    qtArguments.push_back(nullptr);
+    QApplication application(qtArgumentCount, qtArguments.data());
     if (guard)
         guard->dismiss();
     QCoreApplication::setApplicationVersion(QStringLiteral(TAVELIN_VERSION));
-    ProgramLanguage::install(CommandLine::language(QCoreApplication::arguments()));
+    ProgramLanguage::install(language);
 
-    const CommandLine commandLine = CommandLine::parse(QCoreApplication::arguments());
+    const CommandLine commandLine = CommandLine::parse(arguments);
     if (!commandLine.error.isEmpty())
         return fail(commandLine.error);
     switch (commandLine.mode) {
     case CommandLine::Mode::Help:
-        std::printf("%s", qPrintable(commandLine.helpText));
-        return 0;
+    case CommandLine::Mode::HelpAll:
+        return print(commandLine.helpText);
     case CommandLine::Mode::Version:
-        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
-                    qPrintable(QCoreApplication::applicationVersion()));
-        return 0;
+        return print(
+            QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion()));
     case CommandLine::Mode::Export: {
         const QString failure = ResultPicture::save(commandLine.exportFile, commandLine.scene);
         return failure.isEmpty() ? 0 : fail(failure);

@@ -171,6 +171,10 @@ void TForm1::fitRestoredGeometry()
     const QMargins frame = isVisible() && windowHandle() ? windowHandle()->frameMargins() : QMargins();
     // The designed place counts from the top-left corner of the screen.
     const QScreen *on = screen();
+    // A platform may run without any screen (a frame buffer that would not
+    // open); then there is nothing to fit into.
+    if (!on)
+        return;
     const QRect wanted(on->geometry().topLeft() + RestoredPosition,
                        RestoredSize + QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
     const QRect fitted = RestoredGeometry::fit(wanted, on->availableGeometry());

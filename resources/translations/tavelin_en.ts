@@ -130,21 +130,11 @@
     </message>
     <message>
         <source>Die Temperatur „%1“ ist keine ganze Zahl von %2.</source>
-        <translation>The temperature &quot;%1&quot; is not a whole number from %2.</translation>
+        <translation>The temperature “%1” is not a whole number from %2.</translation>
     </message>
     <message>
         <source>Der Zoom „%1“ ist keine ganze Zahl von %2 bis %3.</source>
-        <translation>The zoom &quot;%1&quot; is not a whole number between %2 and %3.</translation>
-    </message>
-    <message>
-        <source>Tavelin Spektrum: die Oberflächentemperatur des Weißen Zwergs Tavelin aus seinem UV-Spektrum abschätzen.
-Ohne Optionen öffnet sich das Fenster. Mit --export schreibt das Programm das Bild des Diagramms in eine Datei, ohne Fenster und ohne Bildschirm.</source>
-        <translation>Tavelin Spektrum: estimate the surface temperature of the white dwarf Tavelin from its UV spectrum.
-Without options, the program opens its window. With --export, it writes the picture of the chart to a file, without a window or a display.</translation>
-    </message>
-    <message>
-        <source>Schreibt das Bild als PNG oder PDF, je nach Endung, in &lt;Datei&gt; und endet.</source>
-        <translation>Writes the picture as PNG or PDF, by the ending, to &lt;file&gt; and ends.</translation>
+        <translation>The zoom “%1” is not a whole number between %2 and %3.</translation>
     </message>
     <message>
         <source>Datei</source>
@@ -157,10 +147,6 @@ Without options, the program opens its window. With --export, it writes the pict
     <message>
         <source>K</source>
         <translation>K</translation>
-    </message>
-    <message>
-        <source>Höhe der Kurve, %1 bis %2 (Vorgabe: %3).</source>
-        <translation>Height of the curve, %1 to %2 (default: %3).</translation>
     </message>
     <message>
         <source>Z</source>
@@ -192,11 +178,7 @@ Without options, the program opens its window. With --export, it writes the pict
     </message>
     <message>
         <source>Unerwartetes Argument „%1“.</source>
-        <translation>Unexpected argument &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>Unbekannte Sprache „%1“; möglich sind de und en.</source>
-        <translation>Unknown language &quot;%1&quot;; de and en are possible.</translation>
+        <translation>Unexpected argument “%1”.</translation>
     </message>
     <message>
         <source>Die Option --%1 gilt nur zusammen mit --export.</source>
@@ -204,7 +186,7 @@ Without options, the program opens its window. With --export, it writes the pict
     </message>
     <message>
         <source>Die Datei „%1“ muss auf .png oder .pdf enden.</source>
-        <translation>The file &quot;%1&quot; must end in .png or .pdf.</translation>
+        <translation>The file “%1” must end in .png or .pdf.</translation>
     </message>
     <message>
         <source>Höchstens %1 Vergleichskurven.</source>
@@ -216,11 +198,163 @@ Without options, the program opens its window. With --export, it writes the pict
     </message>
     <message>
         <source>Vergleichskurve „%1“: %2</source>
-        <translation>Comparison curve &quot;%1&quot;: %2</translation>
+        <translation>Comparison curve “%1”: %2</translation>
     </message>
     <message>
-        <source>Unbekannte Markierung „%1“; möglich sind wien und lyman.</source>
-        <translation>Unknown mark &quot;%1&quot;; valid values: wien, lyman.</translation>
+        <source>Plattform</source>
+        <translation>platform</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>Thema</source>
+        <translation>theme</translation>
+    </message>
+    <message>
+        <source>Plugin</source>
+        <translation>plugin</translation>
+    </message>
+    <message>
+        <source>Anzeige</source>
+        <translation>display</translation>
+    </message>
+    <message>
+        <source>Stil</source>
+        <translation>style</translation>
+    </message>
+    <message>
+        <source>Geometrie</source>
+        <translation>geometry</translation>
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation>title</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>icon</translation>
+    </message>
+    <message>
+        <source>Sitzung</source>
+        <translation>session</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>Visual</source>
+        <translation>visual</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>settings</translation>
+    </message>
+    <message>
+        <source>Die Temperatur „%1“ liegt nicht zwischen %2 und %3 K.</source>
+        <translation>The temperature “%1” is not between %2 and %3 K.</translation>
+    </message>
+    <message>
+        <source>Der Zoom „%1“ liegt nicht zwischen %2 und %3.</source>
+        <translation>The zoom “%1” is not between %2 and %3.</translation>
+    </message>
+    <message>
+        <source>Zeigt diese Hilfe und endet.</source>
+        <translation>Shows this help and exits.</translation>
+    </message>
+    <message>
+        <source>Zeigt diese Hilfe mit den Optionen von Qt und endet.</source>
+        <translation>Shows this help with Qt’s options and exits.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Version und endet.</source>
+        <translation>Shows the version and exits.</translation>
+    </message>
+    <message>
+        <source>Schreibt das Bild je nach Dateiendung als PNG oder PDF in &lt;Datei&gt; und endet.</source>
+        <translation>Writes the picture to &lt;file&gt; as PNG or PDF according to the file extension, and exits.</translation>
+    </message>
+    <message>
+        <source>Höhe der Kurve, %1 bis %2 (Vorgabe: %3); mit --no-curve die der Vergleichskurven.</source>
+        <translation>Height of the curve, %1 to %2 (default: %3); with --no-curve that of the comparison curves.</translation>
+    </message>
+    <message>
+        <source>Das Bild ohne die Planck-Kurve: nur Diagramm, Vergleichskurven und Lyman-Linien.</source>
+        <translation>The picture without the Planck curve: only the chart, comparison curves and Lyman lines.</translation>
+    </message>
+    <message>
+        <source>Aufruf: %1 [Optionen]</source>
+        <translation>Usage: %1 [options]</translation>
+    </message>
+    <message>
+        <source>Tavelin Spektrum: die Oberflächentemperatur des Weißen Zwergs Tavelin aus seinem UV-Spektrum abschätzen.</source>
+        <translation>Tavelin Spektrum: estimate the surface temperature of the white dwarf Tavelin from its UV spectrum.</translation>
+    </message>
+    <message>
+        <source>Ohne Optionen öffnet sich das Fenster. Mit --export schreibt das Programm das Bild des Diagramms in eine Datei, ohne Fenster und ohne Bildschirm.</source>
+        <translation>Without options, the program opens its window. With --export, it writes the picture of the chart to a file, without a window or a display.</translation>
+    </message>
+    <message>
+        <source>Optionen:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>Jede Option steht höchstens einmal, nur --pin bis zu %1-mal. Nach -- ist nichts mehr eine Option.</source>
+        <translation>Each option may be given once, only --pin up to %1 times. Nothing after -- is an option.</translation>
+    </message>
+    <message>
+        <source>Die Optionen von Qt für das Fenster, wie in jedem Qt-Programm (mit --export, --help und --version ohne Wirkung):</source>
+        <translation>Qt’s options for the window, as in every Qt program (without effect with --export, --help and --version):</translation>
+    </message>
+    <message>
+        <source>Nach „%1“ fehlt der Wert.</source>
+        <translation>Missing value after “%1”.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option „%1“.</source>
+        <translation>Unknown option “%1”.</translation>
+    </message>
+    <message>
+        <source>Die Option „%1“ steht mehrfach; nur --pin darf sich wiederholen.</source>
+        <translation>The option “%1” is given more than once; only --pin may be repeated.</translation>
+    </message>
+    <message>
+        <source>Die Option „%1“ nimmt keinen Wert.</source>
+        <translation>The option “%1” takes no value.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Sprache „%1“; gültig sind: de, en.</source>
+        <translation>Unknown language “%1”; valid values: de, en.</translation>
+    </message>
+    <message>
+        <source>Die Option --temperature gilt nicht zusammen mit --no-curve.</source>
+        <translation>The option --temperature does not work together with --no-curve.</translation>
+    </message>
+    <message>
+        <source>Das Wien-Maximum gehört zur Planck-Kurve und fehlt mit --no-curve.</source>
+        <translation>The Wien maximum belongs to the Planck curve and is absent with --no-curve.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Markierung „%1“; gültig sind: wien, lyman.</source>
+        <translation>Unknown mark “%1”; valid values: wien, lyman.</translation>
+    </message>
+    <message>
+        <source>nicht gesetzt</source>
+        <translation>not set</translation>
+    </message>
+    <message>
+        <source>Keine Anzeige erreichbar (DISPLAY=%1), das Fenster kann nicht erscheinen. Ohne Bildschirm starten mit: xvfb-run -a tavelin</source>
+        <translation>No display reachable (DISPLAY=%1), the window cannot appear. To start without a screen: xvfb-run -a tavelin</translation>
+    </message>
+    <message>
+        <source>Keine Anzeige über die Plattform „%1“ erreichbar (DISPLAY=%2), das Fenster kann nicht erscheinen. Ohne Bildschirm starten mit: xvfb-run -a tavelin</source>
+        <translation>No display reachable through the platform “%1” (DISPLAY=%2), the window cannot appear. To start without a screen: xvfb-run -a tavelin</translation>
+    </message>
+    <message>
+        <source>Die Ausgabe ließ sich nicht schreiben. %1</source>
+        <translation>The output could not be written. %1</translation>
     </message>
 </context>
 <context>
@@ -291,23 +425,63 @@ Without options, the program opens its window. With --export, it writes the pict
     </message>
     <message>
         <source>Den Ordner „%1“ gibt es nicht.</source>
-        <translation>The folder &quot;%1&quot; does not exist.</translation>
+        <translation>The folder “%1” does not exist.</translation>
     </message>
     <message>
         <source>Keine Berechtigung, dort zu schreiben.</source>
-        <translation>There is no permission to write there.</translation>
+        <translation>Permission denied.</translation>
     </message>
     <message>
         <source>Auf dem Datenträger ist kein Platz mehr.</source>
         <translation>The disk is full.</translation>
     </message>
     <message>
-        <source>Fehler beim Schreiben (%1).</source>
-        <translation>Writing failed (%1).</translation>
+        <source>Das Bild konnte nicht als „%1“ gespeichert werden. %2</source>
+        <translation>The picture could not be saved as “%1”. %2</translation>
     </message>
     <message>
-        <source>Das Bild konnte nicht als „%1“ gespeichert werden. %2</source>
-        <translation>The picture could not be saved as &quot;%1&quot;. %2</translation>
+        <source>Der zugeteilte Speicherplatz ist aufgebraucht.</source>
+        <translation>Disk quota exceeded.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt.</source>
+        <translation>Read-only file system.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger meldet einen Ein-/Ausgabefehler.</source>
+        <translation>Input/output error.</translation>
+    </message>
+    <message>
+        <source>Die Datei wird zu groß für den Datenträger.</source>
+        <translation>File too large.</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang.</source>
+        <translation>File name too long.</translation>
+    </message>
+    <message>
+        <source>Zu viele symbolische Verknüpfungen hintereinander.</source>
+        <translation>Too many levels of symbolic links.</translation>
+    </message>
+    <message>
+        <source>Der Empfänger hat die Verbindung geschlossen.</source>
+        <translation>Broken pipe.</translation>
+    </message>
+    <message>
+        <source>Dort lässt sich keine Datei schreiben.</source>
+        <translation>It cannot be written there.</translation>
+    </message>
+    <message>
+        <source>Dort steht ein Ordner.</source>
+        <translation>It is a folder.</translation>
+    </message>
+    <message>
+        <source>Dort steht keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket.</source>
+        <translation>It is not a regular file but a device, a pipe or a socket.</translation>
+    </message>
+    <message>
+        <source>Das Bild ließ sich nicht erzeugen.</source>
+        <translation>The picture could not be made.</translation>
     </message>
 </context>
 <context>

@@ -2,13 +2,21 @@
 #include "language.h"
 #include "pdfpages.h"
 #include "resultpicture.h"
+#include "smalldisk.h"
 #include "typedtemperatures.h"
 
 #include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+#include <optional>
+
 #include <grp.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // The command line as a teacher uses it: the built program, run without a
@@ -16,6 +24,24 @@
 
 enum class Output { None, Png, Pdf };
 Q_DECLARE_METATYPE(Output)
+
+// What stands in the test's folder before the program runs.
+enum class Fixture {
+    Nothing,
+    Fifo,         // bild.png is a named pipe
+    LinkToFifo,   // bild.png links to one
+    LinkToDevice, // bild.png links to /dev/null
+    LinkToFile,   // bild.png links to echt.png, which holds "old"
+    ReadOnlyFile, // bild.png holds "old", mode 0444, the user's own
+    GroupFile,    // bild.png holds "old", mode 0640, the user's own
+    FullDisk,     // voll/ is a 64 KiB tmpfs, voll/bild.png or .pdf holds "old"
+};
+Q_DECLARE_METATYPE(Fixture)
+
+// Where the program may show its window: nowhere (DISPLAY unset), or on the
+// X server the test runs under.
+enum class Screen { None, TestDisplay };
+Q_DECLARE_METATYPE(Screen)
 
 namespace {
 
@@ -33,6 +59,8 @@ private slots:
     void initTestCase();
     void testArguments_data();
     void testArguments();
+    void testHostileCommandLines_data();
+    void testHostileCommandLines();
     void testExportedPdfIsAnA4PageWithLinesAndText_data();
     void testExportedPdfIsAnA4PageWithLinesAndText();
     void testTypedTemperatureFollowsTheProgramsLanguage_data();
@@ -79,6 +107,10 @@ void TestCommandLine::testArguments_data()
     QTest::newRow("PDF by the file's ending")
         << QStringList{"--export", QStringLiteral("FILE.pdf"), "--temperature=25 000 K"} << 0 << QString() << QString()
         << Output::Pdf;
+    QTest::newRow("without the live curve: comparison curves and Lyman marks")
+        << QStringList{"--export", file,    "--no-curve", "--zoom", "281",  "--pin",
+                       "20000",    "--pin", "30000@300",  "--mark", "lyman"}
+        << 0 << QString() << QString() << Output::Png;
     QTest::newRow("help") << QStringList{"--help"} << 0 << QString() << QStringLiteral("Aufruf: ") << Output::None;
     QTest::newRow("version") << QStringList{"--version"} << 0 << QString()
                              << QStringLiteral("tavelin " TAVELIN_VERSION "\n") << Output::None;
@@ -88,14 +120,14 @@ void TestCommandLine::testArguments_data()
         << Output::None;
     QTest::newRow("temperature above the range")
         << QStringList{"--export", file, "--temperature", "40010"} << 2
-        << refused(QStringLiteral("Die Temperatur „40010“ ist keine ganze Zahl von %1.").arg(range)) << QString()
-        << Output::None;
+        << refused(QStringLiteral("Die Temperatur „40010“ liegt nicht zwischen 10\u00a0000 und 40\u00a0000 K."))
+        << QString() << Output::None;
     QTest::newRow("zoom above the range")
         << QStringList{"--export", file, "--zoom", "1201"} << 2
-        << refused(QStringLiteral("Der Zoom „1201“ ist keine ganze Zahl von 0 bis 1200.")) << QString() << Output::None;
+        << refused(QStringLiteral("Der Zoom „1201“ liegt nicht zwischen 0 und 1200.")) << QString() << Output::None;
     QTest::newRow("zoom below the range")
         << QStringList{"--export", file, "--zoom", "-1"} << 2
-        << refused(QStringLiteral("Der Zoom „-1“ ist keine ganze Zahl von 0 bis 1200.")) << QString() << Output::None;
+        << refused(QStringLiteral("Der Zoom „-1“ liegt nicht zwischen 0 und 1200.")) << QString() << Output::None;
     QTest::newRow("comparison curve's zoom not a number")
         << QStringList{"--export", file, "--pin", "20000@hoch"} << 2
         << refused(QStringLiteral("Vergleichskurve „20000@hoch“: Der Zoom „hoch“ ist keine ganze Zahl von 0 bis 1200."))
@@ -104,18 +136,17 @@ void TestCommandLine::testArguments_data()
         << QStringList{"--export", file, "--pin", "15000", "--pin", "20000", "--pin", "25000", "--pin", "30000"} << 2
         << refused(QStringLiteral("Höchstens 3 Vergleichskurven.")) << QString() << Output::None;
     QTest::newRow("unknown mark") << QStringList{"--export", file, "--mark", "wien,sonne"} << 2
-                                  << refused(
-                                         QStringLiteral("Unbekannte Markierung „sonne“; möglich sind wien und lyman."))
+                                  << refused(QStringLiteral("Unbekannte Markierung „sonne“; gültig sind: wien, lyman."))
                                   << QString() << Output::None;
     QTest::newRow("unknown option") << QStringList{"--export", file, "--farbe", "rot"} << 2
-                                    << refused(QStringLiteral("Unbekannte Option 'farbe'.")) << QString()
+                                    << refused(QStringLiteral("Unbekannte Option „--farbe“.")) << QString()
                                     << Output::None;
     QTest::newRow("option without --export")
         << QStringList{"--temperature", "20000"} << 2
         << refused(QStringLiteral("Die Option --temperature gilt nur zusammen mit --export.")) << QString()
         << Output::None;
     QTest::newRow("unknown language") << QStringList{"--language", "fr"} << 2
-                                      << refused(QStringLiteral("Unbekannte Sprache „fr“; möglich sind de und en."))
+                                      << refused(QStringLiteral("Unbekannte Sprache „fr“; gültig sind: de, en."))
                                       << QString() << Output::None;
     QTest::newRow("neither PNG nor PDF") << QStringList{"--export", QStringLiteral("FILE.jpg")} << 2
                                          << refused(
@@ -205,8 +236,10 @@ void TestCommandLine::testArguments()
             if (expanded.contains(QStringLiteral("--pin"))) {
                 scene.settings = {25000, 281};
                 scene.pins = {{{20000, 281}, 0}, {{30000, 300}, 1}};
-                scene.wienMark = scene.lymanMarks = true;
+                scene.lymanMarks = true;
+                scene.wienMark = expanded.contains(QStringLiteral("wien,lyman"));
             }
+            scene.curveOn = !expanded.contains(QStringLiteral("--no-curve"));
             QCOMPARE(picture.convertToFormat(QImage::Format_RGB32).copy(0, 0, 980, 580),
                      ResultPicture::render(scene).copy(0, 0, 980, 580));
         }
@@ -216,6 +249,402 @@ void TestCommandLine::testArguments()
             QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
         }
     }
+}
+
+namespace {
+
+// The first visible window of the process, by its title; empty after a
+// while without one.
+QString windowTitleOf(qint64 pid)
+{
+    QProcess search;
+    search.start(QStringLiteral("xdotool"),
+                 {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                  QStringLiteral("--pid"), QString::number(pid)});
+    if (!search.waitForFinished(20000)) {
+        search.kill();
+        search.waitForFinished();
+        return {};
+    }
+    const QString window = QString::fromLatin1(search.readAllStandardOutput()).split(QLatin1Char('\n')).constFirst();
+    QProcess name;
+    name.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), window});
+    if (!name.waitForFinished(10000))
+        return {};
+    return QString::fromUtf8(name.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+void TestCommandLine::testHostileCommandLines_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // DIR stands for the test's folder, the working directory
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<Screen>("screen");
+    QTest::addColumn<Fixture>("fixture");
+    QTest::addColumn<int>("freeKiB");      // on the full disk
+    QTest::addColumn<bool>("fullOutput");  // standard output is /dev/full
+    QTest::addColumn<int>("exitCode");     // -1: a window, closed by the test
+    QTest::addColumn<QString>("error");    // the one line; XDISPLAY stands for DISPLAY's value
+    QTest::addColumn<QString>("window");   // the title of the window that must appear
+    QTest::addColumn<QString>("file");     // below DIR, what is there afterwards
+    QTest::addColumn<QByteArray>("bytes"); // its bytes, or how they start for a new picture
+
+    const QString noDisplay = QStringLiteral("tavelin: Keine Anzeige erreichbar (DISPLAY=nicht gesetzt), das Fenster "
+                                             "kann nicht erscheinen. Ohne Bildschirm starten mit: xvfb-run -a tavelin");
+    const auto noPlatform = [](const QString &platform, const QString &display) {
+        return QStringLiteral("tavelin: Keine Anzeige über die Plattform „%1“ erreichbar (DISPLAY=%2), das Fenster "
+                              "kann nicht erscheinen. Ohne Bildschirm starten mit: xvfb-run -a tavelin")
+            .arg(platform, display);
+    };
+    const QString title = QStringLiteral("Tavelin - Spektrum");
+    const QString notSaved = QStringLiteral("tavelin: Das Bild konnte nicht als „%1“ gespeichert werden. %2");
+    const QString notRegular
+        = QStringLiteral("Dort steht keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket.");
+    const QString diskFull = QStringLiteral("Auf dem Datenträger ist kein Platz mehr.");
+    const QByteArray old("old");
+    const QByteArray png("\x89PNG\r\n");
+    const QByteArray pdf("%PDF-");
+    const QStringList none;
+    const auto row = [&](const char *tag, const QStringList &arguments, Screen screen, int exitCode,
+                         const QString &error, const QString &window = QString()) -> QTestData & {
+        return QTest::newRow(tag) << arguments << none << screen << Fixture::Nothing << 0 << false << exitCode << error
+                                  << window << QString() << QByteArray();
+    };
+
+    // Qt's standard options, without a display and with one.
+    struct QtOptionCase
+    {
+        const char *name;
+        QStringList arguments;
+        QString window;
+    };
+    const QtOptionCase qtOptions[] = {
+        {"nothing", {}, title},
+        {"--", {"--"}, title},
+        {"-style", {"-style", "Fusion"}, title},
+        {"-style=", {"-style=Fusion"}, title},
+        {"-stylesheet", {"-stylesheet", "DIR/f.qss"}, title},
+        {"-qwindowtitle", {"-qwindowtitle", "Fensterprobe"}, "Fensterprobe"},
+        {"-qwindowgeometry", {"-qwindowgeometry", "640x480+0+0"}, title},
+        {"-session", {"-session", "x"}, title},
+        {"-plugin", {"-plugin", "x"}, title},
+        {"-platformtheme", {"-platformtheme", "x"}, title},
+        {"-reverse", {"-reverse"}, title},
+        {"-platform xcb", {"-platform", "xcb"}, title},
+        {"--platform xcb", {"--platform", "xcb"}, title},
+        {"-display", {"-display", "XDISPLAY"}, title},
+        {"-style with --language en", {"--language", "en", "-style", "Fusion"}, "Tavelin - Spectrum"},
+    };
+    for (const QtOptionCase &option : qtOptions) {
+        const QByteArray without = QByteArray("no display, ") + option.name;
+        QStringList arguments = option.arguments;
+        // Without a display, -display names one that is not there either.
+        arguments.replaceInStrings(QStringLiteral("XDISPLAY"), QStringLiteral(":987"));
+        const bool platform = arguments.contains(QStringLiteral("xcb"));
+        const bool english = arguments.contains(QStringLiteral("en"));
+        row(without.constData(), arguments, Screen::None, 2,
+            platform      ? noPlatform(QStringLiteral("xcb"), QStringLiteral("nicht gesetzt"))
+                : english ? QStringLiteral("tavelin: No display reachable (DISPLAY=not set), the window cannot "
+                                           "appear. To start without a screen: xvfb-run -a tavelin")
+                          : noDisplay);
+        const QByteArray with = QByteArray("display, ") + option.name;
+        row(with.constData(), option.arguments, Screen::TestDisplay, -1, QString(), option.window);
+    }
+    row("no display, -platform linuxfb without a framebuffer", {"-platform", "linuxfb", "-qwindowtitle", "x"},
+        Screen::None, 2, noPlatform(QStringLiteral("linuxfb"), QStringLiteral("nicht gesetzt")));
+    QTest::newRow("no display, QT_QPA_PLATFORM=linuxfb")
+        << QStringList() << QStringList{"QT_QPA_PLATFORM=linuxfb"} << Screen::None << Fixture::Nothing << 0 << false
+        << 2 << noPlatform(QStringLiteral("linuxfb"), QStringLiteral("nicht gesetzt")) << QString() << QString()
+        << QByteArray();
+    // The Wayland library's own complaint must not stand beside the line.
+    QTest::newRow("no display, QT_QPA_PLATFORM=wayland")
+        << QStringList() << QStringList{"QT_QPA_PLATFORM=wayland"} << Screen::None << Fixture::Nothing << 0 << false
+        << 2 << noPlatform(QStringLiteral("wayland"), QStringLiteral("nicht gesetzt")) << QString() << QString()
+        << QByteArray();
+    QTest::newRow("no display, LANG=en_US.UTF-8")
+        << QStringList() << QStringList{"LANG=en_US.UTF-8"} << Screen::None << Fixture::Nothing << 0 << false << 2
+        << QStringLiteral("tavelin: No display reachable (DISPLAY=not set), the window cannot appear. To start "
+                          "without a screen: xvfb-run -a tavelin")
+        << QString() << QString() << QByteArray();
+    row("display, -platform bogus", {"-platform", "bogus"}, Screen::TestDisplay, 2,
+        noPlatform(QStringLiteral("bogus"), QStringLiteral("XDISPLAY")));
+    row("display, -display naming no server", {"-display", ":987"}, Screen::TestDisplay, 2,
+        QStringLiteral("tavelin: Keine Anzeige erreichbar (DISPLAY=XDISPLAY), das Fenster kann nicht erscheinen. "
+                       "Ohne Bildschirm starten mit: xvfb-run -a tavelin"));
+    row("Qt's option without its value", {"-style"}, Screen::None, 2,
+        QStringLiteral("tavelin: Nach „-style“ fehlt der Wert."));
+    QTest::newRow("export ignores -platform xcb")
+        << QStringList{"--export", "DIR/bild.png", "-platform", "xcb"} << none << Screen::None << Fixture::Nothing << 0
+        << false << 0 << QString() << QString() << QStringLiteral("bild.png") << png;
+
+    // Options the program does not know, and the end of the options.
+    row("single-dash unknown option", {"-x"}, Screen::None, 2, QStringLiteral("tavelin: Unbekannte Option „-x“."));
+    row("question mark", {"-?"}, Screen::None, 2, QStringLiteral("tavelin: Unbekannte Option „-?“."));
+    row("unknown option as typed", {"--frobnicate=3"}, Screen::None, 2,
+        QStringLiteral("tavelin: Unbekannte Option „--frobnicate=3“."));
+    row("missing value", {"--export", "DIR/bild.png", "--temperature"}, Screen::None, 2,
+        QStringLiteral("tavelin: Nach „--temperature“ fehlt der Wert."));
+    row("value for a switch", {"--version=2"}, Screen::None, 2,
+        QStringLiteral("tavelin: Die Option „--version“ nimmt keinen Wert."));
+    row("double dash ends the options", {"--", "--export", "DIR/bild.png"}, Screen::None, 2,
+        QStringLiteral("tavelin: Unerwartetes Argument „--export“."));
+
+    // One rule for repeated options.
+    row("repeated zoom", {"--export", "DIR/bild.png", "--zoom", "300", "--zoom=400"}, Screen::None, 2,
+        QStringLiteral("tavelin: Die Option „--zoom“ steht mehrfach; nur --pin darf sich wiederholen."));
+    row("repeated language", {"--language", "de", "--language", "en"}, Screen::None, 2,
+        QStringLiteral("tavelin: Die Option „--language“ steht mehrfach; nur --pin darf sich wiederholen."));
+    row("help in both spellings", {"-h", "--help"}, Screen::None, 2,
+        QStringLiteral("tavelin: Die Option „--help“ steht mehrfach; nur --pin darf sich wiederholen."));
+
+    // The user's text, literally and on one line.
+    row("placeholder in the zoom", {"--export", "DIR/bild.png", "--zoom", "%1"}, Screen::None, 2,
+        QStringLiteral("tavelin: Der Zoom „%1“ ist keine ganze Zahl von 0 bis 1200."));
+    row("placeholder in a comparison curve's zoom", {"--export", "DIR/bild.png", "--pin", "25000@%1"}, Screen::None, 2,
+        QStringLiteral("tavelin: Vergleichskurve „25000@%1“: Der Zoom „%1“ ist keine ganze Zahl von 0 bis 1200."));
+    row("line break in the temperature", {"--export", "DIR/bild.png", "--temperature", "25000\nwarm\t"}, Screen::None,
+        2,
+        QStringLiteral("tavelin: Die Temperatur „25000\\nwarm\\t“ ist keine ganze Zahl von 10\u00a0000 bis "
+                       "40\u00a0000 K."));
+    row("escape character in the file name", {"--export", "DIR/a\x1b[2Jb.gif"}, Screen::None, 2,
+        QStringLiteral("tavelin: Die Datei „DIR/a\\x1b[2Jb.gif“ muss auf .png oder .pdf enden."));
+    row("temperature beyond the range", {"--export", "DIR/bild.png", "--temperature", "45000"}, Screen::None, 2,
+        QStringLiteral("tavelin: Die Temperatur „45000“ liegt nicht zwischen 10\u00a0000 und 40\u00a0000 K."));
+    row("in English", {"--language", "en", "--export", "DIR/bild.png", "--temperature", "45000"}, Screen::None, 2,
+        QStringLiteral("tavelin: The temperature “45000” is not between 10,000 and 40,000 K."));
+
+    // Without the live curve.
+    row("no curve but a temperature", {"--export", "DIR/bild.png", "--no-curve", "--temperature", "20000"},
+        Screen::None, 2, QStringLiteral("tavelin: Die Option --temperature gilt nicht zusammen mit --no-curve."));
+    row("no curve but its Wien mark", {"--export", "DIR/bild.png", "--no-curve", "--mark", "wien"}, Screen::None, 2,
+        QStringLiteral("tavelin: Das Wien-Maximum gehört zur Planck-Kurve und fehlt mit --no-curve."));
+    row("no curve without export", {"--no-curve"}, Screen::None, 2,
+        QStringLiteral("tavelin: Die Option --no-curve gilt nur zusammen mit --export."));
+
+    // Paths as given, and the real reason.
+    row("folder through a missing one", {"--export", "fehlt/../bild.png"}, Screen::None, 2,
+        notSaved.arg(QStringLiteral("fehlt/../bild.png"), QStringLiteral("Den Ordner „fehlt/..“ gibt es nicht.")));
+    row("a folder of the system's", {"--export", "/proc/version.png"}, Screen::None, 2,
+        notSaved.arg(QStringLiteral("/proc/version.png"), QStringLiteral("Keine Berechtigung, dort zu schreiben.")));
+
+    // Targets that are not regular files, and those that are.
+    const auto target = [&](const char *tag, Fixture fixture, int exitCode, const QString &error, const QString &file,
+                            const QByteArray &bytes) {
+        QTest::newRow(tag) << QStringList{"--export", "bild.png"} << none << Screen::None << fixture << 0 << false
+                           << exitCode << error << QString() << file << bytes;
+    };
+    target("named pipe", Fixture::Fifo, 2, notSaved.arg(QStringLiteral("bild.png"), notRegular), QString(), {});
+    target("link to a named pipe", Fixture::LinkToFifo, 2, notSaved.arg(QStringLiteral("bild.png"), notRegular),
+           QString(), {});
+    target("link to a device", Fixture::LinkToDevice, 2, notSaved.arg(QStringLiteral("bild.png"), notRegular),
+           QString(), {});
+    target("link to a file writes the file", Fixture::LinkToFile, 0, QString(), QStringLiteral("echt.png"), png);
+    target("read-only file", Fixture::ReadOnlyFile, 2,
+           notSaved.arg(QStringLiteral("bild.png"), QStringLiteral("Keine Berechtigung, dort zu schreiben.")),
+           QStringLiteral("bild.png"), old);
+    target("replaced file keeps its mode", Fixture::GroupFile, 0, QString(), QStringLiteral("bild.png"), png);
+
+    // A full disk at several fill levels: the old file stays.
+    for (const int free : {0, 8, 16}) {
+        for (const char *suffix : {"png", "pdf"}) {
+            const QString name = QStringLiteral("voll/bild.") + QLatin1String(suffix);
+            QTest::addRow("full disk, %s, %d KiB free", suffix, free)
+                << QStringList{"--export", name} << none << Screen::None << Fixture::FullDisk << free << false << 2
+                << notSaved.arg(name, diskFull) << QString() << name << old;
+        }
+    }
+    QTest::newRow("small disk with room")
+        << QStringList{"--export", "voll/bild.png"} << none << Screen::None << Fixture::FullDisk << 56 << false << 0
+        << QString() << QString() << QStringLiteral("voll/bild.png") << png;
+
+    // Standard output into a full device.
+    for (const char *option : {"--version", "--help", "--help-all"}) {
+        QTest::newRow(option) << QStringList{QString::fromLatin1(option)} << none << Screen::None << Fixture::Nothing
+                              << 0 << true << 2
+                              << QStringLiteral("tavelin: Die Ausgabe ließ sich nicht schreiben. Auf dem Datenträger "
+                                                "ist kein Platz mehr.")
+                              << QString() << QString() << QByteArray();
+    }
+    QTest::newRow("help-all prints and ends") << QStringList{"--help-all"} << none << Screen::None << Fixture::Nothing
+                                              << 0 << false << 0 << QString() << QString() << QString() << QByteArray();
+}
+
+void TestCommandLine::testHostileCommandLines()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(Screen, screen);
+    QFETCH(Fixture, fixture);
+    QFETCH(int, freeKiB);
+    QFETCH(bool, fullOutput);
+    QFETCH(int, exitCode);
+    QFETCH(QString, error);
+    QFETCH(QString, window);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+
+    const QString display = qEnvironmentVariable("DISPLAY");
+    if (screen == Screen::TestDisplay && (display.isEmpty() || QStandardPaths::findExecutable("xdotool").isEmpty()))
+        QSKIP("needs an X server in DISPLAY and xdotool, as scripts/test gives them");
+    // Runs as the unprivileged user where the test is root, so that
+    // permissions hold; a window needs the X server's key, which only the
+    // test's own user has.
+    const bool unprivileged = geteuid() == 0 && screen == Screen::None;
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7777));
+    const QDir dir(folder.path());
+    const QString picture = folder.filePath(QStringLiteral("bild.png"));
+    const auto writeOld = [](const QString &path, QFileDevice::Permissions permissions) {
+        QFile old(path);
+        return old.open(QIODevice::WriteOnly) && old.write("old") == 3 && old.setPermissions(permissions)
+            && (!(geteuid() == 0) || ::chown(QFile::encodeName(path).constData(), Unprivileged, Unprivileged) == 0);
+    };
+    switch (fixture) {
+    case Fixture::Nothing:
+        break;
+    case Fixture::Fifo:
+        QCOMPARE(::mkfifo(QFile::encodeName(picture).constData(), 0666), 0);
+        break;
+    case Fixture::LinkToFifo:
+        QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("rohr"))).constData(), 0666), 0);
+        QVERIFY(QFile::link(QStringLiteral("rohr"), picture));
+        break;
+    case Fixture::LinkToDevice:
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), picture));
+        break;
+    case Fixture::LinkToFile:
+        QVERIFY(writeOld(folder.filePath(QStringLiteral("echt.png")), QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(QFile::link(QStringLiteral("echt.png"), picture));
+        break;
+    case Fixture::ReadOnlyFile:
+        QVERIFY(writeOld(picture, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        break;
+    case Fixture::GroupFile:
+        QVERIFY(writeOld(picture, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        break;
+    case Fixture::FullDisk:
+        break;
+    }
+    std::optional<QScopeGuard<std::function<void()>>> unmount;
+    if (fixture == Fixture::FullDisk) {
+        const QString disk = folder.filePath(QStringLiteral("voll"));
+        QVERIFY(dir.mkdir(QStringLiteral("voll")));
+        const QString old = folder.filePath(arguments.constLast());
+        const QString why = mountSmallDisk(disk, freeKiB, {old});
+        if (why.contains(QLatin1String("root")) || why.startsWith(QLatin1String("mounting")))
+            QSKIP(qPrintable(why));
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        unmount.emplace([disk] { ::umount2(QFile::encodeName(disk).constData(), MNT_DETACH); });
+        if (geteuid() == 0)
+            QCOMPARE(::chown(QFile::encodeName(old).constData(), Unprivileged, Unprivileged), 0);
+    }
+    struct stat before = {};
+    const bool hadFile = !file.isEmpty() && ::stat(QFile::encodeName(folder.filePath(file)).constData(), &before) == 0;
+    QStringList expanded;
+    for (const QString &argument : arguments)
+        expanded << QString(argument)
+                        .replace(QLatin1String("DIR"), folder.path())
+                        .replace(QLatin1String("XDISPLAY"), display);
+    const QString expectedError
+        = QString(error).replace(QLatin1String("DIR"), folder.path()).replace(QLatin1String("XDISPLAY"), display);
+
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        variables.remove(QString::fromLatin1(name));
+    variables.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    variables.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("disable_coredump=1"));
+    if (screen == Screen::TestDisplay)
+        variables.insert(QStringLiteral("DISPLAY"), display);
+    for (const QString &setting : environment)
+        variables.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+    QProcess program;
+    program.setProcessEnvironment(variables);
+    program.setWorkingDirectory(folder.path());
+    if (fullOutput)
+        program.setStandardOutputFile(QStringLiteral("/dev/full"));
+    if (unprivileged) {
+        program.setChildProcessModifier([] {
+            if (setgroups(0, nullptr) != 0 || setgid(Unprivileged) != 0 || setuid(Unprivileged) != 0)
+                _exit(99);
+        });
+    }
+    program.start(m_program, expanded);
+    QVERIFY(program.waitForStarted(10000));
+
+    if (!window.isEmpty()) {
+        // The window appears, as in every Qt program with these options.
+        const QString shown = windowTitleOf(program.processId());
+        program.kill();
+        program.waitForFinished(10000);
+        QCOMPARE(shown, window);
+        QVERIFY2(!program.readAllStandardError().contains("tavelin:"), "the program refused its options");
+        return;
+    }
+    // A hang fails here rather than blocking the run.
+    if (!program.waitForFinished(20000)) {
+        program.kill();
+        program.waitForFinished(10000);
+        QFAIL("the program did not end within 20 s");
+    }
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    const QString standardError = QString::fromUtf8(program.readAllStandardError());
+    QCOMPARE(standardError, expectedError.isEmpty() ? QString() : expectedError + QLatin1Char('\n'));
+    QCOMPARE(program.exitCode(), exitCode);
+    if (!fullOutput && arguments.contains(QStringLiteral("--help-all"))) {
+        const QString help = QString::fromUtf8(program.readAllStandardOutput());
+        QVERIFY2(help.startsWith(QLatin1String("Aufruf: "))
+                     && help.contains(QStringLiteral("-platform\u00a0<Plattform>")),
+                 qPrintable(help));
+    }
+
+    // What the fixture was is what it is, but for the file asked for.
+    const QByteArray path = QFile::encodeName(picture);
+    struct stat status = {};
+    switch (fixture) {
+    case Fixture::Fifo:
+        QVERIFY(::lstat(path.constData(), &status) == 0 && S_ISFIFO(status.st_mode));
+        break;
+    case Fixture::LinkToFifo:
+    case Fixture::LinkToDevice:
+    case Fixture::LinkToFile:
+        QVERIFY(QFileInfo(picture).isSymLink());
+        break;
+    default:
+        break;
+    }
+    if (fixture == Fixture::LinkToDevice)
+        QVERIFY(::stat("/dev/null", &status) == 0 && S_ISCHR(status.st_mode));
+    if (file.isEmpty()) {
+        QStringList expected;
+        if (fixture == Fixture::Fifo || fixture == Fixture::LinkToFifo || fixture == Fixture::LinkToDevice)
+            expected << QStringLiteral("bild.png");
+        if (fixture == Fixture::LinkToFifo)
+            expected << QStringLiteral("rohr");
+        if (fixture == Fixture::Nothing && exitCode == 0 && arguments.contains(QStringLiteral("DIR/bild.png")))
+            expected << QStringLiteral("bild.png");
+        QCOMPARE(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System), expected);
+        return;
+    }
+    QFile written(folder.filePath(file));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray content = written.readAll();
+    if (bytes == "old")
+        QCOMPARE(content, bytes);
+    else
+        QVERIFY2(content.startsWith(bytes) && content.size() > 1000, content.left(16).toHex().constData());
+    if (hadFile) {
+        // Replaced or refused, the file keeps its mode and owner.
+        QVERIFY(::stat(QFile::encodeName(written.fileName()).constData(), &status) == 0);
+        QCOMPARE(status.st_mode & 07777, before.st_mode & 07777);
+        QCOMPARE(status.st_uid, before.st_uid);
+    }
+    // Nothing half-written is left beside it.
+    const QDir fileFolder = QFileInfo(written).dir();
+    for (const QString &name : fileFolder.entryList(QDir::Files | QDir::Hidden))
+        QVERIFY2(!name.contains(QLatin1String(".png.")) && !name.contains(QLatin1String(".pdf.")), qPrintable(name));
 }
 
 void TestCommandLine::testExportedPdfIsAnA4PageWithLinesAndText_data()

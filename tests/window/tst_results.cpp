@@ -7,6 +7,7 @@
 #include "resultactions.h"
 #include "resultpicture.h"
 #include "shownchart.h"
+#include "smalldisk.h"
 #include "tform1.h"
 
 #include <QAction>
@@ -27,14 +28,17 @@
 #include <climits>
 #include <memory>
 
+#include <cerrno>
+
 #include <grp.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 // Keeping and checking a result in the real window: the picture that copy,
 // save, print and the command line share, the files it is written to, and the
 // check of a student's answer.
 
-enum class Target { WritablePng, WritablePdf, MissingFolder, ReadOnlyFolder, ReadOnlyFile };
+enum class Target { WritablePng, WritablePdf, MissingFolder, ReadOnlyFolder, ReadOnlyFile, FullDisk };
 Q_DECLARE_METATYPE(Target)
 
 enum class Tools { CurveOff, CurveOn, PinsAndMarks };
@@ -60,6 +64,36 @@ QString closeNextMessageBox(const std::function<void()> &action)
     });
     action();
     return text;
+}
+
+// As root, before the test gives that up: a small disk at folder, full but
+// for 8 KiB, where a save cannot be finished. A child that stays root
+// unmounts it when the test ends, however it ends. Says why where it
+// cannot.
+QString mountNearlyFullDisk(const QString &folder)
+{
+    const QString why = mountSmallDisk(folder, 8);
+    if (!why.isEmpty())
+        return why;
+    const QByteArray path = QFile::encodeName(folder);
+    int ends[2];
+    if (::pipe(ends) != 0)
+        return QStringLiteral("pipe failed");
+    if (::fork() == 0) {
+        ::close(ends[1]);
+        char byte;
+        for (;;) {
+            const ssize_t got = ::read(ends[0], &byte, 1);
+            if (got == 0 || (got < 0 && errno != EINTR))
+                break;
+        }
+        ::umount2(path.constData(), MNT_DETACH);
+        ::rmdir(path.constData());
+        ::_exit(0);
+    }
+    // Held open until the test ends; the child waits for that.
+    ::close(ends[0]);
+    return {};
 }
 
 } // namespace
@@ -93,12 +127,18 @@ private:
 
     std::unique_ptr<TForm1> m_form;
     ResultActions *m_results = nullptr;
+    QTemporaryDir m_diskFolder;
+    QString m_fullDisk; // empty where it could not be made
+    QString m_noFullDisk;
 };
 
 void TestResults::initTestCase()
 {
     // Root writes through any permission; the failures of a save are seen as
     // a user sees them, so the test runs as one.
+    m_noFullDisk = mountNearlyFullDisk(m_diskFolder.path());
+    if (m_noFullDisk.isEmpty())
+        m_fullDisk = m_diskFolder.path();
     if (geteuid() == 0) {
         QVERIFY(setgroups(0, nullptr) == 0);
         QVERIFY(setgid(65534) == 0);
@@ -212,6 +252,8 @@ void TestResults::testSaving_data()
                                       << "Keine Berechtigung, dort zu schreiben.";
     QTest::newRow("read-only file") << Target::ReadOnlyFile << "alt.png"
                                     << "Keine Berechtigung, dort zu schreiben.";
+    QTest::newRow("PDF on a full disk") << Target::FullDisk << "alt.pdf"
+                                        << "Auf dem Datenträger ist kein Platz mehr.";
 }
 
 void TestResults::testSaving()
@@ -221,19 +263,27 @@ void TestResults::testSaving()
     QFETCH(QString, reason);
 
     showChartWithCurve({25000, 281});
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
+    if (target == Target::FullDisk && m_fullDisk.isEmpty())
+        QSKIP(qPrintable(m_noFullDisk));
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QDir folder(target == Target::FullDisk ? m_fullDisk : temporary.path());
     const QString path = folder.filePath(fileName);
+    const auto removeOld = qScopeGuard([&] {
+        if (target == Target::FullDisk)
+            QFile::remove(path);
+    });
     if (target == Target::ReadOnlyFolder) {
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("gesperrt")));
         QVERIFY(QFile::setPermissions(folder.filePath(QStringLiteral("gesperrt")), QFile::ReadOwner | QFile::ExeOwner));
     }
-    if (target == Target::ReadOnlyFile) {
+    if (target == Target::ReadOnlyFile || target == Target::FullDisk) {
         QFile old(path);
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("old");
         old.close();
-        QVERIFY(old.setPermissions(QFile::ReadOwner));
+        if (target == Target::ReadOnlyFile)
+            QVERIFY(old.setPermissions(QFile::ReadOwner));
     }
     const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 
@@ -264,7 +314,7 @@ void TestResults::testSaving()
     if (target == Target::ReadOnlyFolder)
         QCOMPARE(QDir(folder.filePath(QStringLiteral("gesperrt"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
                  QStringList());
-    if (target == Target::ReadOnlyFile) {
+    if (target == Target::ReadOnlyFile || target == Target::FullDisk) {
         QFile old(path);
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("old"));

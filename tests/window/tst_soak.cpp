@@ -23,6 +23,9 @@ class TestSoak : public QObject
 {
     Q_OBJECT
 
+public:
+    static void initMain();
+
 private slots:
     void initTestCase();
     void testRandomUserActionsKeepTheWindowConsistent();
@@ -203,11 +206,33 @@ QString TestSoak::brokenPromise()
     return {};
 }
 
+namespace {
+
+int actionCount()
+{
+    return qEnvironmentVariableIsSet("TAVELIN_SOAK_ACTIONS") ? qEnvironmentVariableIntValue("TAVELIN_SOAK_ACTIONS")
+                                                             : 1500;
+}
+
+} // namespace
+
+void TestSoak::initMain()
+{
+    // Qt Test ends a test function after five minutes, which a long run
+    // needs many times over: the limit grows with the actions, at several
+    // times what one takes on a busy machine (about 15 ms), so that it still
+    // catches a hang. Set by hand, QTEST_FUNCTION_TIMEOUT wins.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) {
+        constexpr qint64 BaseMilliseconds = 300'000;
+        constexpr qint64 MillisecondsPerAction = 100;
+        qputenv("QTEST_FUNCTION_TIMEOUT",
+                QByteArray::number(BaseMilliseconds + MillisecondsPerAction * std::max(actionCount(), 0)));
+    }
+}
+
 void TestSoak::testRandomUserActionsKeepTheWindowConsistent()
 {
-    const int count = qEnvironmentVariableIsSet("TAVELIN_SOAK_ACTIONS")
-        ? qEnvironmentVariableIntValue("TAVELIN_SOAK_ACTIONS")
-        : 1500;
+    const int count = actionCount();
     const unsigned seed = qEnvironmentVariableIsSet("TAVELIN_SOAK_SEED")
         ? unsigned(qEnvironmentVariableIntValue("TAVELIN_SOAK_SEED"))
         : 20261216u;
