@@ -40,8 +40,7 @@ class Mixer
 public:
     explicit Mixer(std::uint64_t seed)
         : m_state(seed)
-    {
-    }
+    { }
 
     std::uint64_t next()
     {

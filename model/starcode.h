@@ -48,8 +48,7 @@ public:
 private:
     explicit StarCode(std::uint64_t number)
         : m_number(number)
-    {
-    }
+    { }
 
     std::uint64_t m_number = 0; // below 31^7
 };
@@ -73,7 +72,7 @@ struct ParsedStarCode
     // offset in the text.
     std::string character;
     std::size_t offset = 0;
-    // How many characters of the alphabet the text holds.
+    // How many characters of the alphabet the text holds; where one outside
+    // it was found, how many came before it.
     std::size_t length = 0;
-
 };
