@@ -11,7 +11,7 @@
 struct ParsedStarCode;
 
 // The name of a practice star: eight characters a teacher can read aloud and
-// a student can type, shown as two groups of four ("K7QF-2MXA"). The first
+// a student can type, shown as two groups of four ("K7QF-2MXT"). The first
 // seven carry the star's number, the last one checks them, so that a typo is
 // told apart from another star instead of quietly opening one. The star
 // follows from the number through integer arithmetic alone, so a code makes
@@ -32,8 +32,8 @@ public:
     static constexpr Star::Range Temperatures{14000.0, 36000.0};
     static constexpr int TemperatureStep = 10; // K, the curve's own step
 
-    // Any number makes a valid code. The caller supplies the randomness (the
-    // window takes it from the system), so that a code can be made again.
+    // Any 64 bits make a valid code. The caller supplies them (the window
+    // from the system's randomness), so that tests can make a code again.
     static StarCode generate(std::uint64_t randomness);
     // Reads what a user typed: capitals or small letters, with or without
     // the hyphen, with spaces and hyphens anywhere.
