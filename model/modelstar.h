@@ -7,4 +7,7 @@ namespace ModelStar {
 
 constexpr double Temperature = 25000.0; // K, of the black body under the lines
 
+// What the star is known by where its answers are counted.
+constexpr const char *Name = "Tavelin";
+
 } // namespace ModelStar
