@@ -1,28 +1,47 @@
 #pragma once
 
-#include "modelstar.h"
-
-// Whether a student's temperature, given as T +- dT, holds against the model
-// star's. The answer says how it holds, never what the temperature is.
+// Whether a student's temperature, given as T +- dT, holds against a star's.
+// The answer says how it holds, never what the temperature is, and it is no
+// oracle: it judges T only for an uncertainty the chart can honestly give,
+// and "close" does not say on which side the star lies.
 namespace AnswerCheck {
 
+// Below this the chart cannot tell two temperatures apart by eye: shifted by
+// 300 K, with its height fitted again, the curve moves by 1.5 pixels at
+// 140 nm and 0.9 at 189 nm, under the 2.3 pixels of noise on the slope. A
+// claim that fine would need a computed fit, and it would let a few checks
+// pin the star down.
+constexpr double FinestReadable = 300.0; // K
+
 // An uncertainty above this cannot tell the exercise's answers apart: the
-// maxima and the slope give temperatures about 3,000 K apart.
+// maxima and the slope give temperatures about 3,000 K apart. Judging T
+// within it would only hand out coarse bounds.
 constexpr double WidestUseful = 2000.0; // K
 
 enum class Verdict {
-    Consistent,   // the interval holds the model star's temperature
-    TooVague,     // it does, but only because it is wider than WidestUseful
-    Inconsistent, // it does not
+    TooPrecise, // dT below FinestReadable: T is not judged
+    TooVague,   // dT above WidestUseful: T is not judged
+    Consistent, // |T - star| <= dT
+    Close,      // dT < |T - star| <= 2 dT, on either side alike
+    TooLow,     // T lies more than 2 dT below the star
+    TooHigh,    // T lies more than 2 dT above the star
 };
 
-constexpr Verdict judge(double temperature, double uncertainty)
+// The uncertainty is looked at first: where it is one the chart cannot
+// support, nothing is said about T.
+constexpr Verdict judge(double temperature, double uncertainty, double starTemperature)
 {
-    const double distance = temperature > ModelStar::Temperature ? temperature - ModelStar::Temperature
-                                                                 : ModelStar::Temperature - temperature;
-    if (distance > uncertainty)
-        return Verdict::Inconsistent;
-    return uncertainty > WidestUseful ? Verdict::TooVague : Verdict::Consistent;
+    if (uncertainty < FinestReadable)
+        return Verdict::TooPrecise;
+    if (uncertainty > WidestUseful)
+        return Verdict::TooVague;
+    const double distance
+        = temperature > starTemperature ? temperature - starTemperature : starTemperature - temperature;
+    if (distance <= uncertainty)
+        return Verdict::Consistent;
+    if (distance <= 2 * uncertainty)
+        return Verdict::Close;
+    return temperature < starTemperature ? Verdict::TooLow : Verdict::TooHigh;
 }
 
 } // namespace AnswerCheck

@@ -20,4 +20,7 @@ constexpr std::uint64_t NoiseSeed = 25000;
 constexpr double ShortPieceScale = 507.0; // chart pixels per unit of normalised flux
 constexpr double LongPieceScale = 281.0;
 
+// What the star is known by where its answers are counted.
+constexpr const char *Name = "Tavelin";
+
 } // namespace ModelStar

@@ -50,20 +50,26 @@ QSpinBox *kelvinBox(int minimum, int maximum, int value, int step)
 
 } // namespace
 
-CheckDialog::CheckDialog(QWidget *parent)
+CheckDialog::CheckDialog(const Start &start, QWidget *parent)
     : QDialog(parent)
+    , m_starTemperature(start.starTemperature)
+    , m_checksMade(start.checksMade)
+    , m_number(new QLabel)
     // Wider than the chart's range: a first estimate may well lie outside it.
-    , m_temperature(kelvinBox(1000, 100000, 20000, 100))
-    , m_uncertainty(kelvinBox(10, 50000, 1000, 100))
+    , m_temperature(kelvinBox(1000, 100000, start.temperature, 100))
+    , m_uncertainty(kelvinBox(10, 50000, start.uncertainty, 100))
     , m_answer(new QLabel)
     , m_check(new QPushButton(tr("Prüfen")))
 {
     setWindowTitle(tr("Ergebnis prüfen"));
-    auto *intro = new QLabel(tr("Welche Oberflächentemperatur haben Sie für Tavelin gefunden, und wie genau?"));
+    showNumber();
+    // The page's word: a black body fitted to a white dwarf gives a colour
+    // temperature, not the temperature of its surface.
+    auto *intro = new QLabel(tr("Welche Farbtemperatur haben Sie für Tavelin gefunden, und wie genau?"));
     intro->setWordWrap(true);
 
     auto *form = new QFormLayout;
-    form->addRow(tr("&Temperatur T:"), m_temperature);
+    form->addRow(tr("&Farbtemperatur T:"), m_temperature);
     form->addRow(tr("&Unsicherheit ΔT:"), m_uncertainty);
 
     m_answer->setWordWrap(true);
@@ -79,6 +85,7 @@ CheckDialog::CheckDialog(QWidget *parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_number);
     layout->addWidget(intro);
     layout->addLayout(form);
     layout->addWidget(m_answer);
@@ -88,27 +95,64 @@ CheckDialog::CheckDialog(QWidget *parent)
     m_check->setDefault(true);
 }
 
-QString CheckDialog::answer(int temperature, int uncertainty)
+QString CheckDialog::answer(int temperature, int uncertainty, double starTemperature)
 {
     const QString interval = tr("%1 ± %2").arg(ChartTexts::kelvin(temperature), ChartTexts::kelvin(uncertainty));
-    switch (AnswerCheck::judge(temperature, uncertainty)) {
+    const QString pinning = tr("Halten Sie die wärmste und die kühlste Kurve fest, die am Abfall noch im Rauschen "
+                               "liegen: ΔT ist ihre halbe Differenz.");
+    switch (AnswerCheck::judge(temperature, uncertainty, starTemperature)) {
+    case AnswerCheck::Verdict::TooPrecise:
+        return tr("Unsicherheit unrealistisch klein: Genauer als ±%1 lässt sich die Temperatur an diesem "
+                  "Diagramm nicht ablesen, daher wird Ihr T nicht beurteilt.")
+                   .arg(ChartTexts::kelvin(int(AnswerCheck::FinestReadable)))
+            + QLatin1Char(' ') + pinning;
+    case AnswerCheck::Verdict::TooVague:
+        return tr("Zu ungenau: Eine Unsicherheit über %1 lässt zu viele Temperaturen zu, daher wird Ihr T "
+                  "nicht beurteilt.")
+                   .arg(ChartTexts::kelvin(int(AnswerCheck::WidestUseful)))
+            + QLatin1Char(' ') + pinning;
     case AnswerCheck::Verdict::Consistent:
         return tr("Verträglich: Die Temperatur des Modellsterns liegt in Ihrem Bereich %1. Gut gemacht!").arg(interval);
-    case AnswerCheck::Verdict::TooVague:
-        return tr("Verträglich, aber zu ungenau: Die Temperatur des Modellsterns liegt in Ihrem Bereich %1, "
-                  "doch eine Unsicherheit über %2 lässt zu viele Temperaturen zu. Legen Sie die Kurve genauer an.")
-            .arg(interval, ChartTexts::kelvin(int(AnswerCheck::WidestUseful)));
-    case AnswerCheck::Verdict::Inconsistent:
+    case AnswerCheck::Verdict::Close:
+        return tr("Knapp daneben: Die Temperatur des Modellsterns liegt nicht in Ihrem Bereich %1, aber nicht weit "
+                  "davon. Prüfen Sie die Anpassung am Abfall noch einmal: Liegen Ihre wärmste und Ihre kühlste "
+                  "Kurve wirklich noch im Rauschen?")
+            .arg(interval);
+    case AnswerCheck::Verdict::TooLow:
+        return tr("Nicht verträglich: Ihr Bereich %1 liegt zu tief. Haben Sie nur die Maxima verglichen? Legen Sie "
+                  "die Kurve auf den langen Abfall von 140 bis 190 nm und passen Sie bei jeder Temperatur die Höhe "
+                  "neu an.")
+            .arg(interval);
+    case AnswerCheck::Verdict::TooHigh:
         break;
     }
-    return tr("Nicht verträglich: Die Temperatur des Modellsterns liegt nicht in Ihrem Bereich %1. "
-              "Haben Sie nur die Maxima verglichen? Legen Sie die Kurve auch auf den langen Abfall "
-              "von 140 bis 190 nm.")
+    // A hotter curve falls more steeply over the slope: lowered onto it by
+    // the temperature alone, instead of by its height, it comes out too hot.
+    return tr("Nicht verträglich: Ihr Bereich %1 liegt zu hoch. Haben Sie bei jeder Temperatur die Höhe neu "
+              "angepasst? Eine Kurve, die nur über die Temperatur gesenkt wird, liegt am Abfall von 140 bis "
+              "190 nm zu steil.")
         .arg(interval);
 }
 
 void CheckDialog::check()
 {
+    const int temperature = m_temperature->value();
+    const int uncertainty = m_uncertainty->value();
+    if (temperature == m_answeredTemperature && uncertainty == m_answeredUncertainty)
+        return;
+    // Each new answer is a check of its own, so that many tries show as many.
+    ++m_checksMade;
+    m_answeredTemperature = temperature;
+    m_answeredUncertainty = uncertainty;
+    showNumber();
     // The label reports the change of its text to screen readers itself.
-    m_answer->setText(answer(m_temperature->value(), m_uncertainty->value()));
+    m_answer->setText(answer(temperature, uncertainty, m_starTemperature));
+    emit checked();
+}
+
+void CheckDialog::showNumber()
+{
+    //: Which check of the answer for the star shown this is, counted over the program's run.
+    const bool answered = m_answeredTemperature >= 0;
+    m_number->setText(tr("%1. Prüfung").arg(answered ? m_checksMade : m_checksMade + 1));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "answercheck.h"
+#include "chartsettings.h"
+#include "modelstar.h"
 
 #include <QDialog>
 
@@ -9,26 +11,52 @@ class QPushButton;
 class QSpinBox;
 
 // "Ergebnis prüfen": the student enters a temperature and its uncertainty and
-// learns whether that holds against the model star, without learning the
-// model star's temperature.
+// learns whether that holds against the star shown, without learning the
+// star's temperature.
 class CheckDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit CheckDialog(QWidget *parent = nullptr);
+    // The eye's precision on the slope, as the information page gives it.
+    static constexpr int FirstUncertainty = 1000; // K
+
+    struct Start
+    {
+        double starTemperature = ModelStar::Temperature;
+        int temperature = StartSettings.kelvin;
+        int uncertainty = FirstUncertainty;
+        int checksMade = 0; // of the star, before this dialog
+    };
+
+    explicit CheckDialog(QWidget *parent = nullptr)
+        : CheckDialog(Start(), parent)
+    { }
+    explicit CheckDialog(const Start &start, QWidget *parent = nullptr);
 
     // The answer to T +- uncertainty, in kelvin, as the dialog gives it.
-    static QString answer(int temperature, int uncertainty);
+    static QString answer(int temperature, int uncertainty, double starTemperature);
 
     QSpinBox *temperatureBox() const { return m_temperature; }
     QSpinBox *uncertaintyBox() const { return m_uncertainty; }
+    QLabel *numberLabel() const { return m_number; }
     QLabel *answerLabel() const { return m_answer; }
     QPushButton *checkButton() const { return m_check; }
 
+signals:
+    // A check was made: an answer was given to values not answered just before.
+    void checked();
+
 private:
     void check();
+    void showNumber();
 
+    double m_starTemperature;
+    int m_checksMade; // of the star, with those made here
+    // What the answer on show was given to; checking it again tells nothing new.
+    int m_answeredTemperature = -1;
+    int m_answeredUncertainty = -1;
+    QLabel *m_number;
     QSpinBox *m_temperature;
     QSpinBox *m_uncertainty;
     QLabel *m_answer;

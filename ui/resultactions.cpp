@@ -4,6 +4,7 @@
 #include "charttools.h"
 #include "checkdialog.h"
 #include "handlerguard.h"
+#include "modelstar.h"
 #include "resultpicture.h"
 #include "tform1.h"
 
@@ -14,6 +15,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPainter>
+#include <QSpinBox>
 #include <QStandardPaths>
 
 #if TAVELIN_PRINTING
@@ -35,6 +37,7 @@ QAction *makeAction(const QString &text, const QKeySequence &shortcut, QObject *
 ResultActions::ResultActions(TForm1 *form)
     : QObject(form)
     , m_form(form)
+    , m_lastUncertainty(CheckDialog::FirstUncertainty)
 {
     QAction *copy = makeAction(tr("Bild kopieren"), QKeySequence::Copy, this);
     QAction *save = makeAction(tr("Bild speichern …"), QKeySequence::Save, this);
@@ -61,6 +64,7 @@ ResultScene ResultActions::scene() const
     scene.wienMark = tools->wienAction()->isChecked();
     scene.lymanMarks = tools->lymanAction()->isChecked();
     scene.pins = tools->pinnedCurves();
+    scene.checks = checksMade();
     return scene;
 }
 
@@ -134,6 +138,25 @@ void ResultActions::printOn([[maybe_unused]] QPrinter &printer)
 
 void ResultActions::check()
 {
-    CheckDialog dialog(m_form);
+    CheckDialog::Start start;
+    start.starTemperature = ModelStar::Temperature;
+    start.temperature = m_form->chartSettings().kelvin;
+    start.uncertainty = m_lastUncertainty;
+    start.checksMade = checksMade();
+    CheckDialog dialog(start, m_form);
+    connect(&dialog, &CheckDialog::checked, this, [this] { ++m_checks[std::string(shownStar())]; });
     dialog.exec();
+    // Kept also when it was entered but not checked: the student's own estimate.
+    m_lastUncertainty = dialog.uncertaintyBox()->value();
+}
+
+int ResultActions::checksMade() const
+{
+    const auto found = m_checks.find(shownStar());
+    return found == m_checks.end() ? 0 : found->second;
+}
+
+std::string_view ResultActions::shownStar()
+{
+    return ModelStar::Name;
 }

@@ -2,6 +2,10 @@
 
 #include <QObject>
 
+#include <map>
+#include <string>
+#include <string_view>
+
 class QPrinter;
 class TForm1;
 struct ResultScene;
@@ -32,6 +36,15 @@ public:
     void printOn(QPrinter &printer);
     void check();
 
+    // Checks of an answer made for the star shown, in this run of the program.
+    int checksMade() const;
+
 private:
+    // The star the chart shows, by the name its checks are counted under.
+    static std::string_view shownStar();
+
     TForm1 *m_form;
+    std::map<std::string, int, std::less<>> m_checks;
+    // The last uncertainty entered, for the next check to start from.
+    int m_lastUncertainty;
 };

@@ -45,6 +45,11 @@ std::vector<Run> captionRuns(const ResultScene &scene)
         lead += ResultPicture::tr("ohne Planck-Kurve");
     //: The date in the caption of a saved or printed chart, as QDate::toString writes it.
     lead += separator + QLocale().toString(scene.date, ResultPicture::tr("dd.MM.yyyy"));
+    // A teacher sees how often the answer was tried, and so a bisection.
+    if (scene.checks == 1)
+        lead += separator + ResultPicture::tr("1 Prüfung");
+    else if (scene.checks > 1)
+        lead += separator + ResultPicture::tr("%1 Prüfungen").arg(scene.checks);
 
     std::vector<Run> runs{{lead, CaptionText}};
     if (!scene.pins.empty()) {

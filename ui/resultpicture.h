@@ -21,6 +21,7 @@ struct ResultScene
     bool wienMark = false;
     bool lymanMarks = false;
     std::vector<PinnedCurve> pins;
+    int checks = 0; // of an answer, for the star shown
     QDate date = QDate::currentDate();
 };
 

@@ -94,14 +94,6 @@
         <translation>Check Result</translation>
     </message>
     <message>
-        <source>Welche Oberflächentemperatur haben Sie für Tavelin gefunden, und wie genau?</source>
-        <translation>What surface temperature did you find for Tavelin, and how precisely?</translation>
-    </message>
-    <message>
-        <source>&amp;Temperatur T:</source>
-        <translation>&amp;Temperature T:</translation>
-    </message>
-    <message>
         <source>&amp;Unsicherheit ΔT:</source>
         <translation>&amp;Uncertainty ΔT:</translation>
     </message>
@@ -114,12 +106,40 @@
         <translation>Consistent: the model star&apos;s temperature lies within your range %1. Well done!</translation>
     </message>
     <message>
-        <source>Verträglich, aber zu ungenau: Die Temperatur des Modellsterns liegt in Ihrem Bereich %1, doch eine Unsicherheit über %2 lässt zu viele Temperaturen zu. Legen Sie die Kurve genauer an.</source>
-        <translation>Consistent, but too vague: the model star&apos;s temperature lies within your range %1, though an uncertainty above %2 allows too many temperatures. Fit the curve more closely.</translation>
+        <source>Welche Farbtemperatur haben Sie für Tavelin gefunden, und wie genau?</source>
+        <translation>What color temperature did you find for Tavelin, and how precisely?</translation>
     </message>
     <message>
-        <source>Nicht verträglich: Die Temperatur des Modellsterns liegt nicht in Ihrem Bereich %1. Haben Sie nur die Maxima verglichen? Legen Sie die Kurve auch auf den langen Abfall von 140 bis 190 nm.</source>
-        <translation>Not consistent: the model star&apos;s temperature does not lie within your range %1. Did you only compare the maxima? Fit the curve to the long slope from 140 to 190 nm as well.</translation>
+        <source>&amp;Farbtemperatur T:</source>
+        <translation>Color &amp;temperature T:</translation>
+    </message>
+    <message>
+        <source>Halten Sie die wärmste und die kühlste Kurve fest, die am Abfall noch im Rauschen liegen: ΔT ist ihre halbe Differenz.</source>
+        <translation>Pin the hottest and the coolest curve that still lie within the noise on the slope: ΔT is half their difference.</translation>
+    </message>
+    <message>
+        <source>Unsicherheit unrealistisch klein: Genauer als ±%1 lässt sich die Temperatur an diesem Diagramm nicht ablesen, daher wird Ihr T nicht beurteilt.</source>
+        <translation>Uncertainty unrealistically small: this chart does not give the temperature more precisely than ±%1, so your T is not judged.</translation>
+    </message>
+    <message>
+        <source>Zu ungenau: Eine Unsicherheit über %1 lässt zu viele Temperaturen zu, daher wird Ihr T nicht beurteilt.</source>
+        <translation>Too vague: an uncertainty above %1 allows too many temperatures, so your T is not judged.</translation>
+    </message>
+    <message>
+        <source>Knapp daneben: Die Temperatur des Modellsterns liegt nicht in Ihrem Bereich %1, aber nicht weit davon. Prüfen Sie die Anpassung am Abfall noch einmal: Liegen Ihre wärmste und Ihre kühlste Kurve wirklich noch im Rauschen?</source>
+        <translation>Close: the model star&apos;s temperature does not lie within your range %1, but not far from it. Check your fit on the slope again: do your hottest and your coolest curve really still lie within the noise?</translation>
+    </message>
+    <message>
+        <source>Nicht verträglich: Ihr Bereich %1 liegt zu tief. Haben Sie nur die Maxima verglichen? Legen Sie die Kurve auf den langen Abfall von 140 bis 190 nm und passen Sie bei jeder Temperatur die Höhe neu an.</source>
+        <translation>Not consistent: your range %1 is too low. Did you only compare the maxima? Fit the curve to the long slope from 140 to 190 nm, readjusting its height at every temperature.</translation>
+    </message>
+    <message>
+        <source>Nicht verträglich: Ihr Bereich %1 liegt zu hoch. Haben Sie bei jeder Temperatur die Höhe neu angepasst? Eine Kurve, die nur über die Temperatur gesenkt wird, liegt am Abfall von 140 bis 190 nm zu steil.</source>
+        <translation>Not consistent: your range %1 is too high. Did you readjust the height at every temperature? A curve lowered by its temperature alone lies too steep on the slope from 140 to 190 nm.</translation>
+    </message>
+    <message>
+        <source>%1. Prüfung</source>
+        <translation>Check %1</translation>
     </message>
 </context>
 <context>
@@ -482,6 +502,14 @@
     <message>
         <source>Das Bild ließ sich nicht erzeugen.</source>
         <translation>The picture could not be made.</translation>
+    </message>
+    <message>
+        <source>1 Prüfung</source>
+        <translation>1 check</translation>
+    </message>
+    <message>
+        <source>%1 Prüfungen</source>
+        <translation>%1 checks</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "curvemapping.h"
 #include "language.h"
 #include "pdfpages.h"
+#include "modelstar.h"
 #include "resultactions.h"
 #include "resultpicture.h"
 #include "shownchart.h"
@@ -117,13 +118,19 @@ private slots:
     void testPdfIsAnA4PageWithLinesAndText();
     void testAnswerCheck_data();
     void testAnswerCheck();
+    void testCheckOpensWithTheCurveAndTheLastUncertaintyAndCountsItsChecks();
+    void testCaptionNamesTheChecksMade_data();
+    void testCaptionNamesTheChecksMade();
     void testAnswerNeverTellsTheTemperature();
+    void testCloseAnswerTellsNoSide();
     void testCheckBoxesGroupKelvinAsTheProgramDoes_data();
     void testCheckBoxesGroupKelvinAsTheProgramDoes();
 
 private:
     void showChartWithCurve(const ChartSettings &settings);
     void showTools(Tools tools);
+    // Opens the check with its key, as a student does, and hands it to use.
+    void useCheckDialog(const std::function<void(CheckDialog *)> &use);
 
     std::unique_ptr<TForm1> m_form;
     ResultActions *m_results = nullptr;
@@ -186,6 +193,25 @@ void TestResults::showTools(Tools tools)
         m_form->chartTools->lymanAction()->trigger();
         showChartWithCurve({25000, 281});
     }
+}
+
+void TestResults::useCheckDialog(const std::function<void(CheckDialog *)> &use)
+{
+    QTimer user;
+    connect(&user, &QTimer::timeout, qApp, [&] {
+        auto *dialog = qobject_cast<CheckDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        user.stop();
+        use(dialog);
+        dialog->reject();
+    });
+    user.start(10);
+    // A dialog closed before leaves no active window on the offscreen platform.
+    QApplication::setActiveWindow(m_form.get());
+    m_form->Button1->setFocus();
+    QTest::keyClick(m_form->Button1, Qt::Key_E, Qt::ControlModifier);
+    QTRY_VERIFY(!user.isActive());
 }
 
 void TestResults::testPictureTopIsTheChartAsShown_data()
@@ -443,19 +469,13 @@ void TestResults::testAnswerCheck_data()
     QTest::addColumn<int>("uncertainty");
     QTest::addColumn<QString>("answer");
 
-    const QString consistent = QStringLiteral("Verträglich: ");
-    const QString vague = QStringLiteral("Verträglich, aber zu ungenau: ");
-    const QString inconsistent = QStringLiteral("Nicht verträglich: ");
-    QTest::newRow("close and precise") << 25200 << 500 << consistent;
-    QTest::newRow("on the lower edge of the interval") << 24500 << 500 << consistent;
-    QTest::newRow("just beyond the lower edge") << 24490 << 500 << inconsistent;
-    QTest::newRow("just beyond the upper edge") << 25510 << 500 << inconsistent;
-    QTest::newRow("widest useful uncertainty") << 26000 << 2000 << consistent;
-    QTest::newRow("just too wide") << 26000 << 2010 << vague;
-    QTest::newRow("maxima matched, honest uncertainty") << 21900 << 1000 << inconsistent;
-    QTest::newRow("maxima matched, wide uncertainty") << 21900 << 4000 << vague;
-    QTest::newRow("the short piece's top") << 26400 << 1000 << inconsistent;
-    QTest::newRow("far off") << 40000 << 500 << inconsistent;
+    QTest::newRow("above the star, pointed at the slope's height")
+        << 29000 << 1000
+        << "Nicht verträglich: Ihr Bereich 29 000 K ± 1 000 K liegt zu hoch. Haben Sie bei "
+           "jeder Temperatur die Höhe neu angepasst?";
+    QTest::newRow("too precise, not judged") << 25000 << 100
+                                             << "Unsicherheit unrealistisch klein: Genauer als "
+                                                "±300 K lässt sich die Temperatur";
 }
 
 void TestResults::testAnswerCheck()
@@ -465,34 +485,101 @@ void TestResults::testAnswerCheck()
     QFETCH(QString, answer);
 
     QString shown;
-    QTimer answerer;
-    connect(&answerer, &QTimer::timeout, qApp, [&] {
-        auto *dialog = qobject_cast<CheckDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        answerer.stop();
+    useCheckDialog([&](CheckDialog *dialog) {
         dialog->temperatureBox()->setValue(temperature);
         dialog->uncertaintyBox()->setValue(uncertainty);
         QTest::keyClick(dialog->uncertaintyBox(), Qt::Key_Return);
         shown = dialog->answerLabel()->text();
-        dialog->reject();
     });
-    answerer.start(10);
-    m_form->Button1->setFocus();
-    QTest::keyClick(m_form->Button1, Qt::Key_E, Qt::ControlModifier);
-    QTRY_VERIFY(!answerer.isActive());
 
     QVERIFY2(shown.startsWith(answer), qPrintable(shown));
 }
 
+void TestResults::testCheckOpensWithTheCurveAndTheLastUncertaintyAndCountsItsChecks()
+{
+    struct Seen
+    {
+        int temperature = 0;
+        int uncertainty = 0;
+        QStringList numbers; // on opening, then after each Enter
+    };
+    const auto checkWith = [this](const std::vector<std::pair<int, int>> &answers) {
+        Seen seen;
+        useCheckDialog([&](CheckDialog *dialog) {
+            seen.temperature = dialog->temperatureBox()->value();
+            seen.uncertainty = dialog->uncertaintyBox()->value();
+            seen.numbers << dialog->numberLabel()->text();
+            for (const auto &[temperature, uncertainty] : answers) {
+                dialog->temperatureBox()->setValue(temperature);
+                dialog->uncertaintyBox()->setValue(uncertainty);
+                QTest::keyClick(dialog->uncertaintyBox(), Qt::Key_Return);
+                seen.numbers << dialog->numberLabel()->text();
+            }
+        });
+        return seen;
+    };
+
+    showChartWithCurve({23450, 281});
+    // The same answer twice in a row is one check: the second tells nothing new.
+    const Seen first = checkWith({{24000, 700}, {24000, 700}, {24100, 700}});
+    QCOMPARE(first.temperature, 23450);
+    QCOMPARE(first.uncertainty, 1000);
+    QCOMPARE(first.numbers, QStringList({"1. Prüfung", "1. Prüfung", "1. Prüfung", "2. Prüfung"}));
+    QVERIFY2(ResultPicture::caption(m_results->scene()).endsWith(QStringLiteral(" · 2 Prüfungen")),
+             qPrintable(ResultPicture::caption(m_results->scene())));
+
+    showChartWithCurve({26000, 281});
+    const Seen second = checkWith({});
+    QCOMPARE(second.temperature, 26000);
+    QCOMPARE(second.uncertainty, 700);
+    QCOMPARE(second.numbers, QStringList({"3. Prüfung"}));
+}
+
+void TestResults::testCaptionNamesTheChecksMade_data()
+{
+    QTest::addColumn<int>("checks");
+    QTest::addColumn<QString>("caption");
+
+    const QString shown = QStringLiteral("Tavelin – UV-Spektrum · Planck-Kurve 25 000 K · Zoom 281 · 16.12.2026");
+    QTest::newRow("none, as without the check") << 0 << shown;
+    QTest::newRow("one") << 1 << shown + " · 1 Prüfung";
+    QTest::newRow("two") << 2 << shown + " · 2 Prüfungen";
+}
+
+void TestResults::testCaptionNamesTheChecksMade()
+{
+    QFETCH(int, checks);
+    QFETCH(QString, caption);
+
+    ResultScene scene;
+    scene.settings = {25000, 281};
+    scene.checks = checks;
+    scene.date = QDate(2026, 12, 16);
+    QCOMPARE(ResultPicture::caption(scene), caption);
+}
+
 void TestResults::testAnswerNeverTellsTheTemperature()
 {
-    for (int temperature : {20000, 24800, 26000, 30000})
-        for (int uncertainty : {100, 1000, 3000, 8000}) {
-            const QString answer = CheckDialog::answer(temperature, uncertainty);
-            QVERIFY2(!answer.contains(QStringLiteral("25\u00a0000")) && !answer.contains(QStringLiteral("25000")),
-                     qPrintable(answer));
-        }
+    const std::vector<std::pair<double, QStringList>> stars{
+        {25000.0, {"25 000", "25000"}},
+        {17500.0, {"17 500", "17500"}},
+    };
+    for (const auto &[star, written] : stars)
+        for (int temperature : {20000, 24800, 26000, 30000})
+            for (int uncertainty : {100, 1000, 1900, 3000, 8000}) {
+                const QString answer = CheckDialog::answer(temperature, uncertainty, star);
+                for (const QString &number : written)
+                    QVERIFY2(!answer.contains(number), qPrintable(answer));
+            }
+}
+
+void TestResults::testCloseAnswerTellsNoSide()
+{
+    QString below = CheckDialog::answer(23500, 1000, ModelStar::Temperature);
+    QString above = CheckDialog::answer(26500, 1000, ModelStar::Temperature);
+    QVERIFY2(below.startsWith(QStringLiteral("Knapp daneben: ")), qPrintable(below));
+    QCOMPARE(below.replace(QStringLiteral("23 500 K ±"), QStringLiteral("T ±")),
+             above.replace(QStringLiteral("26 500 K ±"), QStringLiteral("T ±")));
 }
 
 void TestResults::testCheckBoxesGroupKelvinAsTheProgramDoes_data()
