@@ -238,6 +238,20 @@ WienLayout layoutWien(int kelvin, const ChartSpace &space)
     return layout;
 }
 
+// The sweep's steps, taken once from the sweep itself: the drift of its sums
+// decides columns, and the chart's description asks at every redraw.
+const std::vector<SweepStep> &sweepSteps()
+{
+    static const std::vector<SweepStep> steps = [] {
+        std::vector<SweepStep> all;
+        WavelengthSweep sweep;
+        for (SweepStep step; sweep.next(step);)
+            all.push_back(step);
+        return all;
+    }();
+    return steps;
+}
+
 QString decimal(double value)
 {
     return QLocale().toString(value, 'f', 1);
@@ -420,16 +434,10 @@ int wienPlace(int kelvin)
     // drawn maximum stands in the column of the sample nearest lambda_max,
     // stepped on. Beyond the sweep only the side matters.
     const double maximum = wienWavelength(kelvin);
-    double stepped = maximum + WavelengthSweep::Step;
-    WavelengthSweep sweep;
-    SweepStep step;
-    while (sweep.next(step)) {
-        if (step.sample >= maximum - WavelengthSweep::Step / 2) {
-            if (step.sample - maximum <= WavelengthSweep::Step / 2)
-                stepped = step.stepped;
-            break;
-        }
-    }
+    const std::vector<SweepStep> &steps = sweepSteps();
+    const double nearest = std::round((maximum - WavelengthSweep::Start) / WavelengthSweep::Step);
+    const double stepped = nearest >= 0 && nearest < double(steps.size()) ? steps[std::size_t(nearest)].stepped
+                                                                          : maximum + WavelengthSweep::Step;
     const int column = CurveMapping::column(stepped);
     return column < 0 ? -1 : std::min(column, CurveMapping::Width);
 }
