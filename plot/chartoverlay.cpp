@@ -42,8 +42,7 @@ void ChartOverlay::setWienMark(std::optional<int> kelvin)
 void ChartOverlay::placeWienMark()
 {
     m_wienLabel = {};
-    m_wienRect
-        = m_wienKelvin ? ChartPainting::wienMarkRect(*m_wienKelvin, staticLayout().space, &m_wienLabel) : QRect();
+    m_wienRect = m_wienKelvin ? ChartPainting::wienMarkRect(*m_wienKelvin, staticLayout(), &m_wienLabel) : QRect();
 }
 
 const ChartPainting::StaticLayout &ChartOverlay::staticLayout()
@@ -117,7 +116,7 @@ void ChartOverlay::paintEvent(QPaintEvent *event)
     // Marks beneath the comparison curves: the Wien mark is the one mark that
     // moves, so it is painted here, under the layer that holds the rest.
     if (m_wienKelvin && event->region().intersects(m_wienRect))
-        ChartPainting::paintWienMark(painter, *m_wienKelvin, staticLayout().space);
+        ChartPainting::paintWienMark(painter, *m_wienKelvin, staticLayout());
     if (m_lymanMarks || !m_pins.empty())
         drawInBands(painter, m_staticLayer, event->region());
     if (m_guide && event->region().intersects(ChartPainting::guideRect(*m_guide)))

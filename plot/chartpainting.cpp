@@ -14,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -201,13 +202,17 @@ QPolygonF wienArrow(bool left, const QRectF &box)
         {QPointF(tip, middle), QPointF(base, middle - ArrowHalfHeight), QPointF(base, middle + ArrowHalfHeight)}};
 }
 
-WienLayout layoutWien(int kelvin, const ChartSpace &space)
+WienLayout layoutWien(int kelvin, const ChartPainting::StaticLayout &around)
 {
     WienLayout layout{ChartPainting::wienLook(kelvin), {}, {}};
     layout.label.text = layout.look.text;
     layout.label.colour = WienColour;
     const QSizeF size = labelSize(layout.look.text);
-    PlaceFinder finder(space);
+    std::vector<QRectF> pinLabels;
+    for (const ChartLabel &label : around.labels)
+        if (!label.turned && !label.box.isEmpty())
+            pinLabels.push_back(clearanceOf(label.box));
+    PlaceFinder finder(around.space(), pinLabels);
     if (layout.look.onChart()) {
         // Beside the line, at the foot of the chart where the spectrum leaves
         // room, else as near it as there is room.
@@ -454,13 +459,16 @@ QColor pinTextColour(int slot)
 
 StaticLayout layoutStatic(bool lymanMarks, const std::vector<PinnedCurve> &pins)
 {
-    StaticLayout layout{lymanMarks, pins, {}, ChartSpace::chart()};
-    ChartSpace &space = layout.space;
+    StaticLayout layout{lymanMarks, pins, {}, {}};
+    if (!lymanMarks && pins.empty()) {
+        // Nothing added: the chart's own, without a copy.
+        layout.taken = std::shared_ptr<const ChartSpace>(std::shared_ptr<const ChartSpace>(), &ChartSpace::chart());
+        return layout;
+    }
+    auto space = std::make_shared<ChartSpace>(ChartSpace::chart());
     for (const PinnedCurve &pin : pins)
-        forEachPointOnChart(pin.settings, [&space](int x, int y) { space.take(QRect(x, y - 1, 1, 3)); });
+        forEachPointOnChart(pin.settings, [&space](int x, int y) { space->take(QRect(x, y - 1, 1, 3)); });
     if (lymanMarks) {
-        space.seal();
-        std::vector<ChartLabel> lyman;
         for (const LymanMark &mark : lymanMarkList()) {
             // Upright text would not fit between lines 5 nm apart; turned,
             // each label stands in its own column under its mark.
@@ -468,31 +476,34 @@ StaticLayout layoutStatic(bool lymanMarks, const std::vector<PinnedCurve> &pins)
             const QSizeF size = labelSize(text).transposed();
             const double x = lymanColumn(mark);
             const QRectF box(QPointF(std::floor(x - size.width() / 2), MarkTop + LymanTickLength + 2), size);
-            lyman.push_back({text, LymanColour, box, true, space.isFree(box)});
+            layout.labels.push_back({text, LymanColour, box, true, true});
         }
+        // Curves cross a Lyman label where they must; the labels' own place
+        // is taken only after that is known.
+        space->seal();
+        for (ChartLabel &label : layout.labels)
+            label.boxed = space->isFree(label.box);
         for (const LymanMark &mark : lymanMarkList())
-            space.take(QRect(int(lymanColumn(mark)), MarkTop, 1, LymanTickLength));
-        for (const ChartLabel &label : lyman)
-            space.take(clearanceOf(label.box));
-        layout.labels = lyman;
+            space->take(QRect(int(lymanColumn(mark)), MarkTop, 1, LymanTickLength));
+        for (const ChartLabel &label : layout.labels)
+            space->take(clearanceOf(label.box));
     }
-    space.seal();
+    space->seal();
+    // The comparison curves' labels keep clear of each other by their boxes,
+    // which spares sealing the space once more for each.
     std::vector<QRectF> placed;
     for (const PinnedCurve &pin : pins) {
-        layout.labels.push_back(placePinLabel(pin, space, placed));
+        layout.labels.push_back(placePinLabel(pin, *space, placed));
         if (!layout.labels.back().box.isEmpty())
-            placed.push_back(
-                layout.labels.back().box.adjusted(-LabelClearance, -LabelClearance, LabelClearance, LabelClearance));
+            placed.push_back(clearanceOf(layout.labels.back().box));
     }
-    for (const QRectF &box : placed)
-        space.take(box.toAlignedRect());
-    space.seal();
+    layout.taken = std::move(space);
     return layout;
 }
 
-void paintWienMark(QPainter &painter, int kelvin, const ChartSpace &space)
+void paintWienMark(QPainter &painter, int kelvin, const StaticLayout &around)
 {
-    const WienLayout layout = layoutWien(kelvin, space);
+    const WienLayout layout = layoutWien(kelvin, around);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, layout.arrow.size() > 0);
     if (layout.look.onChart()) {
@@ -511,9 +522,9 @@ void paintWienMark(QPainter &painter, int kelvin, const ChartSpace &space)
     painter.restore();
 }
 
-QRect wienMarkRect(int kelvin, const ChartSpace &space, ChartLabel *label)
+QRect wienMarkRect(int kelvin, const StaticLayout &around, ChartLabel *label)
 {
-    const WienLayout layout = layoutWien(kelvin, space);
+    const WienLayout layout = layoutWien(kelvin, around);
     if (label)
         *label = layout.label;
     QRectF area = QRectF(labelArea(layout.label)) | layout.arrow.boundingRect();

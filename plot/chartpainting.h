@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class QPainter;
@@ -112,16 +113,21 @@ struct StaticLayout
     std::vector<PinnedCurve> pins;
     // The Lyman marks' labels (if shown), then one for each pin in its order.
     std::vector<ChartLabel> labels;
-    ChartSpace space;
+    // What the chart, the marks, the curves and the Lyman labels take up; the
+    // comparison curves' labels are in labels.
+    std::shared_ptr<const ChartSpace> taken;
+
+    const ChartSpace &space() const { return *taken; }
 };
 StaticLayout layoutStatic(bool lymanMarks, const std::vector<PinnedCurve> &pins);
 
 // A dashed line at lambda_max with its value, or an arrow at the edge the
-// maximum lies beyond; its label where it hides nothing of space.
-void paintWienMark(QPainter &painter, int kelvin, const ChartSpace &space);
+// maximum lies beyond; its label where it hides nothing of the chart and of
+// what around holds.
+void paintWienMark(QPainter &painter, int kelvin, const StaticLayout &around);
 // What paintWienMark may touch, for repainting just that; label, if given,
 // receives its label.
-QRect wienMarkRect(int kelvin, const ChartSpace &space, ChartLabel *label = nullptr);
+QRect wienMarkRect(int kelvin, const StaticLayout &around, ChartLabel *label = nullptr);
 
 // What painting label may touch: its box and its halo.
 QRect labelArea(const ChartLabel &label);

@@ -108,7 +108,7 @@ void ResultPicture::paint(QPainter &painter, const ResultScene &scene)
 
     const ChartPainting::StaticLayout layout = ChartPainting::layoutStatic(scene.lymanMarks, scene.pins);
     if (scene.wienMark && scene.curveOn)
-        ChartPainting::paintWienMark(painter, scene.settings.kelvin, layout.space);
+        ChartPainting::paintWienMark(painter, scene.settings.kelvin, layout);
     const bool raster = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
     if (raster) {
         // On pixels, exactly what the window's overlay shows: the marks and

@@ -293,7 +293,7 @@ void TestChartTools::testWienMarkStandsAtTheCurvesMaximum()
 
     // Beside its label (and arrow), only the line has the mark's colour.
     ChartLabel label;
-    const QRect mark = ChartPainting::wienMarkRect(kelvin, m_tools->overlay()->staticLayout().space, &label);
+    const QRect mark = ChartPainting::wienMarkRect(kelvin, m_tools->overlay()->staticLayout(), &label);
     const bool onChart = column >= 0 && column < CurveMapping::Width;
     QImage lineOnly = shown;
     QPainter(&lineOnly).fillRect(onChart ? ChartPainting::labelArea(label) : mark, Qt::white);
@@ -472,7 +472,7 @@ void TestChartTools::testLabelsReadAndHideNothing()
     std::vector<ChartLabel> labels = m_tools->overlay()->staticLayout().labels;
     if (marks == Marks::Wien || marks == Marks::Both) {
         ChartLabel wien;
-        ChartPainting::wienMarkRect(live.kelvin, m_tools->overlay()->staticLayout().space, &wien);
+        ChartPainting::wienMarkRect(live.kelvin, m_tools->overlay()->staticLayout(), &wien);
         labels.push_back(wien);
     }
     QCOMPARE(labels.size(), std::size_t(textColours.size()));
