@@ -9,6 +9,8 @@
 // out as 14,404,347.8 nm K, so the true peak lies at lambda*T = 2,901,111 nm K
 // and normalised values near the Wien wavelength slightly exceed 1. The curve's
 // pixels depend on these exact doubles and on the order of the operations.
+// WienConstant only normalises the curve; where the curve peaks is
+// PeakWienConstant.
 class PlanckCurve
 {
 public:
@@ -16,6 +18,14 @@ public:
     static constexpr double PlanckTimesLight = 1.9878e-16; // J nm
     static constexpr double WienConstant = 2.8978e6;       // nm K
     static constexpr double RadiationConstant = 3.747e13;
+    // x = hc / (lambda k T) at the maximum of 1 / (lambda^5 (e^x - 1)): the
+    // root of x = 5 (1 - e^-x) other than 0.
+    static constexpr double WienEquationRoot = 4.965114231744276;
+    // The Wien constant of this curve's own hc/k, 2,901,111 nm K: the textbook
+    // 2,897,800 (or CODATA's 2,897,772) comes from other values of h, c and k
+    // and would put a mark at the maximum one or two columns left of the
+    // curve as drawn.
+    static constexpr double PeakWienConstant = PlanckTimesLight / (Boltzmann * WienEquationRoot); // nm K
 
     // temperature > 0
     explicit PlanckCurve(double temperature);

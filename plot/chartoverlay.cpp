@@ -30,13 +30,28 @@ void ChartOverlay::setWienMark(std::optional<int> kelvin)
             return;
         }
         if (look.place == shown.place)
-            label = m_wienLabel;
+            label = ChartPainting::labelArea(m_wienLabel);
     }
     const QRegion before = label ? QRegion(*label) : QRegion(m_wienRect);
     m_wienKelvin = kelvin;
-    m_wienRect = m_wienKelvin ? ChartPainting::wienMarkRect(*m_wienKelvin, &m_wienLabel) : QRect();
-    changed(before + (label ? m_wienLabel : m_wienRect));
+    placeWienMark();
+    changed(before + (label ? ChartPainting::labelArea(m_wienLabel) : m_wienRect));
     showWhenNeeded();
+}
+
+void ChartOverlay::placeWienMark()
+{
+    m_wienLabel = {};
+    m_wienRect = m_wienKelvin ? ChartPainting::wienMarkRect(*m_wienKelvin, staticLayout(), &m_wienLabel) : QRect();
+}
+
+const ChartPainting::StaticLayout &ChartOverlay::staticLayout()
+{
+    if (!m_staticLayoutValid) {
+        m_staticLayout = ChartPainting::layoutStatic(m_lymanMarks, m_pins);
+        m_staticLayoutValid = true;
+    }
+    return m_staticLayout;
 }
 
 void ChartOverlay::setLymanMarks(bool shown)
@@ -69,7 +84,10 @@ void ChartOverlay::setGuide(std::optional<QPoint> pointer)
 
 void ChartOverlay::staticLayerChanged()
 {
+    m_staticLayoutValid = false;
     m_staticLayerValid = false;
+    // The Wien mark's label may have to move out of the way.
+    placeWienMark();
     changed(rect());
     showWhenNeeded();
 }
@@ -89,7 +107,7 @@ void ChartOverlay::paintEvent(QPaintEvent *event)
 {
     const qreal ratio = devicePixelRatioF();
     if (!m_staticLayerValid || m_staticLayer.devicePixelRatio() != ratio) {
-        m_staticLayer = ChartPainting::staticLayer(m_lymanMarks, m_pins, ratio);
+        m_staticLayer = ChartPainting::staticLayer(staticLayout(), ratio);
         m_staticLayerValid = true;
     }
 
@@ -98,7 +116,7 @@ void ChartOverlay::paintEvent(QPaintEvent *event)
     // Marks beneath the comparison curves: the Wien mark is the one mark that
     // moves, so it is painted here, under the layer that holds the rest.
     if (m_wienKelvin && event->region().intersects(m_wienRect))
-        ChartPainting::paintWienMark(painter, *m_wienKelvin);
+        ChartPainting::paintWienMark(painter, *m_wienKelvin, staticLayout());
     if (m_lymanMarks || !m_pins.empty())
         drawInBands(painter, m_staticLayer, event->region());
     if (m_guide && event->region().intersects(ChartPainting::guideRect(*m_guide)))

@@ -34,24 +34,32 @@ public:
     const std::vector<PinnedCurve> &pinnedCurves() const { return m_pins; }
     std::optional<QPoint> guide() const { return m_guide; }
 
+    // The Lyman marks and comparison curves with their labels placed; the
+    // Wien mark's label keeps clear of all of it.
+    const ChartPainting::StaticLayout &staticLayout();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void staticLayerChanged();
+    void placeWienMark();
     // Repaints area, in the drawing surface above too.
     void changed(const QRegion &area);
     void showWhenNeeded();
 
     std::optional<int> m_wienKelvin;
-    QRect m_wienRect;  // what the Wien mark shown takes up
-    QRect m_wienLabel; // and its label
+    QRect m_wienRect;       // what the Wien mark shown takes up
+    ChartLabel m_wienLabel; // and its label
     bool m_lymanMarks = false;
     std::vector<PinnedCurve> m_pins;
     std::optional<QPoint> m_guide;
 
     // The Lyman marks and the comparison curves, which stay put while the
-    // live curve and the Wien mark move: drawn once, copied on each repaint.
+    // live curve and the Wien mark move: laid out and drawn once, copied on
+    // each repaint.
+    ChartPainting::StaticLayout m_staticLayout;
+    bool m_staticLayoutValid = false;
     QImage m_staticLayer;
     bool m_staticLayerValid = false;
 };

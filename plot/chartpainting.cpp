@@ -8,27 +8,41 @@
 #include <QLocale>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygonF>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
+#include <memory>
+#include <utility>
 
 namespace {
 
 const QColor WienColour(178, 34, 52);
 const QColor LymanColour(0, 100, 130);
 const QColor GuideColour(64, 64, 64);
-// Labels keep a pale box behind them, so that they stay readable where they
-// cross the spectrum's lines.
-const QColor LabelBackground(255, 255, 255, 225);
+// Text shades of the comparison curves' colours: the curves' own vermilion
+// and green reach only 3.9 and 4.4 : 1 on white, too little for text; these
+// reach 6.5, 6.6 and 6.7 : 1, as the marks' labels do.
+const QColor PinTextColours[] = {QColor(0x9c, 0x44, 0x00), QColor(0x00, 0x6b, 0x3a), QColor(0xa3, 0x17, 0x9a)};
+static_assert(std::size(PinTextColours) == std::size(CurveMapping::ComparisonCurves));
 
 // The marks' lines stop short of the title label's corner at the top and of
 // the axis line at the bottom.
 constexpr int MarkTop = 48;
+constexpr int LymanTickLength = 10;
+// The Wien mark's label stands this low where it can, beneath the spectrum.
 constexpr int WienLabelTop = 462;
 constexpr int LabelPadding = 2;
 constexpr double EdgeMargin = 4.0;
+// Between a label and the curve or line it belongs to.
+constexpr double LabelGap = 3.0;
+// Labels keep this much of the chart to themselves around their box.
+constexpr int LabelClearance = 2;
+// Half the width of the white halo around a label's letters.
+constexpr double HaloWidth = 2.0;
 
 QFont labelFont()
 {
@@ -39,25 +53,105 @@ QFont labelFont()
     return font;
 }
 
-// A label's box: the text's tight advance box with a little padding, with
-// its top-left corner at topLeft.
-QRectF labelBox(const QString &text, QPointF topLeft)
+// The size of a label's box: the text's tight advance box with a little
+// padding.
+QSizeF labelSize(const QString &text)
 {
+    // Whole pixels, so that labels stand on the pixel grid and their letters'
+    // stems come out in their full colour.
     const QFontMetricsF metrics(labelFont());
-    return {topLeft, QSizeF(metrics.horizontalAdvance(text) + 2 * LabelPadding, metrics.height() + 2 * LabelPadding)};
+    return {std::ceil(metrics.horizontalAdvance(text)) + 2 * LabelPadding,
+            std::ceil(metrics.height()) + 2 * LabelPadding};
 }
 
-void paintLabel(QPainter &painter, const QRectF &box, const QString &text, const QColor &colour)
+// Where a label may stand: on the chart, above the axis line.
+bool withinPlotArea(const QRectF &box)
 {
-    painter.fillRect(box, LabelBackground);
-    painter.setPen(colour);
-    painter.setFont(labelFont());
-    painter.drawText(box, Qt::AlignCenter, text);
+    return box.left() >= EdgeMargin && box.right() <= CurveMapping::Width - EdgeMargin && box.top() >= 2
+        && box.bottom() <= CurveMapping::AxisRow - 2;
 }
 
 QRect enclosing(const QRectF &rect)
 {
     return rect.toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+QRect clearanceOf(const QRectF &box)
+{
+    return box.toAlignedRect().adjusted(-LabelClearance, -LabelClearance, LabelClearance, LabelClearance);
+}
+
+// The first of the candidate boxes that hides nothing of space and no box of
+// others, else the one that covers least of space; boxed says which it is.
+struct Placement
+{
+    QRectF box;
+    bool boxed = false;
+};
+
+class PlaceFinder
+{
+public:
+    explicit PlaceFinder(const ChartSpace &space, std::vector<QRectF> others = {})
+        : m_space(space)
+        , m_others(std::move(others))
+    { }
+
+    // True once a free place is found: the caller stops offering.
+    bool offer(const QRectF &box)
+    {
+        if (!withinPlotArea(box))
+            return false;
+        int covered = m_space.covered(clearanceOf(box));
+        for (const QRectF &other : m_others)
+            if (box.intersects(other))
+                covered += 1000000;
+        if (covered < m_leastCovered) {
+            m_leastCovered = covered;
+            m_best = {box, covered == 0};
+        }
+        return covered == 0;
+    }
+    Placement best(const QRectF &fallback) const
+    {
+        return m_leastCovered == std::numeric_limits<int>::max() ? Placement{fallback, false} : m_best;
+    }
+
+private:
+    const ChartSpace &m_space;
+    std::vector<QRectF> m_others;
+    Placement m_best;
+    int m_leastCovered = std::numeric_limits<int>::max();
+};
+
+void paintLabel(QPainter &painter, const ChartLabel &label)
+{
+    if (label.box.isEmpty())
+        return;
+    painter.save();
+    QRectF box = label.box;
+    if (label.turned) {
+        // Turned about the box's top right corner, where its first letter
+        // stands.
+        painter.translate(box.right(), box.top());
+        painter.rotate(90);
+        box = QRectF(QPointF(0, 0), box.size().transposed());
+    }
+    const QFont font = labelFont();
+    const QFontMetricsF metrics(font);
+    const QPointF baseline(box.left() + LabelPadding, box.top() + LabelPadding + metrics.ascent());
+    if (label.boxed) {
+        painter.fillRect(box, Qt::white);
+    } else {
+        QPainterPath letters;
+        letters.addText(baseline, font, label.text);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.strokePath(letters, QPen(Qt::white, 2 * HaloWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    }
+    painter.setPen(label.colour);
+    painter.setFont(font);
+    painter.drawText(baseline, label.text);
+    painter.restore();
 }
 
 // Right of x where it fits, else left of it.
@@ -69,37 +163,99 @@ QPointF besideColumn(double x, double width, double top)
     return {x - EdgeMargin - width, top};
 }
 
+// Rows for a label's top, nearest the preferred one first, in steps of a few
+// pixels over the height a mark spans.
+template<typename RowFunction>
+bool forRowsFrom(double preferred, double height, RowFunction &&tryRow)
+{
+    constexpr int RowStep = 4;
+    const double highest = MarkTop;
+    const double lowest = CurveMapping::AxisRow - 2 - height;
+    for (int step = 0;; ++step) {
+        const double below = preferred + step * RowStep;
+        const double above = preferred - step * RowStep;
+        if (below > lowest && above < highest)
+            return false;
+        if (below <= lowest && tryRow(below))
+            return true;
+        if (step > 0 && above >= highest && tryRow(above))
+            return true;
+    }
+}
+
 struct WienLayout
 {
     ChartPainting::WienLook look;
-    QRectF label;
+    ChartLabel label;
     QPolygonF arrow;
 };
 
-WienLayout layoutWien(int kelvin)
+// The arrow at the edge for a label whose box is box.
+QPolygonF wienArrow(bool left, const QRectF &box)
 {
-    WienLayout layout{ChartPainting::wienLook(kelvin), {}, {}};
-    const QRectF size = labelBox(layout.look.text, QPointF());
-    if (layout.look.onChart()) {
-        layout.label = QRectF(besideColumn(layout.look.place, size.width(), WienLabelTop), size.size());
-        return layout;
-    }
     // The arrow points off the chart, towards where the maximum lies.
     constexpr double ArrowLength = 10.0;
     constexpr double ArrowHalfHeight = 6.0;
-    const double middle = WienLabelTop + size.height() / 2;
-    if (layout.look.place < 0) {
-        const double tip = EdgeMargin;
-        layout.arrow << QPointF(tip, middle) << QPointF(tip + ArrowLength, middle - ArrowHalfHeight)
-                     << QPointF(tip + ArrowLength, middle + ArrowHalfHeight);
-        layout.label = QRectF(QPointF(tip + ArrowLength + 3, WienLabelTop), size.size());
-    } else {
-        const double tip = CurveMapping::Width - EdgeMargin;
-        layout.arrow << QPointF(tip, middle) << QPointF(tip - ArrowLength, middle - ArrowHalfHeight)
-                     << QPointF(tip - ArrowLength, middle + ArrowHalfHeight);
-        layout.label = QRectF(QPointF(tip - ArrowLength - 3 - size.width(), WienLabelTop), size.size());
+    const double middle = box.center().y();
+    const double tip = left ? EdgeMargin : CurveMapping::Width - EdgeMargin;
+    const double base = left ? tip + ArrowLength : tip - ArrowLength;
+    return QPolygonF{
+        {QPointF(tip, middle), QPointF(base, middle - ArrowHalfHeight), QPointF(base, middle + ArrowHalfHeight)}};
+}
+
+WienLayout layoutWien(int kelvin, const ChartPainting::StaticLayout &around)
+{
+    WienLayout layout{ChartPainting::wienLook(kelvin), {}, {}};
+    layout.label.text = layout.look.text;
+    layout.label.colour = WienColour;
+    const QSizeF size = labelSize(layout.look.text);
+    std::vector<QRectF> pinLabels;
+    for (const ChartLabel &label : around.labels)
+        if (!label.turned && !label.box.isEmpty())
+            pinLabels.push_back(clearanceOf(label.box));
+    PlaceFinder finder(around.space(), pinLabels);
+    if (layout.look.onChart()) {
+        // Beside the line, at the foot of the chart where the spectrum leaves
+        // room, else as near it as there is room.
+        const double x = layout.look.place;
+        const double right = x + 1 + EdgeMargin;
+        const double left = x - EdgeMargin - size.width();
+        forRowsFrom(WienLabelTop, size.height(), [&](double top) {
+            return finder.offer(QRectF(QPointF(right, top), size)) || finder.offer(QRectF(QPointF(left, top), size));
+        });
+        const Placement place = finder.best(QRectF(besideColumn(x, size.width(), WienLabelTop), size));
+        layout.label.box = place.box;
+        layout.label.boxed = place.boxed;
+        return layout;
     }
+    // The arrow at the edge with the label beside it, moved together.
+    const bool left = layout.look.place < 0;
+    constexpr double ArrowRoom = 10.0 + 3.0;
+    const double labelLeft
+        = left ? EdgeMargin + ArrowRoom : CurveMapping::Width - EdgeMargin - ArrowRoom - size.width();
+    forRowsFrom(WienLabelTop, size.height(), [&](double top) {
+        const QRectF box(QPointF(labelLeft, top), size);
+        return finder.offer(box | wienArrow(left, box).boundingRect());
+    });
+    const Placement place = finder.best(QRectF(QPointF(labelLeft, WienLabelTop), size));
+    layout.label.box = QRectF(QPointF(labelLeft, place.box.top()), size);
+    layout.label.boxed = place.boxed;
+    layout.arrow = wienArrow(left, layout.label.box);
     return layout;
+}
+
+// The sweep's steps, taken once from the sweep itself: the drift of its sums
+// decides columns, and the chart's description asks at every redraw.
+const std::vector<SweepStep> &sweepSteps()
+{
+    static const std::vector<SweepStep> steps = [] {
+        std::vector<SweepStep> all;
+        WavelengthSweep sweep;
+        for (SweepStep step; sweep.next(step);)
+            all.push_back(step);
+        return all;
+    }();
+    return steps;
 }
 
 QString decimal(double value)
@@ -113,7 +269,7 @@ struct LymanMark
     QString name;
 };
 
-std::array<LymanMark, 4> lymanMarks()
+std::array<LymanMark, 4> lymanMarkList()
 {
     return {{{LymanSeries::Limit, ChartTexts::tr("Seriengrenze")},
              {LymanSeries::Gamma, QStringLiteral("Ly\u03b3")},
@@ -121,7 +277,124 @@ std::array<LymanMark, 4> lymanMarks()
              {LymanSeries::Alpha, QStringLiteral("Ly\u03b1")}}};
 }
 
+double lymanColumn(const LymanMark &mark)
+{
+    return CurveMapping::column(mark.wavelength) + 0.5;
+}
+
+// Calls point(x, y) for each point of the curve of settings on the chart.
+template<typename PointFunction>
+void forEachPointOnChart(const ChartSettings &settings, PointFunction &&point)
+{
+    CurveMapping::forEachPoint(PlanckCurve(settings.temperature()), settings.zoom, [&point](int x, int y) {
+        if (x >= 0 && x < CurveMapping::Width && y >= 0 && y < CurveMapping::Height)
+            point(x, y);
+    });
+}
+
+// A comparison curve's label beside its curve: near its highest point on the
+// chart where that leaves room, else at the nearest point along the curve
+// where the label hides nothing.
+ChartLabel placePinLabel(const PinnedCurve &pin, const ChartSpace &space, const std::vector<QRectF> &others)
+{
+    ChartLabel label{ChartTexts::kelvin(pin.settings.kelvin), ChartPainting::pinTextColour(pin.slot), {}, false, true};
+    std::vector<QPoint> points;
+    forEachPointOnChart(pin.settings, [&points](int x, int y) { points.emplace_back(x, y); });
+    if (points.empty())
+        return label;
+    const QPoint top = *std::min_element(points.begin(), points.end(),
+                                         [](const QPoint &a, const QPoint &b) { return a.y() < b.y(); });
+    std::stable_sort(points.begin(), points.end(), [&top](const QPoint &a, const QPoint &b) {
+        return std::abs(a.x() - top.x()) < std::abs(b.x() - top.x());
+    });
+    const QSizeF size = labelSize(label.text);
+    PlaceFinder finder(space, others);
+    for (const QPoint &point : points) {
+        // A point is three pixels high; the label keeps clear of all of them.
+        const double above = point.y() - 1 - LabelGap - size.height();
+        const double below = point.y() + 2 + LabelGap;
+        const double right = point.x() + 1 + LabelGap;
+        const double left = point.x() - LabelGap - size.width();
+        if (finder.offer(QRectF(QPointF(right, above), size)) || finder.offer(QRectF(QPointF(left, above), size))
+            || finder.offer(QRectF(QPointF(right, below), size)) || finder.offer(QRectF(QPointF(left, below), size)))
+            break;
+    }
+    const Placement place
+        = finder.best(QRectF(besideColumn(top.x(), size.width(), std::max(2.0, top.y() - size.height() - 4)), size));
+    label.box = place.box;
+    label.boxed = place.boxed;
+    return label;
+}
+
 } // namespace
+
+const ChartSpace &ChartSpace::chart()
+{
+    static const ChartSpace space = [] {
+        ChartSpace chart;
+        const QImage picture = QImage(QStringLiteral(":/chart.png")).convertToFormat(QImage::Format_Grayscale8);
+        // Anything but white is the picture's, down to the faintest
+        // antialiased edge of a line.
+        for (int y = 0; y < std::min(picture.height(), CurveMapping::Height); ++y) {
+            const uchar *line = picture.constScanLine(y);
+            for (int x = 0; x < std::min(picture.width(), CurveMapping::Width); ++x)
+                if (line[x] < 255)
+                    chart.take(x, y);
+        }
+        chart.take(WindowStyle::TitleRect);
+        chart.seal();
+        return chart;
+    }();
+    return space;
+}
+
+void ChartSpace::take(int x, int y)
+{
+    if (m_taken.empty())
+        m_taken.assign(std::size_t(CurveMapping::Width) * CurveMapping::Height, 0);
+    if (x >= 0 && x < CurveMapping::Width && y >= 0 && y < CurveMapping::Height)
+        m_taken[std::size_t(y) * CurveMapping::Width + std::size_t(x)] = 1;
+}
+
+void ChartSpace::take(const QRect &area)
+{
+    const QRect inside = area & QRect(0, 0, CurveMapping::Width, CurveMapping::Height);
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            take(x, y);
+}
+
+void ChartSpace::seal()
+{
+    // m_sums(x, y): taken pixels left of column x and above row y.
+    constexpr std::size_t Stride = CurveMapping::Width + 1;
+    m_sums.assign(Stride * (CurveMapping::Height + 1), 0);
+    if (m_taken.empty())
+        return;
+    for (std::size_t y = 0; y < std::size_t(CurveMapping::Height); ++y) {
+        int row = 0;
+        for (std::size_t x = 0; x < std::size_t(CurveMapping::Width); ++x) {
+            row += m_taken[y * CurveMapping::Width + x];
+            m_sums[(y + 1) * Stride + x + 1] = m_sums[y * Stride + x + 1] + row;
+        }
+    }
+}
+
+int ChartSpace::covered(const QRectF &box) const
+{
+    const QRect area = box.toAlignedRect();
+    const QRect inside = area & QRect(0, 0, CurveMapping::Width, CurveMapping::Height);
+    const int outside = area.width() * area.height() - inside.width() * inside.height();
+    if (m_sums.empty() || inside.isEmpty())
+        return outside;
+    constexpr std::size_t Stride = CurveMapping::Width + 1;
+    const auto sum = [this](int x, int y) { return m_sums[std::size_t(y) * Stride + std::size_t(x)]; };
+    const int x0 = inside.left();
+    const int y0 = inside.top();
+    const int x1 = inside.right() + 1;
+    const int y1 = inside.bottom() + 1;
+    return outside + sum(x1, y1) - sum(x0, y1) - sum(x1, y0) + sum(x0, y0);
+}
 
 QString ChartTexts::number(int value)
 {
@@ -158,12 +431,20 @@ namespace ChartPainting {
 
 double wienWavelength(int kelvin)
 {
-    return PlanckCurve::WienConstant / kelvin;
+    return PlanckCurve::PeakWienConstant / kelvin;
 }
 
 int wienPlace(int kelvin)
 {
-    const int column = CurveMapping::column(wienWavelength(kelvin));
+    // The sweep puts each value one step right of where it sampled it, so the
+    // drawn maximum stands in the column of the sample nearest lambda_max,
+    // stepped on. Beyond the sweep only the side matters.
+    const double maximum = wienWavelength(kelvin);
+    const std::vector<SweepStep> &steps = sweepSteps();
+    const double nearest = std::round((maximum - WavelengthSweep::Start) / WavelengthSweep::Step);
+    const double stepped = nearest >= 0 && nearest < double(steps.size()) ? steps[std::size_t(nearest)].stepped
+                                                                          : maximum + WavelengthSweep::Step;
+    const int column = CurveMapping::column(stepped);
     return column < 0 ? -1 : std::min(column, CurveMapping::Width);
 }
 
@@ -172,9 +453,58 @@ WienLook wienLook(int kelvin)
     return {wienPlace(kelvin), ChartTexts::wienMaximum(wienWavelength(kelvin))};
 }
 
-void paintWienMark(QPainter &painter, int kelvin)
+QColor pinTextColour(int slot)
 {
-    const WienLayout layout = layoutWien(kelvin);
+    return PinTextColours[slot];
+}
+
+StaticLayout layoutStatic(bool lymanMarks, const std::vector<PinnedCurve> &pins)
+{
+    StaticLayout layout{lymanMarks, pins, {}, {}};
+    if (!lymanMarks && pins.empty()) {
+        // Nothing added: the chart's own, without a copy.
+        layout.taken = std::shared_ptr<const ChartSpace>(std::shared_ptr<const ChartSpace>(), &ChartSpace::chart());
+        return layout;
+    }
+    auto space = std::make_shared<ChartSpace>(ChartSpace::chart());
+    for (const PinnedCurve &pin : pins)
+        forEachPointOnChart(pin.settings, [&space](int x, int y) { space->take(QRect(x, y - 1, 1, 3)); });
+    if (lymanMarks) {
+        for (const LymanMark &mark : lymanMarkList()) {
+            // Upright text would not fit between lines 5 nm apart; turned,
+            // each label stands in its own column under its mark.
+            const QString text = mark.name + QLatin1Char(' ') + ChartTexts::nanometres(mark.wavelength);
+            const QSizeF size = labelSize(text).transposed();
+            const double x = lymanColumn(mark);
+            const QRectF box(QPointF(std::floor(x - size.width() / 2), MarkTop + LymanTickLength + 2), size);
+            layout.labels.push_back({text, LymanColour, box, true, true});
+        }
+        // Curves cross a Lyman label where they must; the labels' own place
+        // is taken only after that is known.
+        space->seal();
+        for (ChartLabel &label : layout.labels)
+            label.boxed = space->isFree(label.box);
+        for (const LymanMark &mark : lymanMarkList())
+            space->take(QRect(int(lymanColumn(mark)), MarkTop, 1, LymanTickLength));
+        for (const ChartLabel &label : layout.labels)
+            space->take(clearanceOf(label.box));
+    }
+    space->seal();
+    // The comparison curves' labels keep clear of each other by their boxes,
+    // which spares sealing the space once more for each.
+    std::vector<QRectF> placed;
+    for (const PinnedCurve &pin : pins) {
+        layout.labels.push_back(placePinLabel(pin, *space, placed));
+        if (!layout.labels.back().box.isEmpty())
+            placed.push_back(clearanceOf(layout.labels.back().box));
+    }
+    layout.taken = std::move(space);
+    return layout;
+}
+
+void paintWienMark(QPainter &painter, int kelvin, const StaticLayout &around)
+{
+    const WienLayout layout = layoutWien(kelvin, around);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, layout.arrow.size() > 0);
     if (layout.look.onChart()) {
@@ -189,43 +519,24 @@ void paintWienMark(QPainter &painter, int kelvin)
         painter.drawPolygon(layout.arrow);
     }
     painter.setRenderHint(QPainter::Antialiasing, false);
-    paintLabel(painter, layout.label, layout.look.text, WienColour);
+    paintLabel(painter, layout.label);
     painter.restore();
 }
 
-QRect wienMarkRect(int kelvin, QRect *label)
+QRect wienMarkRect(int kelvin, const StaticLayout &around, ChartLabel *label)
 {
-    const WienLayout layout = layoutWien(kelvin);
+    const WienLayout layout = layoutWien(kelvin, around);
     if (label)
-        *label = enclosing(layout.label);
-    QRectF area = layout.label | layout.arrow.boundingRect();
+        *label = layout.label;
+    QRectF area = QRectF(labelArea(layout.label)) | layout.arrow.boundingRect();
     if (layout.look.onChart())
         area |= QRectF(layout.look.place, MarkTop, 1, CurveMapping::AxisRow - MarkTop);
     return enclosing(area);
 }
 
-void paintLymanMarks(QPainter &painter)
+QRect labelArea(const ChartLabel &label)
 {
-    constexpr int TickLength = 10;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    for (const LymanMark &mark : lymanMarks()) {
-        const double x = CurveMapping::column(mark.wavelength) + 0.5;
-        painter.setPen(QPen(LymanColour, 1));
-        painter.drawLine(QPointF(x, MarkTop), QPointF(x, MarkTop + TickLength));
-
-        // Upright text would not fit between lines 5 nm apart; turned, each
-        // label stands in its own column under its mark.
-        const QString text = mark.name + QLatin1Char(' ') + ChartTexts::nanometres(mark.wavelength);
-        const QRectF box(QPointF(0, 0), labelBox(text, QPointF()).size());
-        painter.save();
-        painter.translate(x, MarkTop + TickLength + 2);
-        painter.rotate(90);
-        painter.translate(0, -box.height() / 2);
-        paintLabel(painter, box, text, LymanColour);
-        painter.restore();
-    }
-    painter.restore();
+    return enclosing(label.box.adjusted(-HaloWidth, -HaloWidth, HaloWidth, HaloWidth));
 }
 
 QImage curvePixels(const ChartSettings &settings, const CurveMapping::CurveStyle &style)
@@ -282,79 +593,57 @@ void paintCurve(QPainter &painter, const ChartSettings &settings, const CurveMap
     painter.restore();
 }
 
-std::vector<QRectF> pinLabelBoxes(const std::vector<PinnedCurve> &pins)
-{
-    // Each temperature beside its curve's highest point on the chart, moved
-    // down where it would cover another's.
-    std::vector<QRectF> boxes;
-    for (const PinnedCurve &pin : pins) {
-        QPoint top(-1, std::numeric_limits<int>::max());
-        CurveMapping::forEachPoint(PlanckCurve(pin.settings.temperature()), pin.settings.zoom, [&top](int x, int y) {
-            if (x >= 0 && x < CurveMapping::Width && y >= 0 && y < top.y())
-                top = QPoint(x, y);
-        });
-        if (top.x() < 0 || top.y() >= CurveMapping::Height) {
-            boxes.emplace_back();
-            continue;
-        }
-        const QRectF size = labelBox(ChartTexts::kelvin(pin.settings.kelvin), QPointF());
-        QRectF box(besideColumn(top.x(), size.width(), std::max(2.0, top.y() - size.height() - 4)), size.size());
-        for (bool moved = true; moved;) {
-            moved = false;
-            for (const QRectF &other : boxes) {
-                if (box.intersects(other)) {
-                    box.moveTop(other.bottom() + 2);
-                    moved = true;
-                }
-            }
-        }
-        boxes.push_back(box);
-    }
-    return boxes;
-}
-
-void paintPinnedCurves(QPainter &painter, const std::vector<PinnedCurve> &pins)
+void paintStatic(QPainter &painter, const StaticLayout &layout)
 {
     painter.save();
-    for (const PinnedCurve &pin : pins)
-        paintCurve(painter, pin.settings, CurveMapping::ComparisonCurves[pin.slot]);
-    const std::vector<QRectF> boxes = pinLabelBoxes(pins);
-    for (std::size_t i = 0; i < pins.size(); ++i) {
-        if (boxes[i].isEmpty())
-            continue;
-        const CurveMapping::CurveStyle &style = CurveMapping::ComparisonCurves[pins[i].slot];
-        paintLabel(painter, boxes[i], ChartTexts::kelvin(pins[i].settings.kelvin), QColor::fromRgba(style.centre));
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (layout.lymanMarks) {
+        painter.setPen(QPen(LymanColour, 1));
+        for (const LymanMark &mark : lymanMarkList()) {
+            const double x = lymanColumn(mark);
+            painter.drawLine(QPointF(x, MarkTop), QPointF(x, MarkTop + LymanTickLength));
+        }
     }
+    for (const PinnedCurve &pin : layout.pins)
+        paintCurve(painter, pin.settings, CurveMapping::ComparisonCurves[pin.slot]);
+    // The labels over the curves, so that a curve crossing a label that found
+    // no free place runs under its halo instead of through its letters.
+    for (const ChartLabel &label : layout.labels)
+        paintLabel(painter, label);
     painter.restore();
 }
 
-QImage staticLayer(bool lymanMarks, const std::vector<PinnedCurve> &pins, qreal ratio)
+QImage staticLayer(const StaticLayout &layout, qreal ratio)
 {
     QImage layer(QSize(CurveMapping::Width, CurveMapping::Height) * ratio, QImage::Format_ARGB32_Premultiplied);
     layer.setDevicePixelRatio(ratio);
     layer.fill(Qt::transparent);
     QPainter painter(&layer);
-    if (lymanMarks)
-        paintLymanMarks(painter);
-    paintPinnedCurves(painter, pins);
+    paintStatic(painter, layout);
     return layer;
 }
 
 namespace {
 
-struct GuideLabel
+ChartLabel guideLabel(QPoint pointer)
 {
-    QString text;
-    QRectF box;
-};
-
-GuideLabel guideLabel(QPoint pointer)
-{
-    GuideLabel label{ChartTexts::wavelength(CurveMapping::wavelengthAtColumn(pointer.x())), {}};
-    const QRectF size = labelBox(label.text, QPointF());
-    // Above the pointer, where the pointer's arrow does not hide it.
-    const double top = std::clamp(pointer.y() - size.height() - 8, 2.0, CurveMapping::Height - size.height() - 2);
-    label.box = QRectF(besideColumn(pointer.x(), size.width(), top), size.size());
+    ChartLabel label{
+        ChartTexts::wavelength(CurveMapping::wavelengthAtColumn(pointer.x())), GuideColour, {}, false, true};
+    const QSizeF size = labelSize(label.text);
+    // Above the pointer, where the pointer's arrow does not hide it, on
+    // whichever side leaves the spectrum alone; else beneath it.
+    const double above = std::clamp(pointer.y() - size.height() - 8, 2.0, CurveMapping::Height - size.height() - 2);
+    const double below = std::clamp(pointer.y() + 24.0, 2.0, CurveMapping::Height - size.height() - 2);
+    const double right = pointer.x() + 1 + EdgeMargin;
+    const double left = pointer.x() - EdgeMargin - size.width();
+    PlaceFinder finder(ChartSpace::chart());
+    for (const QPointF &corner :
+         {QPointF(right, above), QPointF(left, above), QPointF(right, below), QPointF(left, below)})
+        if (finder.offer(QRectF(corner, size)))
+            break;
+    const Placement place = finder.best(QRectF(besideColumn(pointer.x(), size.width(), above), size));
+    label.box = place.box;
+    label.boxed = place.boxed;
     return label;
 }
 
@@ -367,14 +656,13 @@ void paintGuide(QPainter &painter, QPoint pointer)
     painter.setPen(QPen(GuideColour, 1));
     const double x = pointer.x() + 0.5;
     painter.drawLine(QPointF(x, 0), QPointF(x, CurveMapping::Height));
-    const GuideLabel label = guideLabel(pointer);
-    paintLabel(painter, label.box, label.text, GuideColour);
+    paintLabel(painter, guideLabel(pointer));
     painter.restore();
 }
 
 QRect guideRect(QPoint pointer)
 {
-    return enclosing(guideLabel(pointer).box | QRectF(pointer.x(), 0, 1, CurveMapping::Height));
+    return labelArea(guideLabel(pointer)) | enclosing(QRectF(pointer.x(), 0, 1, CurveMapping::Height));
 }
 
 } // namespace ChartPainting

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class QPainter;
@@ -38,6 +39,43 @@ public:
     static QString nanometres(double nanometres);  // "121,6 nm"
 };
 
+// Which pixels of the chart something already takes up, that a label must
+// not hide: the chart picture's lines and lettering, its title, and what the
+// tools lay on it. Kept as sums over rectangles, so that checking a label's
+// place costs four reads whatever its size.
+class ChartSpace
+{
+public:
+    // The chart picture and its title.
+    static const ChartSpace &chart();
+
+    // Taken pixels in box; all of it where box reaches beyond the chart.
+    int covered(const QRectF &box) const;
+    bool isFree(const QRectF &box) const { return covered(box) == 0; }
+
+    // Marks pixels as taken; takes effect at the next seal().
+    void take(const QRect &area);
+    void take(int x, int y);
+    void seal();
+
+private:
+    std::vector<unsigned char> m_taken;
+    std::vector<int> m_sums;
+};
+
+// A text the tools write on the chart. Its box covers nothing else where it
+// could be placed so, and is then backed in white; where it cannot, a white
+// halo around its letters keeps it legible and lets what lies beneath show
+// between them.
+struct ChartLabel
+{
+    QString text;
+    QColor colour;
+    QRectF box;          // in the chart's coordinates; empty for a label not shown
+    bool turned = false; // written downwards, a quarter turn clockwise
+    bool boxed = true;
+};
+
 // The marks, comparison curves and pointer guide that the chart's tools lay
 // over the chart, beneath the live curve. Each routine paints in the chart's
 // own coordinates (980 x 580, row 0 at the top) onto any paint device, so
@@ -48,12 +86,12 @@ namespace ChartPainting {
 // curve's own Wien constant.
 double wienWavelength(int kelvin);
 
-// Where the Wien mark stands: the column of its line, or -1 and Width for
-// the arrow at the left and right edge.
+// Where the Wien mark stands: the column where the curve is drawn at its
+// largest, or -1 and Width for the arrow at the left and right edge.
 int wienPlace(int kelvin);
 
-// What decides the Wien mark's look: where it stands and its label's text.
-// The same look is the same picture.
+// What decides the Wien mark's look among the same other marks: where it
+// stands and its label's text. The same look is the same picture.
 struct WienLook
 {
     int place;
@@ -64,16 +102,36 @@ struct WienLook
 };
 WienLook wienLook(int kelvin);
 
-// A dashed line at lambda_max with its value, or an arrow at the edge the
-// maximum lies beyond.
-void paintWienMark(QPainter &painter, int kelvin);
-// What paintWienMark may touch, for repainting just that; label, if given,
-// receives what its label takes up.
-QRect wienMarkRect(int kelvin, QRect *label = nullptr);
+// The text colour of a comparison curve's slot: a darker shade of the
+// curve's, dark enough to read on white.
+QColor pinTextColour(int slot);
 
-// Short labelled marks at the top of the chart at the Lyman lines and the
-// series limit.
-void paintLymanMarks(QPainter &painter);
+// What stays put while the live curve moves: the Lyman marks and the
+// comparison curves, their labels placed, and what all of it takes up.
+struct StaticLayout
+{
+    bool lymanMarks = false;
+    std::vector<PinnedCurve> pins;
+    // The Lyman marks' labels (if shown), then one for each pin in its order.
+    std::vector<ChartLabel> labels;
+    // What the chart, the marks, the curves and the Lyman labels take up; the
+    // comparison curves' labels are in labels.
+    std::shared_ptr<const ChartSpace> taken;
+
+    const ChartSpace &space() const { return *taken; }
+};
+StaticLayout layoutStatic(bool lymanMarks, const std::vector<PinnedCurve> &pins);
+
+// A dashed line at lambda_max with its value, or an arrow at the edge the
+// maximum lies beyond; its label where it hides nothing of the chart and of
+// what around holds.
+void paintWienMark(QPainter &painter, int kelvin, const StaticLayout &around);
+// What paintWienMark may touch, for repainting just that; label, if given,
+// receives its label.
+QRect wienMarkRect(int kelvin, const StaticLayout &around, ChartLabel *label = nullptr);
+
+// What painting label may touch: its box and its halo.
+QRect labelArea(const ChartLabel &label);
 
 // The curve of settings as its points' pixels in style, transparent elsewhere:
 // a 980 x 580 picture to lay over the chart 1:1.
@@ -95,16 +153,13 @@ QPolygonF curveLine(const ChartSettings &settings);
 // colour, clipped to the chart.
 void paintCurve(QPainter &painter, const ChartSettings &settings, const CurveMapping::CurveStyle &style);
 
-// The comparison curves, oldest first, each with its temperature beside it.
-void paintPinnedCurves(QPainter &painter, const std::vector<PinnedCurve> &pins);
-// Where paintPinnedCurves writes each curve's temperature (over the curves),
-// in the order of pins; an empty rectangle for a curve wholly off the chart.
-std::vector<QRectF> pinLabelBoxes(const std::vector<PinnedCurve> &pins);
-
-// The Lyman marks (if shown) and the comparison curves in a transparent layer
-// of the chart's size at a device pixel ratio: what stays put while the live
-// curve moves, drawn once and then laid over the chart as it is.
-QImage staticLayer(bool lymanMarks, const std::vector<PinnedCurve> &pins, qreal ratio);
+// The Lyman marks (short marks at the top of the chart at the lines and the
+// series limit), the comparison curves, oldest first, and then all their
+// labels.
+void paintStatic(QPainter &painter, const StaticLayout &layout);
+// The same in a transparent layer of the chart's size at a device pixel
+// ratio, drawn once and then laid over the chart as it is.
+QImage staticLayer(const StaticLayout &layout, qreal ratio);
 
 // A thin vertical line through the pointer with the wavelength of its column.
 void paintGuide(QPainter &painter, QPoint pointer);

@@ -57,8 +57,8 @@ std::vector<Run> captionRuns(const ResultScene &scene)
         for (std::size_t i = 0; i < scene.pins.size(); ++i) {
             if (i > 0)
                 runs.push_back({QStringLiteral(", "), CaptionText});
-            const CurveMapping::CurveStyle &style = CurveMapping::ComparisonCurves[scene.pins[i].slot];
-            runs.push_back({ChartTexts::kelvin(scene.pins[i].settings.kelvin), QColor::fromRgba(style.centre)});
+            runs.push_back(
+                {ChartTexts::kelvin(scene.pins[i].settings.kelvin), ChartPainting::pinTextColour(scene.pins[i].slot)});
         }
     }
     return runs;
@@ -127,18 +127,17 @@ void ResultPicture::paint(QPainter &painter, const ResultScene &scene)
     painter.drawText(WindowStyle::TitleRect, Qt::AlignLeft | Qt::AlignTop,
                      QCoreApplication::translate("TForm1", "UV-Spektrum von Tavelin"));
 
+    const ChartPainting::StaticLayout layout = ChartPainting::layoutStatic(scene.lymanMarks, scene.pins);
     if (scene.wienMark && scene.curveOn)
-        ChartPainting::paintWienMark(painter, scene.settings.kelvin);
+        ChartPainting::paintWienMark(painter, scene.settings.kelvin, layout);
     if (pixels) {
         // On pixels, exactly what the window's overlay shows: the marks and
         // curves drawn into a layer of their own, laid over the chart.
-        painter.drawImage(QPoint(0, 0), ChartPainting::staticLayer(scene.lymanMarks, scene.pins, 1.0));
+        painter.drawImage(QPoint(0, 0), ChartPainting::staticLayer(layout, 1.0));
     } else {
         // On paper and in PDF, drawn directly, so that lines stay lines and
         // labels text.
-        if (scene.lymanMarks)
-            ChartPainting::paintLymanMarks(painter);
-        ChartPainting::paintPinnedCurves(painter, scene.pins);
+        ChartPainting::paintStatic(painter, layout);
     }
     if (scene.curveOn)
         ChartPainting::paintCurve(painter, scene.settings, CurveMapping::LiveCurve);

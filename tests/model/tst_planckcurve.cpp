@@ -36,6 +36,7 @@ private slots:
     void testNormalisedValueDependsOnWavelengthTimesTemperatureOnly();
     void testLargestValueOfASweepAt25000KelvinLiesAt116Nanometres();
     void testLargestValueOfAllTemperaturesIsAt22970Kelvin();
+    void testCurvePeaksAtItsOwnWienConstant();
     void testSweepHas1201StepsThatDriftBelowTheDecimalGrid();
 };
 
@@ -147,6 +148,21 @@ void TestPlanckCurve::testLargestValueOfAllTemperaturesIsAt22970Kelvin()
     }
     QCOMPARE(largestKelvin, 22970);
     QCOMPARE(digits13(largest), QStringLiteral("1.000003147784"));
+}
+
+void TestPlanckCurve::testCurvePeaksAtItsOwnWienConstant()
+{
+    // hc / (x k) with the lesson's hc = 1.9878e-16 J nm, k = 1.38e-23 J/K and
+    // x = 4.965114231744 from x = 5 (1 - e^-x).
+    QCOMPARE(digits13(PlanckCurve::PeakWienConstant), QStringLiteral("2901111.062862"));
+    // The curve falls off on both sides of b / T; with 2,897,800 it would
+    // still rise 0.13 nm to the right at 25000 K.
+    for (double temperature : {10000.0, 25000.0, 40000.0}) {
+        const PlanckCurve curve(temperature);
+        const double peak = PlanckCurve::PeakWienConstant / temperature;
+        QVERIFY(curve.NormalisedValue(peak) > curve.NormalisedValue(peak - 0.001));
+        QVERIFY(curve.NormalisedValue(peak) > curve.NormalisedValue(peak + 0.001));
+    }
 }
 
 void TestPlanckCurve::testSweepHas1201StepsThatDriftBelowTheDecimalGrid()

@@ -164,12 +164,12 @@ void TestAccessibility::testChartDescriptionFollowsTheCurve_data()
 
     // From 25 000 K at zoom 281, the temperature slider focused.
     QTest::newRow("one step up") << Qt::Key_Right
-                                 << QStringLiteral("Planck-Kurve 25\u00a0010\u00a0K, Maximum bei 115,9 nm, Zoom 281.");
+                                 << QStringLiteral("Planck-Kurve 25\u00a0010\u00a0K, Maximum bei 116,0 nm, Zoom 281.");
     QTest::newRow("to the hottest") << Qt::Key_End
-                                    << QStringLiteral("Planck-Kurve 40\u00a0000\u00a0K, Maximum bei 72,4 nm (links "
+                                    << QStringLiteral("Planck-Kurve 40\u00a0000\u00a0K, Maximum bei 72,5 nm (links "
                                                       "außerhalb des Diagramms), Zoom 281.");
     QTest::newRow("to the coolest") << Qt::Key_Home
-                                    << QStringLiteral("Planck-Kurve 10\u00a0000\u00a0K, Maximum bei 289,8 nm (rechts "
+                                    << QStringLiteral("Planck-Kurve 10\u00a0000\u00a0K, Maximum bei 290,1 nm (rechts "
                                                       "außerhalb des Diagramms), Zoom 281.");
 }
 
@@ -186,7 +186,7 @@ void TestAccessibility::testChartDescriptionFollowsTheCurve()
     const QString before = accessibleText(m_form->PaintBox1, QAccessible::Description);
     QVERIFY2(before.startsWith(QStringLiteral("Das UV-Spektrum von Tavelin über Wellenlängen von 89 bis 190 nm")),
              qPrintable(before));
-    QVERIFY2(before.endsWith(QStringLiteral("Planck-Kurve 25\u00a0000\u00a0K, Maximum bei 115,9 nm, Zoom 281.")),
+    QVERIFY2(before.endsWith(QStringLiteral("Planck-Kurve 25\u00a0000\u00a0K, Maximum bei 116,0 nm, Zoom 281.")),
              qPrintable(before));
 
     // That screen readers hear of the change through AT-SPI is for the

@@ -6,6 +6,7 @@
 #include "chartoverlay.h"
 #include "charttools.h"
 #include "curveimage.h"
+#include "focusmark.h"
 #include "language.h"
 #include "shownchart.h"
 #include "temperatureinput.h"
@@ -37,6 +38,9 @@
 enum class Finish { Return, Escape, Tab };
 Q_DECLARE_METATYPE(Finish)
 
+enum class Marks { None, Wien, Lyman, Both };
+Q_DECLARE_METATYPE(Marks)
+
 enum class MenuTrigger { RightClickOnChart, RightClickOnTitle, MenuKeyOnScrollBar, ShiftF10OnButton, MenuKeyInBox };
 Q_DECLARE_METATYPE(MenuTrigger)
 
@@ -61,6 +65,33 @@ const QRgb FirstPinCentre = qRgb(0xd5, 0x5e, 0x00);
 const QRgb FirstPinEdge = qRgb(0xf3, 0xc7, 0xa6);
 const QRgb SecondPinCentre = qRgb(0x00, 0x8a, 0x4b);
 const QRgb SecondPinEdge = qRgb(0xa6, 0xdc, 0xbf);
+const QRgb ThirdPinCentre = qRgb(0xa3, 0x17, 0x9a);
+const QRgb ThirdPinEdge = qRgb(0xe3, 0xb0, 0xdf);
+// The labels' text colours: the marks' own, and darker shades of the
+// comparison curves' that read on white.
+const QRgb LymanColour = qRgb(0, 100, 130);
+const QRgb PinTexts[] = {qRgb(0x9c, 0x44, 0x00), qRgb(0x00, 0x6b, 0x3a), qRgb(0xa3, 0x17, 0x9a)};
+const CurveMapping::CurveStyle PinCurves[]
+    = {{FirstPinCentre, FirstPinEdge}, {SecondPinCentre, SecondPinEdge}, {ThirdPinCentre, ThirdPinEdge}};
+
+// "21700@264" as the settings it names.
+ChartSettings settingsOf(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char('@'));
+    return {parts[0].toInt(), parts[1].toInt()};
+}
+
+// How far colour lies from white towards text, 0 to 1, as the letters'
+// antialiased edges do; -1 where it is not on that way.
+double blendOf(QRgb colour, QRgb text)
+{
+    const int reach = (255 - qRed(text)) + (255 - qGreen(text)) + (255 - qBlue(text));
+    const double t = double((255 - qRed(colour)) + (255 - qGreen(colour)) + (255 - qBlue(colour))) / reach;
+    const auto near = [t](int shown, int full) { return std::abs(255 - t * (255 - full) - shown) <= 4; };
+    const bool onTheWay = t <= 1.0 && near(qRed(colour), qRed(text)) && near(qGreen(colour), qGreen(text))
+        && near(qBlue(colour), qBlue(text));
+    return onTheWay ? t : -1.0;
+}
 
 // Types text as keys; characters beyond Latin-1 arrive as the text of an
 // otherwise unknown key, as an input method delivers them.
@@ -118,6 +149,24 @@ QList<QAction *> menuEntries(const QMenu *menu)
     return entries;
 }
 
+// The column where the sweep puts the curve's largest value, -1 and 980 for
+// beyond the left and right edge.
+int drawnMaximumColumn(int kelvin)
+{
+    const PlanckCurve curve(kelvin);
+    double largest = 0.0;
+    int largestAt = 0;
+    WavelengthSweep sweep;
+    for (SweepStep step; sweep.next(step);) {
+        const double value = curve.NormalisedValue(step.sample);
+        if (value > largest) {
+            largest = value;
+            largestAt = CurveMapping::column(step.stepped);
+        }
+    }
+    return std::clamp(largestAt, -1, CurveMapping::Width);
+}
+
 } // namespace
 
 class TestChartTools : public QObject
@@ -133,9 +182,12 @@ private slots:
     void testTypedTemperature();
     void testWienMarkStandsAtTheCurvesMaximum_data();
     void testWienMarkStandsAtTheCurvesMaximum();
+    void testWienMarkIsInTheDrawnMaximumsColumnAtEveryTemperature();
     void testPinnedCurvesLieBeneathTheLiveCurveInTheirColours();
     void testFourthPinnedCurveReplacesTheOldest();
     void testPinnedCurvesStayUntilRemoved();
+    void testLabelsReadAndHideNothing_data();
+    void testLabelsReadAndHideNothing();
     void testWindowWithEveryToolSwitchedOffAgainIsAsBefore();
     void testReadOutLabelGivesTheColumnsWavelength_data();
     void testReadOutLabelGivesTheColumnsWavelength();
@@ -271,16 +323,20 @@ void TestChartTools::testWienMarkStandsAtTheCurvesMaximum_data()
 {
     QTest::addColumn<int>("fromKelvin");
     QTest::addColumn<int>("kelvin");
-    // The column of the dashed line; -1 and 980 for the arrow at the left and
-    // right edge when the maximum lies beyond it.
+    // The column of the dashed line, where the drawn curve has its largest
+    // value; -1 and 980 for the arrow at the left and right edge when the
+    // maximum lies beyond it.
     QTest::addColumn<int>("column");
 
-    QTest::newRow("25000 K, 115.9 nm") << 20000 << 25000 << 259;
-    QTest::newRow("20000 K, 144.9 nm") << 25000 << 20000 << 541;
-    QTest::newRow("30000 K, 96.6 nm") << 25000 << 30000 << 70;
-    QTest::newRow("15300 K, 189.4 nm, at the right edge") << 25000 << 15300 << 976;
-    QTest::newRow("15000 K, 193.2 nm, beyond the right edge") << 25000 << 15000 << 980;
-    QTest::newRow("40000 K, 72.4 nm, beyond the left edge") << 25000 << 40000 << -1;
+    QTest::newRow("25000 K, 116.0 nm") << 20000 << 25000 << 260;
+    QTest::newRow("20000 K, 145.1 nm") << 25000 << 20000 << 545;
+    QTest::newRow("30000 K, 96.7 nm") << 25000 << 30000 << 72;
+    QTest::newRow("21700 K, 133.7 nm, the maxima's answer") << 25000 << 21700 << 433;
+    QTest::newRow("15300 K, 189.6 nm, at the right edge") << 25000 << 15300 << 979;
+    QTest::newRow("15290 K, 189.7 nm, beyond the right edge") << 25000 << 15290 << 980;
+    QTest::newRow("32500 K, 89.3 nm, at the left edge") << 25000 << 32500 << 0;
+    QTest::newRow("32510 K, 89.2 nm, beyond the left edge") << 25000 << 32510 << -1;
+    QTest::newRow("40000 K, 72.5 nm, far beyond the left edge") << 25000 << 40000 << -1;
 }
 
 void TestChartTools::testWienMarkStandsAtTheCurvesMaximum()
@@ -289,14 +345,21 @@ void TestChartTools::testWienMarkStandsAtTheCurvesMaximum()
     QFETCH(int, kelvin);
     QFETCH(int, column);
 
+    QCOMPARE(drawnMaximumColumn(kelvin), column);
+
     setCurve({fromKelvin, 419});
     m_tools->wienAction()->trigger();
     // It moves with the temperature, leaving nothing where it stood.
     setCurve({kelvin, 419});
     const QImage shown = shownChart(m_form.get());
 
-    // Above the labels, only the line has the mark's colour.
-    const std::vector<int> line = columnCounts(shown, WienColour, 48, 455);
+    // Beside its label (and arrow), only the line has the mark's colour.
+    ChartLabel label;
+    const QRect mark = ChartPainting::wienMarkRect(kelvin, m_tools->overlay()->staticLayout(), &label);
+    const bool onChart = column >= 0 && column < CurveMapping::Width;
+    QImage lineOnly = shown;
+    QPainter(&lineOnly).fillRect(onChart ? ChartPainting::labelArea(label) : mark, Qt::white);
+    const std::vector<int> line = columnCounts(lineOnly, WienColour, 48, CurveMapping::AxisRow - 1);
     for (int x = 0; x < CurveMapping::Width; ++x) {
         if (x == column)
             QVERIFY2(line[std::size_t(x)] > 200, qPrintable(QString::number(line[std::size_t(x)])));
@@ -305,12 +368,11 @@ void TestChartTools::testWienMarkStandsAtTheCurvesMaximum()
     }
     // Off the chart, the arrow and its value stand at the edge beyond which the
     // maximum lies.
-    if (column < 0 || column >= CurveMapping::Width) {
-        const std::vector<int> label = columnCounts(shown, WienColour, 456, 500);
-        const int leftEdge = std::accumulate(label.begin(), label.begin() + 60, 0);
-        const int rightEdge = std::accumulate(label.end() - 60, label.end(), 0);
-        QCOMPARE(leftEdge > 20, column < 0);
-        QCOMPARE(rightEdge > 20, column >= CurveMapping::Width);
+    if (!onChart) {
+        const std::vector<int> drawn = columnCounts(shown.copy(mark), WienColour, 0, mark.height() - 1);
+        QVERIFY(std::accumulate(drawn.begin(), drawn.end(), 0) > 20);
+        QCOMPARE(mark.left() < 60, column < 0);
+        QCOMPARE(mark.right() > CurveMapping::Width - 60, column >= CurveMapping::Width);
     }
     // The live curve lies on top of the mark, unchanged.
     const QImage expected = withCurve(m_bareChart, {kelvin, 419});
@@ -318,6 +380,16 @@ void TestChartTools::testWienMarkStandsAtTheCurvesMaximum()
         for (int x = 0; x < expected.width(); ++x)
             if ((expected.pixel(x, y) | 0xff000000) == CurveMapping::CentreColour)
                 QCOMPARE(shown.pixel(x, y) | 0xff000000, CurveMapping::CentreColour);
+}
+
+void TestChartTools::testWienMarkIsInTheDrawnMaximumsColumnAtEveryTemperature()
+{
+    // Where the sweep's own maximum lies beyond its end (below 14 510 K), it
+    // is the last step's column, not the curve's maximum; both lie beyond the
+    // right edge.
+    for (int kelvin = ChartSettings::MinimumKelvin; kelvin <= ChartSettings::MaximumKelvin;
+         kelvin += ChartSettings::KelvinPerPosition)
+        QVERIFY2(ChartPainting::wienPlace(kelvin) == drawnMaximumColumn(kelvin), qPrintable(QString::number(kelvin)));
 }
 
 void TestChartTools::testPinnedCurvesLieBeneathTheLiveCurveInTheirColours()
@@ -333,12 +405,12 @@ void TestChartTools::testPinnedCurvesLieBeneathTheLiveCurveInTheirColours()
     expected = withCurve(expected, {25000, 419}, {qRgb(0, 0, 255), qRgb(180, 180, 255)});
     QImage shown = shownChart(m_form.get());
     // The temperatures written beside the curves are left out of the comparison.
-    for (const QRectF &box : ChartPainting::pinLabelBoxes(m_tools->pinnedCurves())) {
-        QVERIFY(!box.isEmpty());
+    for (const ChartLabel &label : m_tools->overlay()->staticLayout().labels) {
+        QVERIFY(!label.box.isEmpty());
         QPainter blank(&shown);
-        blank.fillRect(box.toAlignedRect(), Qt::black);
+        blank.fillRect(ChartPainting::labelArea(label), Qt::black);
         QPainter same(&expected);
-        same.fillRect(box.toAlignedRect(), Qt::black);
+        same.fillRect(ChartPainting::labelArea(label), Qt::black);
     }
     QCOMPARE(imageDifference(shown, expected), QString());
 }
@@ -397,6 +469,156 @@ void TestChartTools::testPinnedCurvesStayUntilRemoved()
     m_tools->unpinAction()->trigger();
     QCOMPARE(imageDifference(shownChart(m_form.get()), m_bareChart), QString());
     QVERIFY(!m_tools->unpinAction()->isEnabled());
+}
+
+void TestChartTools::testLabelsReadAndHideNothing_data()
+{
+    QTest::addColumn<QString>("pins"); // kelvin@zoom, oldest first
+    QTest::addColumn<QString>("curve");
+    QTest::addColumn<Marks>("marks");
+    // Labels that found no place free of everything else, and show it
+    // through a halo around their letters.
+    QTest::addColumn<int>("haloLabels");
+
+    QTest::newRow("pinned after the maxima step, with the Lyman marks") << "21700@264"
+                                                                        << "21700@264" << Marks::Lyman << 0;
+    QTest::newRow("three pins over the peak and the Lyman lines, both marks") << "21700@264 30000@264 35000@264"
+                                                                              << "21700@264" << Marks::Both << 0;
+    // The curves cross the labels of the series limit, Lyβ and Lyα, which
+    // cannot move, and the middle curve runs too close to the others to leave
+    // its label a free place.
+    QTest::newRow("three pins close together, both marks") << "24000@419 25000@419 26000@419"
+                                                           << "25000@281" << Marks::Both << 4;
+    QTest::newRow("pins at the edges, no marks") << "12000@600 40000@150"
+                                                 << "25000@419" << Marks::None << 0;
+    QTest::newRow("one pin, the Wien mark on the slope") << "25000@281"
+                                                         << "20000@419" << Marks::Wien << 0;
+    // Between the Lyγ mark and the steep rise at 104 nm no place is free.
+    QTest::newRow("Wien mark among the Lyman lines") << ""
+                                                     << "30000@300" << Marks::Both << 1;
+    QTest::newRow("Wien arrow at the left edge beside the Lyman labels") << ""
+                                                                         << "40000@150" << Marks::Both << 0;
+    QTest::newRow("Wien arrow at the right edge") << "12000@419"
+                                                  << "12000@419" << Marks::Wien << 0;
+}
+
+void TestChartTools::testLabelsReadAndHideNothing()
+{
+    QFETCH(QString, pins);
+    QFETCH(QString, curve);
+    QFETCH(Marks, marks);
+    QFETCH(int, haloLabels);
+
+    QImage beneath = m_bareChart;
+    QList<QRgb> textColours;
+    const QStringList pinList = pins.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (int i = 0; i < pinList.size(); ++i) {
+        setCurve(settingsOf(pinList[i]));
+        m_tools->pinAction()->trigger();
+        beneath = withCurve(beneath, settingsOf(pinList[i]), PinCurves[i]);
+    }
+    if (marks == Marks::Lyman || marks == Marks::Both) {
+        m_tools->lymanAction()->trigger();
+        textColours << LymanColour << LymanColour << LymanColour << LymanColour;
+    }
+    for (int i = 0; i < pinList.size(); ++i)
+        textColours << PinTexts[i];
+    const ChartSettings live = settingsOf(curve);
+    setCurve(live);
+    if (marks == Marks::Wien || marks == Marks::Both) {
+        m_tools->wienAction()->trigger();
+        textColours << WienColour;
+    }
+    const QImage shown = shownChart(m_form.get());
+
+    std::vector<ChartLabel> labels = m_tools->overlay()->staticLayout().labels;
+    if (marks == Marks::Wien || marks == Marks::Both) {
+        ChartLabel wien;
+        ChartPainting::wienMarkRect(live.kelvin, m_tools->overlay()->staticLayout(), &wien);
+        labels.push_back(wien);
+    }
+    QCOMPARE(labels.size(), std::size_t(textColours.size()));
+    QStringList halos;
+    QImage black(shown.size(), QImage::Format_RGB32);
+    black.fill(Qt::black);
+    const QImage liveCurve = withCurve(black, live);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const ChartLabel &label = labels[i];
+        const QRgb text = textColours[qsizetype(i)];
+        const QString name
+            = label.text + QLatin1String(" at ") + QStringLiteral("%1,%2").arg(label.box.left()).arg(label.box.top());
+        const QRect box = label.box.toAlignedRect();
+        QVERIFY2(QRect(QPoint(0, 0), shown.size()).contains(box), qPrintable(name));
+
+        // Nothing of the chart picture or a comparison curve lies beneath a
+        // boxed label; beneath one with a halo, all of it shows but within
+        // the halo's reach of its letters.
+        const auto nearLetters = [&](int px, int py) {
+            for (int y = std::max(0, py - 3); y <= std::min(shown.height() - 1, py + 3); ++y)
+                for (int x = std::max(0, px - 3); x <= std::min(shown.width() - 1, px + 3); ++x)
+                    if (blendOf(shown.pixel(x, y), text) >= 0.25)
+                        return true;
+            return false;
+        };
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                if (beneath.pixel(x, y) == qRgb(255, 255, 255))
+                    continue;
+                QVERIFY2(!label.boxed, qPrintable(name + QStringLiteral(" hides %1,%2").arg(x).arg(y)));
+                QVERIFY2(shown.pixel(x, y) == beneath.pixel(x, y) || nearLetters(x, y),
+                         qPrintable(name + QStringLiteral(" hides %1,%2 away from its letters").arg(x).arg(y)));
+            }
+        }
+        if (!label.boxed)
+            halos << label.text;
+        for (std::size_t j = 0; j < i; ++j)
+            QVERIFY2(!label.box.intersects(labels[j].box),
+                     qPrintable(name + QLatin1String(" covers ") + labels[j].text));
+
+        // On screen: its letters, in full colour at their cores, on white;
+        // nothing else but the live curve above it and what shows through.
+        int letters = 0;
+        QRgb strongest = qRgb(255, 255, 255);
+        QRgb lightest = text;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QRgb pixel = shown.pixel(x, y);
+                // The halo's soft edge blends what lies beneath with white.
+                if ((liveCurve.pixel(x, y) != qRgb(0, 0, 0) && pixel == liveCurve.pixel(x, y))
+                    || (!label.boxed && blendOf(pixel, beneath.pixel(x, y)) >= 0.0))
+                    continue;
+                const double blend = blendOf(pixel, text);
+                QVERIFY2(blend >= 0.0,
+                         qPrintable(name + QStringLiteral(": %1 at %2,%3").arg(pixel, 0, 16).arg(x).arg(y)));
+                letters += blend >= 0.5;
+                if (blend > blendOf(strongest, text))
+                    strongest = pixel;
+                if (blend < blendOf(lightest, text))
+                    lightest = pixel;
+            }
+        }
+        QVERIFY2(letters >= 20, qPrintable(name + QStringLiteral(": %1 pixels of letters").arg(letters)));
+        // Its cores reach the text's colour, short of what a stem between
+        // two pixels leaves.
+        QVERIFY2(std::abs(qRed(strongest) - qRed(text)) <= 6 && std::abs(qGreen(strongest) - qGreen(text)) <= 6
+                     && std::abs(qBlue(strongest) - qBlue(text)) <= 6,
+                 qPrintable(name + QStringLiteral(": letters in %1").arg(strongest, 0, 16)));
+        const double ratio = FocusMark::contrast(QColor(strongest), QColor(lightest));
+        QVERIFY2(ratio >= 4.5, qPrintable(name + QStringLiteral(": %1 : 1").arg(ratio)));
+
+        // A comparison curve's label stands beside its own curve.
+        if (text == PinTexts[0] || text == PinTexts[1] || text == PinTexts[2]) {
+            const int slot = int(std::find(std::begin(PinTexts), std::end(PinTexts), text) - std::begin(PinTexts));
+            const QImage own = withCurve(black, settingsOf(pinList[slot]), PinCurves[slot]);
+            int near = 0;
+            const QRect around = box.adjusted(-6, -6, 6, 6) & own.rect();
+            for (int y = around.top(); y <= around.bottom(); ++y)
+                for (int x = around.left(); x <= around.right(); ++x)
+                    near += own.pixel(x, y) == PinCurves[slot].centre;
+            QVERIFY2(near > 0, qPrintable(name + QLatin1String(" stands away from its curve")));
+        }
+    }
+    QVERIFY2(halos.size() == haloLabels, qPrintable(halos.join(QLatin1String(", "))));
 }
 
 void TestChartTools::testWindowWithEveryToolSwitchedOffAgainIsAsBefore()

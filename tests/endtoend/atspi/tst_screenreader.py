@@ -332,10 +332,10 @@ class German(ScreenReaderView, unittest.TestCase):
     page_heading = "Das UV-Spektrum von Tavelin und die Planck’sche Strahlungskurve"
     no_curve_sentence = "Keine Planck-Kurve."
     curve_sentences = {
-        10000: f"Planck-Kurve 10{NBSP}000{NBSP}K, Maximum bei 289,8 nm (rechts außerhalb des Diagramms), Zoom 419.",
-        10010: f"Planck-Kurve 10{NBSP}010{NBSP}K, Maximum bei 289,5 nm (rechts außerhalb des Diagramms), Zoom 419.",
+        10000: f"Planck-Kurve 10{NBSP}000{NBSP}K, Maximum bei 290,1 nm (rechts außerhalb des Diagramms), Zoom 419.",
+        10010: f"Planck-Kurve 10{NBSP}010{NBSP}K, Maximum bei 289,8 nm (rechts außerhalb des Diagramms), Zoom 419.",
         39990: f"Planck-Kurve 39{NBSP}990{NBSP}K, Maximum bei 72,5 nm (links außerhalb des Diagramms), Zoom 419.",
-        40000: f"Planck-Kurve 40{NBSP}000{NBSP}K, Maximum bei 72,4 nm (links außerhalb des Diagramms), Zoom 419.",
+        40000: f"Planck-Kurve 40{NBSP}000{NBSP}K, Maximum bei 72,5 nm (links außerhalb des Diagramms), Zoom 419.",
     }
 
 
@@ -355,10 +355,10 @@ class English(ScreenReaderView, unittest.TestCase):
     page_heading = "The UV spectrum of Tavelin and Planck’s radiation curve"
     no_curve_sentence = "No Planck curve."
     curve_sentences = {
-        10000: f"Planck curve 10,000{NBSP}K, maximum at 289.8 nm (right of the chart), zoom 419.",
-        10010: f"Planck curve 10,010{NBSP}K, maximum at 289.5 nm (right of the chart), zoom 419.",
+        10000: f"Planck curve 10,000{NBSP}K, maximum at 290.1 nm (right of the chart), zoom 419.",
+        10010: f"Planck curve 10,010{NBSP}K, maximum at 289.8 nm (right of the chart), zoom 419.",
         39990: f"Planck curve 39,990{NBSP}K, maximum at 72.5 nm (left of the chart), zoom 419.",
-        40000: f"Planck curve 40,000{NBSP}K, maximum at 72.4 nm (left of the chart), zoom 419.",
+        40000: f"Planck curve 40,000{NBSP}K, maximum at 72.5 nm (left of the chart), zoom 419.",
     }
 
 
