@@ -26,7 +26,7 @@
 // times a straight line, d ~ s * (a + b x), by least squares with the weights
 // 1 / sigma^2 of each bin's noise. a is the zoom at which the curve meets the
 // data in the middle of the slope, b / a how much the data rise against the
-// curve from 140 to 190 nm. The shape alone decides a and b, so that a curve
+// curve from 140 to 190 nm. The zoom does not enter a and b, so that a curve
 // of zoom 0 still has a tilt.
 struct FitMeasure
 {
