@@ -1,8 +1,12 @@
 // The curve's numbers: one PlanckCurve and the normalised values of its whole
-// sweep, against the exponentials alone that those values cannot do without.
+// sweep, against the exponentials alone that those values cannot do without;
+// and the fit measure on Tavelin's slope, which a redraw pays on top of the
+// curve when it is shown.
 
+#include "fitmeasure.h"
 #include "instructions.h"
 #include "planckcurve.h"
+#include "star.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -137,7 +142,39 @@ void BM_BareExponentials(benchmark::State &state)
         exponentials.run(i++);
 }
 
-// The same two loops, counted.
+// The measure of the lesson's best fit, as the unit test has it from outside
+// the program, so that a faster measure that computes something else is
+// caught before it is timed.
+void checkFitMeasure(const Spectrum &spectrum)
+{
+    const std::optional<FitMeasure> measure = FitMeasure::of(PlanckCurve(25000.0), 281.0, spectrum);
+    if (!measure || measure->bins != 250 || std::abs(measure->offset - 0.3308) > 1e-3
+        || std::abs(measure->tilt - 0.1679) > 1e-3 || std::abs(measure->quality - 1.0454) > 1e-3) {
+        std::fprintf(stderr,
+                     "the fit measure of 25000 K, zoom 281 is not offset 0.3308 %%, tilt 0.1679 %%, "
+                     "quality 1.0454 over 250 bins\n");
+        std::exit(1);
+    }
+}
+
+// One step as a redraw with the measure shown takes it: a new curve, measured.
+void fitStep(const Spectrum &spectrum, int i)
+{
+    std::optional<FitMeasure> measure = FitMeasure::of(PlanckCurve(temperatureAt(i)), 281.0, spectrum);
+    benchmark::DoNotOptimize(measure);
+    benchmark::ClobberMemory();
+}
+
+void BM_FitMeasure(benchmark::State &state)
+{
+    const Spectrum spectrum = Star::tavelin().spectrum();
+    checkFitMeasure(spectrum);
+    int i = 0;
+    for (auto _ : state)
+        fitStep(spectrum, i++);
+}
+
+// The same loops, counted.
 void countInstructions()
 {
     constexpr int Times = 64;
@@ -148,12 +185,17 @@ void countInstructions()
     BareExponentials exponentials;
     exponentials.run(0);
     Instructions::count("BM_BareExponentials", Times, [&exponentials](int i) { exponentials.run(i); });
+    const Spectrum spectrum = Star::tavelin().spectrum();
+    checkFitMeasure(spectrum);
+    fitStep(spectrum, 0);
+    Instructions::count("BM_FitMeasure", Times, [&spectrum](int i) { fitStep(spectrum, i); });
 }
 
 } // namespace
 
 BENCHMARK(BM_BareExponentials);
 BENCHMARK(BM_CurveValues);
+BENCHMARK(BM_FitMeasure);
 
 int main(int argc, char **argv)
 {
