@@ -4,10 +4,25 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QToolTip>
 
 TEdit::TEdit(QWidget *parent)
     : QLineEdit(parent)
-{ }
+{
+    connect(this, &QLineEdit::textEdited, this, [this] { setAccessibleDescription({}); });
+}
+
+void TEdit::showRefusal(const QString &message)
+{
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), message, this);
+    setAccessibleDescription(message);
+}
+
+void TEdit::focusOutEvent(QFocusEvent *event)
+{
+    setAccessibleDescription({});
+    QLineEdit::focusOutEvent(event);
+}
 
 void TEdit::keyPressEvent(QKeyEvent *event)
 {
