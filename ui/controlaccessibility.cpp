@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 
 class SliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface
@@ -42,14 +44,15 @@ private:
     TScrollBar *bar() const { return static_cast<TScrollBar *>(widget()); }
 };
 
-// A menu entry that switches something on and off, as a check box: Qt's own
-// menu item says nothing of its state while it is off (AT-SPI has no state
-// for "could be checked" on it), and gives its shortcut in a form that
-// screen readers do not read as the entry's accelerator.
-class MenuSwitchAccessible : public QAccessibleInterface, public QAccessibleActionInterface
+// An entry of a menu. One that switches something on and off reads as a
+// check box: Qt's own menu item says nothing of its state while it is off
+// (its bridge has no state for "could be checked"). Every entry gives its
+// shortcut in the form "mnemonic;path;accelerator" that screen readers take
+// the accelerator from.
+class MenuEntryAccessible : public QAccessibleInterface, public QAccessibleActionInterface
 {
 public:
-    MenuSwitchAccessible(QMenu *menu, QAction *action)
+    MenuEntryAccessible(QMenu *menu, QAction *action)
         : m_menu(menu)
         , m_action(action)
     { }
@@ -83,44 +86,88 @@ public:
         return QRect(m_menu->mapToGlobal(inMenu.topLeft()), inMenu.size());
     }
 
-    QAccessible::Role role() const override { return QAccessible::CheckBox; }
+    QAccessible::Role role() const override
+    {
+        if (m_action->isSeparator())
+            return QAccessible::Separator;
+        return m_action->isCheckable() ? QAccessible::CheckBox : QAccessible::MenuItem;
+    }
 
     QAccessible::State state() const override
     {
         QAccessible::State state;
+        state.invisible = !m_menu->isVisible() || !m_action->isVisible();
+        if (m_action->isSeparator())
+            return state;
         state.focusable = true;
-        state.checkable = true;
+        state.checkable = m_action->isCheckable();
         state.checked = m_action->isChecked();
         state.disabled = !m_action->isEnabled();
-        state.invisible = !m_menu->isVisible() || !m_action->isVisible();
         state.focused = m_menu->isVisible() && m_menu->activeAction() == m_action;
         return state;
     }
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+        return type == QAccessible::ActionInterface && !m_action->isSeparator()
+            ? static_cast<QAccessibleActionInterface *>(this)
+            : nullptr;
     }
 
-    QStringList actionNames() const override { return {toggleAction()}; }
-    void doAction(const QString &name) override
+    QStringList actionNames() const override { return {name()}; }
+    void doAction(const QString &action) override
     {
-        if (name == toggleAction() && m_action->isEnabled()) {
+        if (action == name() && m_action->isEnabled()) {
             m_action->trigger();
             m_menu->close();
         }
     }
-    // In the form "mnemonic;path;accelerator" that AT-SPI's readers split.
-    QStringList keyBindingsForAction(const QString &name) const override
+    QStringList keyBindingsForAction(const QString &action) const override
     {
-        if (name != toggleAction() || m_action->shortcut().isEmpty())
+        if (action != name() || m_action->shortcut().isEmpty())
             return {};
         return {QStringLiteral(";;") + text(QAccessible::Accelerator)};
     }
 
 private:
+    QString name() const { return m_action->isCheckable() ? toggleAction() : pressAction(); }
+
     QPointer<QMenu> m_menu;
     QPointer<QAction> m_action;
+};
+
+// A menu whose entries are MenuEntryAccessible: Qt's own menu finds the place
+// of a child only among menu items.
+class MenuAccessible : public QAccessibleWidget
+{
+public:
+    explicit MenuAccessible(QMenu *menu)
+        : QAccessibleWidget(menu, QAccessible::PopupMenu)
+    { }
+
+    int childCount() const override { return int(menu()->actions().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        QAction *action = menu()->actions().value(index);
+        return action ? QAccessible::queryAccessibleInterface(action) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return int(menu()->actions().indexOf(qobject_cast<QAction *>(child->object())));
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        QAction *action = menu()->actionAt(menu()->mapFromGlobal(QPoint(x, y)));
+        return action ? QAccessible::queryAccessibleInterface(action) : nullptr;
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        QAction *action = menu()->activeAction();
+        return action ? QAccessible::queryAccessibleInterface(action) : nullptr;
+    }
+
+private:
+    QMenu *menu() const { return static_cast<QMenu *>(widget()); }
 };
 
 QMenu *menuOf(const QAction *action)
@@ -129,6 +176,14 @@ QMenu *menuOf(const QAction *action)
         if (auto *menu = qobject_cast<QMenu *>(holder))
             return menu;
     return nullptr;
+}
+
+// Menus without submenus, as the program's own are; others keep Qt's
+// interfaces, which know how to open a submenu.
+bool isFlat(const QMenu *menu)
+{
+    const QList<QAction *> actions = menu->actions();
+    return std::none_of(actions.cbegin(), actions.cend(), [](const QAction *action) { return action->menu(); });
 }
 
 } // namespace
@@ -142,10 +197,14 @@ QAccessibleInterface *create(const QString &className, QObject *object)
     // every focus change in it as belonging to a window in the background.
     if (className == QLatin1String(TForm1::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    if (className == QLatin1String(QMenu::staticMetaObject.className())) {
+        auto *menu = static_cast<QMenu *>(object);
+        return isFlat(menu) ? new MenuAccessible(menu) : nullptr;
+    }
     if (className == QLatin1String(QAction::staticMetaObject.className())) {
         auto *action = static_cast<QAction *>(object);
         QMenu *menu = menuOf(action);
-        return menu && action->isCheckable() ? new MenuSwitchAccessible(menu, action) : nullptr;
+        return menu && isFlat(menu) ? new MenuEntryAccessible(menu, action) : nullptr;
     }
     if (className == QLatin1String(TScrollBar::staticMetaObject.className()))
         return new SliderAccessible(static_cast<TScrollBar *>(object));

@@ -200,7 +200,7 @@ void TForm1::informationShown(bool shown)
     // panels themselves keep their state, which says what the window shows
     // once the screen is gone; they have nothing to read.
     for (QWidget *covered : std::initializer_list<QWidget *>{Image1, PaintBox1, Label4, Button1, Button2, CheckBox1,
-                                                              Label1, Label2, ScrollBar3, Edit1, ScrollBar1})
+                                                             Label1, Label2, ScrollBar3, Edit1, ScrollBar1})
         covered->setVisible(!shown);
     Panel1->setEnabled(!shown);
     m_informationKey->setEnabled(!shown);

@@ -13,14 +13,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QSpinBox>
-#include <QTextBlock>
-#include <QTextLayout>
-#include <QToolTip>
 #include <QScreen>
+#include <QSpinBox>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QToolTip>
 
 #include <algorithm>
 #include <memory>
@@ -311,8 +311,12 @@ void TestAccessibility::testMenuSwitchReadsAs()
 
     // The entry as the menu hands it out, a switch whatever its state.
     QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(tools->menu());
-    QAccessibleInterface *item = menu->child(int(tools->menu()->actions().indexOf(action)));
+    const int index = int(tools->menu()->actions().indexOf(action));
+    QAccessibleInterface *item = menu->child(index);
     QVERIFY(item);
+    // A screen reader drops an entry that has no place in its menu.
+    QCOMPARE(menu->indexOfChild(item), index);
+    QCOMPARE(item->parent(), menu);
     QCOMPARE(item->role(), QAccessible::CheckBox);
     QCOMPARE(item->text(QAccessible::Name), name);
     QVERIFY(item->state().checkable);

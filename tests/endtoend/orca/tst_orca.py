@@ -152,11 +152,17 @@ class OrcaSpeech:
 
     environment = {}
     # (keys pressed, words heard): each word must be among what Orca says
-    # after these keys and before the next ones. The first row's keys are
-    # none: what Orca says when the window appears.
+    # after these keys and before the next ones; one that starts with "!"
+    # must not be. The first row's keys are none: what Orca says when the
+    # window appears. Orca's own words are English (see ORCA_ENVIRONMENT).
     steps = []
 
     def setUp(self):
+        # Orca refuses to start beside another Orca of the same user, such as
+        # the one a developer's desktop runs; that one is left alone.
+        other = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True)
+        if other.stdout.strip():
+            self.skipTest(f"another Orca runs for this user (process {other.stdout.split()[0]})")
         self.home = tempfile.mkdtemp(prefix="tavelin-orca-")
         self.addCleanup(shutil.rmtree, self.home, True)
         self.environment_ = self.private_environment()
@@ -217,9 +223,15 @@ class OrcaSpeech:
                 self.fail(message)
             time.sleep(0.1)
 
+    @staticmethod
+    def missing(spoken, words):
+        """The words of a row that were not heard, and those marked with "!"
+        that were."""
+        text = " ".join(spoken)
+        return [word for word in words if (word[1:] in text if word.startswith("!") else word not in text)]
+
     def heard(self, start, words):
-        spoken = " ".join(self.log.since(start))
-        return all(word in spoken for word in words)
+        return not self.missing(self.log.since(start), words)
 
     def run_step(self, keys, words):
         start = time.monotonic()
@@ -245,9 +257,9 @@ class OrcaSpeech:
         for (keys, words), start, end in zip(self.steps, starts, ends):
             spoken = self.log.since(start, end)
             report.append(f"{keys or '(window appears)'}: {spoken}")
-            missing = [word for word in words if word not in " ".join(spoken)]
+            missing = self.missing(spoken, words)
             if missing:
-                failures.append(f"after {keys or 'the start'} Orca did not say {missing}")
+                failures.append(f"after {keys or 'the start'} Orca did not say (or said, with \"!\") {missing}")
         if os.environ.get("TAVELIN_ORCA_REPORT"):
             print("\n".join(report), file=sys.stderr)
         self.assertFalse(failures, "\n".join(failures) + "\nOrca said, key by key:\n" + "\n".join(report))
@@ -267,15 +279,18 @@ class German(OrcaSpeech, unittest.TestCase):
         ("Right", ["10010"]),
         ("shift+Tab a b c Return", ["Bitte eine Temperatur zwischen", "K eingeben."]),
         ("shift+Tab shift+Tab", ["Planck´sche Strahlungskurve", "check box", "checked"]),
-        ("shift+F10", ["Wellenlänge am Mauszeiger", "not checked", "Ctrl+1"]),
-        ("Down", ["Wien-Maximum markieren", "not checked", "Ctrl+2"]),
-        ("Down", ["Lyman-Linien markieren", "not checked", "Ctrl+3"]),
+        ("shift+F10 Down", ["Wellenlänge am Mauszeiger", "check box", "not checked", "Ctrl+1"]),
+        ("Down", ["Wien-Maximum markieren", "check box", "not checked", "Ctrl+2"]),
+        ("Return", ["Planck´sche Strahlungskurve", "check box"]),
+        ("shift+F10 Down Down", ["Wien-Maximum markieren", "check box", "checked", "!not checked", "Ctrl+2"]),
+        ("Down", ["Lyman-Linien markieren", "check box", "not checked", "Ctrl+3"]),
         ("Escape ctrl+e", ["Ergebnis prüfen", "Temperatur T:", "spin button"]),
-        ("Return", ["Nicht verträglich"]),
-        ("Tab", ["Unsicherheit"]),
-        ("Tab", ["Nicht verträglich"]),
+        ("Return", ["Nicht verträglich: Die Temperatur des Modellsterns liegt nicht in Ihrem Bereich", "label"]),
         ("Tab", ["Prüfen", "push button"]),
         ("Tab", ["Schließen", "push button"]),
+        ("Tab", ["Temperatur T:", "spin button"]),
+        ("Tab", ["Unsicherheit ΔT:", "spin button"]),
+        ("Tab", ["Nicht verträglich:", "label"]),
     ]
 
 
@@ -293,15 +308,18 @@ class English(OrcaSpeech, unittest.TestCase):
         ("Right", ["10010"]),
         ("shift+Tab a b c Return", ["Please enter a temperature between", "K."]),
         ("shift+Tab shift+Tab", ["Planck's radiation curve", "check box", "checked"]),
-        ("shift+F10", ["Wavelength at the pointer", "not checked", "Ctrl+1"]),
-        ("Down", ["Mark the Wien maximum", "not checked", "Ctrl+2"]),
-        ("Down", ["Mark the Lyman lines", "not checked", "Ctrl+3"]),
+        ("shift+F10 Down", ["Wavelength at the pointer", "check box", "not checked", "Ctrl+1"]),
+        ("Down", ["Mark the Wien maximum", "check box", "not checked", "Ctrl+2"]),
+        ("Return", ["Planck's radiation curve", "check box"]),
+        ("shift+F10 Down Down", ["Mark the Wien maximum", "check box", "checked", "!not checked", "Ctrl+2"]),
+        ("Down", ["Mark the Lyman lines", "check box", "not checked", "Ctrl+3"]),
         ("Escape ctrl+e", ["Check the result", "Temperature T:", "spin button"]),
-        ("Return", ["Not consistent"]),
-        ("Tab", ["Uncertainty"]),
-        ("Tab", ["Not consistent"]),
+        ("Return", ["Not consistent: the model star's temperature does not lie within your range", "label"]),
         ("Tab", ["Check", "push button"]),
         ("Tab", ["Close", "push button"]),
+        ("Tab", ["Temperature T:", "spin button"]),
+        ("Tab", ["Uncertainty ΔT:", "spin button"]),
+        ("Tab", ["Not consistent:", "label"]),
     ]
 
 
