@@ -14,8 +14,10 @@ TEdit::TEdit(QWidget *parent)
 
 void TEdit::showRefusal(const QString &message)
 {
-    QToolTip::showText(mapToGlobal(QPoint(0, height())), message, this);
+    // First: the tool tip's window may make a screen reader look at the
+    // window as a whole, and then it passes over the box's change.
     setAccessibleDescription(message);
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), message, this);
 }
 
 void TEdit::focusOutEvent(QFocusEvent *event)

@@ -60,8 +60,8 @@ private slots:
     void testFocusGoesToWhatIsShown();
     void testCoveredControlsAreNotShowing_data();
     void testCoveredControlsAreNotShowing();
-    void testMenuSwitchReadsAs_data();
-    void testMenuSwitchReadsAs();
+    void testMenuEntryReadsAs_data();
+    void testMenuEntryReadsAs();
     void testAnswerCheckReadsInOrder();
     void testRefusalIsTheBoxsDescriptionUntilTyping();
     void testPageLineBrokenAtSoftHyphenIsReadWhole_data();
@@ -273,43 +273,55 @@ void TestAccessibility::testCoveredControlsAreNotShowing()
     QCOMPARE(!QAccessible::queryAccessibleInterface(widget)->state().invisible, showing);
 }
 
-void TestAccessibility::testMenuSwitchReadsAs_data()
+void TestAccessibility::testMenuEntryReadsAs_data()
 {
     QTest::addColumn<Language>("language");
     QTest::addColumn<int>("entry");
     QTest::addColumn<bool>("on");
+    QTest::addColumn<QAccessible::Role>("role");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("keyBinding");
 
     const Language de = Language::German;
     const Language en = Language::English;
-    QTest::newRow("de read-out, off") << de << 0 << false << QStringLiteral("Wellenlänge am Mauszeiger") << ";;Strg+1";
-    QTest::newRow("de Wien mark, on") << de << 1 << true << QStringLiteral("Wien-Maximum markieren") << ";;Strg+2";
-    QTest::newRow("de Lyman marks, off") << de << 2 << false << QStringLiteral("Lyman-Linien markieren") << ";;Strg+3";
-    QTest::newRow("en read-out, on") << en << 0 << true << QStringLiteral("Wavelength at the pointer") << ";;Ctrl+1";
-    QTest::newRow("en Lyman marks, off") << en << 2 << false << QStringLiteral("Mark the Lyman lines") << ";;Ctrl+3";
+    const QAccessible::Role toggle = QAccessible::CheckBox;
+    QTest::newRow("de read-out, off") << de << 0 << false << toggle << QStringLiteral("Wellenlänge am Mauszeiger")
+                                      << ";;Strg+1";
+    QTest::newRow("de Wien mark, on") << de << 1 << true << toggle << QStringLiteral("Wien-Maximum markieren")
+                                      << ";;Strg+2";
+    QTest::newRow("de Lyman marks, off") << de << 2 << false << toggle << QStringLiteral("Lyman-Linien markieren")
+                                         << ";;Strg+3";
+    QTest::newRow("de pin, a plain entry")
+        << de << 3 << false << QAccessible::MenuItem << QStringLiteral("Kurve festhalten") << ";;Strg+F";
+    QTest::newRow("en read-out, on") << en << 0 << true << toggle << QStringLiteral("Wavelength at the pointer")
+                                     << ";;Ctrl+1";
+    QTest::newRow("en Lyman marks, off") << en << 2 << false << toggle << QStringLiteral("Mark the Lyman lines")
+                                         << ";;Ctrl+3";
 }
 
-void TestAccessibility::testMenuSwitchReadsAs()
+void TestAccessibility::testMenuEntryReadsAs()
 {
     QFETCH(Language, language);
     QFETCH(int, entry);
     QFETCH(bool, on);
+    QFETCH(QAccessible::Role, role);
     QFETCH(QString, name);
     QFETCH(QString, keyBinding);
+    const QAccessible::Role toggle = QAccessible::CheckBox;
 
     ProgramLanguage::install(language);
     openWindow();
     QTest::keyClick(m_form->Button3, Qt::Key_Return);
     QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
     ChartTools *tools = m_form->chartTools;
-    QAction *action = std::array{tools->readOutAction(), tools->wienAction(), tools->lymanAction()}[entry];
+    QAction *action
+        = std::array{tools->readOutAction(), tools->wienAction(), tools->lymanAction(), tools->pinAction()}[entry];
     action->setChecked(on);
     tools->showMenu(m_form->mapToGlobal(QPoint(300, 300)));
     QVERIFY(QTest::qWaitForWindowExposed(tools->menu()));
     tools->menu()->setActiveAction(action);
 
-    // The entry as the menu hands it out, a switch whatever its state.
+    // The entry as the menu hands it out; a switch is one whatever its state.
     QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(tools->menu());
     const int index = int(tools->menu()->actions().indexOf(action));
     QAccessibleInterface *item = menu->child(index);
@@ -317,21 +329,26 @@ void TestAccessibility::testMenuSwitchReadsAs()
     // A screen reader drops an entry that has no place in its menu.
     QCOMPARE(menu->indexOfChild(item), index);
     QCOMPARE(item->parent(), menu);
-    QCOMPARE(item->role(), QAccessible::CheckBox);
+    QCOMPARE(item->role(), role);
     QCOMPARE(item->text(QAccessible::Name), name);
-    QVERIFY(item->state().checkable);
+    QCOMPARE(bool(item->state().checkable), role == toggle);
     QCOMPARE(bool(item->state().checked), on);
     QVERIFY(item->state().focused);
     QVERIFY(!item->state().invisible);
     QAccessibleActionInterface *actions = item->actionInterface();
     QVERIFY(actions);
-    QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::toggleAction()});
-    QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::toggleAction()), QStringList{keyBinding});
+    const QString press
+        = role == toggle ? QAccessibleActionInterface::toggleAction() : QAccessibleActionInterface::pressAction();
+    QCOMPARE(actions->actionNames(), QStringList{press});
+    QCOMPARE(actions->keyBindingsForAction(press), QStringList{keyBinding});
 
-    // Toggled through the screen reader, as by a click: the tool switches and
-    // the menu closes.
-    actions->doAction(QAccessibleActionInterface::toggleAction());
-    QCOMPARE(action->isChecked(), !on);
+    // Done through the screen reader, as by a click: the tool switches (or
+    // the curve is pinned) and the menu closes.
+    actions->doAction(press);
+    if (role == toggle)
+        QCOMPARE(action->isChecked(), !on);
+    else
+        QCOMPARE(tools->pinnedCurves().size(), std::size_t(1));
     QTRY_VERIFY(!tools->menu()->isVisible());
     QVERIFY(item->state().invisible);
 }

@@ -151,10 +151,7 @@ class OrcaSpeech:
     """The table for the language that a subclass gives."""
 
     environment = {}
-    # (keys pressed, words heard): each word must be among what Orca says
-    # after these keys and before the next ones; one that starts with "!"
-    # must not be. The first row's keys are none: what Orca says when the
-    # window appears. Orca's own words are English (see ORCA_ENVIRONMENT).
+    # (keys pressed, words heard), from STEPS.
     steps = []
 
     def setUp(self):
@@ -265,62 +262,58 @@ class OrcaSpeech:
         self.assertFalse(failures, "\n".join(failures) + "\nOrca said, key by key:\n" + "\n".join(report))
 
 
+# What a student hears, key by key, in German and in English: (keys pressed,
+# German words, English words). Each word must be among what Orca says after
+# these keys and before the next ones; one that starts with "!" must not be.
+# The first row's keys are none: what Orca says when the window appears.
+# Orca's own words (roles, states) are English (see ORCA_ENVIRONMENT); the
+# shortcuts are spoken as the program's menu shows them.
+STEPS = [
+    ("", ["zum Programm", "push button"], ["To the program", "push button"]),
+    ("Tab", ["Informationen zum Spektrum", "read only text", "Das UV-Spektrum von Tavelin und die Planck’sche"],
+     ["Information on the spectrum", "read only text", "The UV spectrum of Tavelin and Planck’s radiation curve"]),
+    ("Tab", ["zum Programm", "push button"], ["To the program", "push button"]),
+    ("Return", ["Planck´sche Strahlungskurve", "check box", "not checked"],
+     ["Planck's radiation curve", "check box", "not checked"]),
+    ("space", ["checked", "!not checked"], ["checked", "!not checked"]),
+    ("Tab", ["y-Achsen-Zoom", "slider", "419"], ["y-axis zoom", "slider", "419"]),
+    ("Tab", ["Temperatur (Kelvin)", "text", "10000"], ["Temperature (K)", "text", "10000"]),
+    ("Tab", ["Temperatur (Kelvin)", "slider", "10000"], ["Temperature (K)", "slider", "10000"]),
+    ("Right", ["10010"], ["10010"]),
+    ("shift+Tab a b c Return", ["Bitte eine Temperatur zwischen 10\u00a0000 und 40\u00a0000 K eingeben."],
+     ["Please enter a temperature between 10,000 and 40,000 K."]),
+    ("shift+Tab shift+Tab", ["Planck´sche Strahlungskurve", "check box", "checked", "!not checked"],
+     ["Planck's radiation curve", "check box", "checked", "!not checked"]),
+    ("shift+F10 Down", ["Wellenlänge am Mauszeiger", "check box", "not checked", "Strg+1"],
+     ["Wavelength at the pointer", "check box", "not checked", "Ctrl+1"]),
+    ("Down", ["Wien-Maximum markieren", "check box", "not checked", "Strg+2"],
+     ["Mark the Wien maximum", "check box", "not checked", "Ctrl+2"]),
+    ("Return", ["Planck´sche Strahlungskurve", "check box"], ["Planck's radiation curve", "check box"]),
+    ("shift+F10 Down", ["Wellenlänge am Mauszeiger", "not checked"], ["Wavelength at the pointer", "not checked"]),
+    ("Down", ["Wien-Maximum markieren", "check box", "checked", "!not checked", "Strg+2"],
+     ["Mark the Wien maximum", "check box", "checked", "!not checked", "Ctrl+2"]),
+    ("Down", ["Lyman-Linien markieren", "check box", "not checked", "Strg+3"],
+     ["Mark the Lyman lines", "check box", "not checked", "Ctrl+3"]),
+    ("Escape ctrl+e", ["Ergebnis prüfen", "dialog", "Temperatur T:", "spin button"],
+     ["Check the result", "dialog", "Temperature T:", "spin button"]),
+    ("Return", ["Nicht verträglich: Die Temperatur des Modellsterns liegt nicht in Ihrem Bereich", "label"],
+     ["Not consistent: the model star's temperature does not lie within your range", "label"]),
+    ("Tab", ["Prüfen", "push button"], ["Check", "push button"]),
+    ("Tab", ["Schließen", "push button"], ["Close", "push button"]),
+    ("Tab", ["Temperatur T:", "spin button"], ["Temperature T:", "spin button"]),
+    ("Tab", ["Unsicherheit ΔT:", "spin button"], ["Uncertainty ΔT:", "spin button"]),
+    ("Tab", ["Nicht verträglich:", "label"], ["Not consistent:", "label"]),
+]
+
+
 class German(OrcaSpeech, unittest.TestCase):
     environment = {"LANG": "C"}
-    steps = [
-        ("", ["zum Programm", "push button"]),
-        ("Tab", ["Informationen zum Spektrum", "Das UV-Spektrum von Tavelin"]),
-        ("Tab", ["zum Programm", "push button"]),
-        ("Return", ["Planck´sche Strahlungskurve", "check box", "not checked"]),
-        ("space", ["checked"]),
-        ("Tab", ["y-Achsen-Zoom", "slider", "419"]),
-        ("Tab", ["Temperatur (Kelvin)", "10000"]),
-        ("Tab", ["Temperatur (Kelvin)", "slider", "10000"]),
-        ("Right", ["10010"]),
-        ("shift+Tab a b c Return", ["Bitte eine Temperatur zwischen", "K eingeben."]),
-        ("shift+Tab shift+Tab", ["Planck´sche Strahlungskurve", "check box", "checked"]),
-        ("shift+F10 Down", ["Wellenlänge am Mauszeiger", "check box", "not checked", "Strg+1"]),
-        ("Down", ["Wien-Maximum markieren", "check box", "not checked", "Strg+2"]),
-        ("Return", ["Planck´sche Strahlungskurve", "check box"]),
-        ("shift+F10 Down Down", ["Wien-Maximum markieren", "check box", "checked", "!not checked", "Strg+2"]),
-        ("Down", ["Lyman-Linien markieren", "check box", "not checked", "Strg+3"]),
-        ("Escape ctrl+e", ["Ergebnis prüfen", "Temperatur T:", "spin button"]),
-        ("Return", ["Nicht verträglich: Die Temperatur des Modellsterns liegt nicht in Ihrem Bereich", "label"]),
-        ("Tab", ["Prüfen", "push button"]),
-        ("Tab", ["Schließen", "push button"]),
-        ("Tab", ["Temperatur T:", "spin button"]),
-        ("Tab", ["Unsicherheit ΔT:", "spin button"]),
-        ("Tab", ["Nicht verträglich:", "label"]),
-    ]
+    steps = [(keys, german) for keys, german, _ in STEPS]
 
 
 class English(OrcaSpeech, unittest.TestCase):
     environment = {"LANG": "en_US.UTF-8"}
-    steps = [
-        ("", ["To the program", "push button"]),
-        ("Tab", ["Information on the spectrum", "The UV spectrum of Tavelin"]),
-        ("Tab", ["To the program", "push button"]),
-        ("Return", ["Planck's radiation curve", "check box", "not checked"]),
-        ("space", ["checked"]),
-        ("Tab", ["y-axis zoom", "slider", "419"]),
-        ("Tab", ["Temperature (K)", "10000"]),
-        ("Tab", ["Temperature (K)", "slider", "10000"]),
-        ("Right", ["10010"]),
-        ("shift+Tab a b c Return", ["Please enter a temperature between", "K."]),
-        ("shift+Tab shift+Tab", ["Planck's radiation curve", "check box", "checked"]),
-        ("shift+F10 Down", ["Wavelength at the pointer", "check box", "not checked", "Ctrl+1"]),
-        ("Down", ["Mark the Wien maximum", "check box", "not checked", "Ctrl+2"]),
-        ("Return", ["Planck's radiation curve", "check box"]),
-        ("shift+F10 Down Down", ["Mark the Wien maximum", "check box", "checked", "!not checked", "Ctrl+2"]),
-        ("Down", ["Mark the Lyman lines", "check box", "not checked", "Ctrl+3"]),
-        ("Escape ctrl+e", ["Check the result", "Temperature T:", "spin button"]),
-        ("Return", ["Not consistent: the model star's temperature does not lie within your range", "label"]),
-        ("Tab", ["Check", "push button"]),
-        ("Tab", ["Close", "push button"]),
-        ("Tab", ["Temperature T:", "spin button"]),
-        ("Tab", ["Uncertainty ΔT:", "spin button"]),
-        ("Tab", ["Not consistent:", "label"]),
-    ]
+    steps = [(keys, english) for keys, _, english in STEPS]
 
 
 if __name__ == "__main__":
