@@ -6,8 +6,11 @@
 
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -170,6 +173,35 @@ private:
     QMenu *menu() const { return static_cast<QMenu *>(widget()); }
 };
 
+// The text of the tool tip that is to be spoken; Qt makes a new tool tip
+// window each time one appears.
+QString &spokenTip()
+{
+    static QString text;
+    return text;
+}
+
+class ToolTipAccessible : public QAccessibleWidget
+{
+public:
+    explicit ToolTipAccessible(QLabel *tip)
+        : QAccessibleWidget(tip, QAccessible::ToolTip)
+    { }
+
+    QAccessible::Role role() const override
+    {
+        return !spokenTip().isEmpty() && tip()->text() == spokenTip() ? QAccessible::Notification
+                                                                      : QAccessible::ToolTip;
+    }
+    QString text(QAccessible::Text type) const override
+    {
+        return type == QAccessible::Name ? tip()->text() : QAccessibleWidget::text(type);
+    }
+
+private:
+    QLabel *tip() const { return static_cast<QLabel *>(widget()); }
+};
+
 QMenu *menuOf(const QAction *action)
 {
     for (QObject *holder : action->associatedObjects())
@@ -197,6 +229,9 @@ QAccessibleInterface *create(const QString &className, QObject *object)
     // every focus change in it as belonging to a window in the background.
     if (className == QLatin1String(TForm1::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    // Qt's own tool tip window, a label.
+    if (className == QLatin1String("QTipLabel") && qobject_cast<QLabel *>(object))
+        return new ToolTipAccessible(static_cast<QLabel *>(object));
     if (className == QLatin1String(QMenu::staticMetaObject.className())) {
         auto *menu = static_cast<QMenu *>(object);
         return isFlat(menu) ? new MenuAccessible(menu) : nullptr;
@@ -213,6 +248,31 @@ QAccessibleInterface *create(const QString &className, QObject *object)
     if (className == QLatin1String(TPaintBox::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Chart);
     return nullptr;
+}
+
+// Qt's tool tip window while it is up.
+static QWidget *shownToolTip()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->inherits("QTipLabel") && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+void showSpokenToolTip(const QPoint &at, const QString &text, QWidget *widget)
+{
+    // Screen readers speak a notification when it appears: one still up is
+    // hidden first, so that the next appears anew.
+    if (QWidget *shown = shownToolTip())
+        shown->hide();
+    spokenTip() = text;
+    QToolTip::showText(at, text, widget);
+    // Qt's bridge passes over the appearance of a new tool tip window; told
+    // once more, after the window is up, it reports it.
+    if (QWidget *shown = shownToolTip()) {
+        QAccessibleEvent appeared(shown, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&appeared);
+    }
 }
 
 void install()

@@ -2,7 +2,9 @@
 
 class QAccessibleInterface;
 class QObject;
+class QPoint;
 class QString;
+class QWidget;
 
 // How the window's own controls present themselves to screen readers: the
 // window as a window, the scroll bars as sliders whose value is counted in
@@ -15,5 +17,10 @@ namespace ControlAccessibility {
 QAccessibleInterface *create(const QString &className, QObject *object);
 
 void install();
+
+// Shows a tool tip, as QToolTip::showText, that screen readers speak when it
+// appears: it reports itself as a notification. Other tool tips, which
+// follow the pointer, stay tool tips, which screen readers leave unspoken.
+void showSpokenToolTip(const QPoint &at, const QString &text, QWidget *widget);
 
 } // namespace ControlAccessibility

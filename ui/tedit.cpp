@@ -1,29 +1,18 @@
 #include "tedit.h"
 
+#include "controlaccessibility.h"
 #include "focusmark.h"
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QToolTip>
 
 TEdit::TEdit(QWidget *parent)
     : QLineEdit(parent)
-{
-    connect(this, &QLineEdit::textEdited, this, [this] { setAccessibleDescription({}); });
-}
+{ }
 
 void TEdit::showRefusal(const QString &message)
 {
-    // First: the tool tip's window may make a screen reader look at the
-    // window as a whole, and then it passes over the box's change.
-    setAccessibleDescription(message);
-    QToolTip::showText(mapToGlobal(QPoint(0, height())), message, this);
-}
-
-void TEdit::focusOutEvent(QFocusEvent *event)
-{
-    setAccessibleDescription({});
-    QLineEdit::focusOutEvent(event);
+    ControlAccessibility::showSpokenToolTip(mapToGlobal(QPoint(0, height())), message, this);
 }
 
 void TEdit::keyPressEvent(QKeyEvent *event)

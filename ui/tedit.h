@@ -11,9 +11,7 @@ class TEdit : public QLineEdit
 public:
     explicit TEdit(QWidget *parent = nullptr);
 
-    // A tool tip under the box, and the box's accessible description until
-    // the text is edited or the box loses the focus: screen readers speak a
-    // change of the focused control's description, but not a tool tip.
+    // A tool tip under the box, one that screen readers speak.
     void showRefusal(const QString &message);
 
 signals:
@@ -21,6 +19,5 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 };

@@ -63,7 +63,7 @@ private slots:
     void testMenuEntryReadsAs_data();
     void testMenuEntryReadsAs();
     void testAnswerCheckReadsInOrder();
-    void testRefusalIsTheBoxsDescriptionUntilTyping();
+    void testRefusalIsANotification();
     void testPageLineBrokenAtSoftHyphenIsReadWhole_data();
     void testPageLineBrokenAtSoftHyphenIsReadWhole();
     void testFocusMarkStandsOut_data();
@@ -391,32 +391,38 @@ void TestAccessibility::testAnswerCheckReadsInOrder()
              qPrintable(verdict->text(QAccessible::Name)));
 }
 
-void TestAccessibility::testRefusalIsTheBoxsDescriptionUntilTyping()
+void TestAccessibility::testRefusalIsANotification()
 {
     openWindow();
     QTest::keyClick(m_form->Button3, Qt::Key_Return);
     QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
     TEdit *box = m_form->Edit1;
     box->setFocus(Qt::TabFocusReason);
-    const auto description = [box] { return accessibleText(box, QAccessible::Description); };
-    QCOMPARE(description(), QString());
+    const auto shownTip = [] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const auto tip = std::find_if(windows.cbegin(), windows.cend(), [](QWidget *window) {
+            return window->inherits("QTipLabel") && window->isVisible();
+        });
+        return tip == windows.cend() ? nullptr : QAccessible::queryAccessibleInterface(*tip);
+    };
 
-    // Screen readers speak the focused control's new description.
-    box->selectAll();
-    QTest::keyClicks(box, QStringLiteral("abc"));
-    QTest::keyClick(box, Qt::Key_Return);
+    // Screen readers speak a notification as it appears, not a tool tip.
     const QString refusal = QStringLiteral("Bitte eine Temperatur zwischen 10\u00a0000 und 40\u00a0000 K eingeben.");
-    QCOMPARE(description(), refusal);
-    // Typing again takes it back, so that it is not read with the box later.
-    QTest::keyClick(box, Qt::Key_2);
-    QCOMPARE(description(), QString());
+    for (const QString &typed : {QStringLiteral("abc"), QStringLiteral("5")}) {
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        QAccessibleInterface *tip = shownTip();
+        QVERIFY2(tip, qPrintable(typed));
+        QCOMPARE(tip->role(), QAccessible::Notification);
+        QCOMPARE(tip->text(QAccessible::Name), refusal);
+    }
 
-    QTest::keyClick(box, Qt::Key_Return);
-    QTest::keyClick(box, Qt::Key_Return);
-    QCOMPARE(description(), refusal);
-    m_form->ScrollBar1->setFocus(Qt::TabFocusReason);
-    QCOMPARE(description(), QString());
-    // Its tool tip would otherwise lie over the next test's window.
+    // A tool tip of the pointer's stays one.
+    QToolTip::showText(m_form->mapToGlobal(QPoint(100, 100)), QStringLiteral("Zeiger"), m_form.get());
+    QTRY_VERIFY(shownTip() && shownTip()->text(QAccessible::Name) == QStringLiteral("Zeiger"));
+    QCOMPARE(shownTip()->role(), QAccessible::ToolTip);
+    // It would otherwise lie over the next test's window.
     QToolTip::hideText();
 }
 
