@@ -76,10 +76,13 @@ CheckDialog::CheckDialog(const Start &start, QWidget *parent)
     m_answer->setMinimumWidth(420);
     m_answer->setMinimumHeight(m_answer->fontMetrics().lineSpacing() * 4);
     m_answer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Reachable with Tab, so that the answer can be read again.
+    // Reachable with Tab, so that the answer can be read again: a label
+    // selectable by keyboard takes the focus only from a click by itself.
     m_answer->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_answer->setFocusPolicy(Qt::StrongFocus);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    QPushButton *close = buttons->button(QDialogButtonBox::Close);
     buttons->addButton(m_check, QDialogButtonBox::ActionRole);
     connect(m_check, &QPushButton::clicked, this, &CheckDialog::check);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -93,6 +96,14 @@ CheckDialog::CheckDialog(const Start &start, QWidget *parent)
     // Enter checks, wherever in the dialog it is pressed; set once the button
     // is in the dialog, which keeps track of its default button.
     m_check->setDefault(true);
+    // In reading order; the button box would put its own buttons first and
+    // leave some styles' buttons out of the Tab cycle.
+    for (QWidget *control : std::initializer_list<QWidget *>{m_check, close})
+        control->setFocusPolicy(Qt::StrongFocus);
+    setTabOrder(m_temperature, m_uncertainty);
+    setTabOrder(m_uncertainty, m_answer);
+    setTabOrder(m_answer, m_check);
+    setTabOrder(m_check, close);
 }
 
 QString CheckDialog::answer(int temperature, int uncertainty, double starTemperature)
@@ -138,16 +149,19 @@ void CheckDialog::check()
 {
     const int temperature = m_temperature->value();
     const int uncertainty = m_uncertainty->value();
-    if (temperature == m_answeredTemperature && uncertainty == m_answeredUncertainty)
-        return;
-    // Each new answer is a check of its own, so that many tries show as many.
-    ++m_checksMade;
-    m_answeredTemperature = temperature;
-    m_answeredUncertainty = uncertainty;
-    showNumber();
-    // The label reports the change of its text to screen readers itself.
-    m_answer->setText(answer(temperature, uncertainty, m_starTemperature));
-    emit checked();
+    if (temperature != m_answeredTemperature || uncertainty != m_answeredUncertainty) {
+        // Each new answer is a check of its own, so that many tries show as many.
+        ++m_checksMade;
+        m_answeredTemperature = temperature;
+        m_answeredUncertainty = uncertainty;
+        showNumber();
+        m_answer->setText(answer(temperature, uncertainty, m_starTemperature));
+        emit checked();
+    }
+    // Screen readers pass over a change of a label's text unless the label
+    // has the focus: there they speak its new text, and a focus that comes to
+    // it speaks it as well.
+    m_answer->setFocus(Qt::OtherFocusReason);
 }
 
 void CheckDialog::showNumber()

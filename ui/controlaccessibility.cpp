@@ -1,9 +1,18 @@
 #include "controlaccessibility.h"
 
+#include "tform1.h"
 #include "tpaintbox.h"
 #include "tscrollbar.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QToolTip>
+
+#include <algorithm>
 
 namespace {
 
@@ -42,12 +51,200 @@ private:
     TScrollBar *bar() const { return static_cast<TScrollBar *>(widget()); }
 };
 
+// An entry of a menu. One that switches something on and off reads as a
+// check box: Qt's own menu item says nothing of its state while it is off
+// (its bridge has no state for "could be checked"). Every entry gives its
+// shortcut in the form "mnemonic;path;accelerator" that screen readers take
+// the accelerator from.
+class MenuEntryAccessible : public QAccessibleInterface, public QAccessibleActionInterface
+{
+public:
+    MenuEntryAccessible(QMenu *menu, QAction *action)
+        : m_menu(menu)
+        , m_action(action)
+    { }
+
+    bool isValid() const override { return m_menu && m_action; }
+    QObject *object() const override { return m_action; }
+    QWindow *window() const override { return m_menu->windowHandle(); }
+
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_menu); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text type) const override
+    {
+        switch (type) {
+        case QAccessible::Name:
+            return QString(m_action->text()).remove(QLatin1Char('&'));
+        case QAccessible::Accelerator:
+            return m_action->shortcut().toString(QKeySequence::NativeText);
+        default:
+            return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString &) override { }
+
+    QRect rect() const override
+    {
+        const QRect inMenu = m_menu->actionGeometry(m_action);
+        return QRect(m_menu->mapToGlobal(inMenu.topLeft()), inMenu.size());
+    }
+
+    QAccessible::Role role() const override
+    {
+        if (m_action->isSeparator())
+            return QAccessible::Separator;
+        return m_action->isCheckable() ? QAccessible::CheckBox : QAccessible::MenuItem;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = !m_menu->isVisible() || !m_action->isVisible();
+        if (m_action->isSeparator())
+            return state;
+        state.focusable = true;
+        state.checkable = m_action->isCheckable();
+        state.checked = m_action->isChecked();
+        state.disabled = !m_action->isEnabled();
+        state.focused = m_menu->isVisible() && m_menu->activeAction() == m_action;
+        return state;
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface && !m_action->isSeparator()
+            ? static_cast<QAccessibleActionInterface *>(this)
+            : nullptr;
+    }
+
+    QStringList actionNames() const override { return {name()}; }
+    void doAction(const QString &action) override
+    {
+        if (action == name() && m_action->isEnabled()) {
+            m_action->trigger();
+            m_menu->close();
+        }
+    }
+    QStringList keyBindingsForAction(const QString &action) const override
+    {
+        if (action != name() || m_action->shortcut().isEmpty())
+            return {};
+        return {QStringLiteral(";;") + text(QAccessible::Accelerator)};
+    }
+
+private:
+    QString name() const { return m_action->isCheckable() ? toggleAction() : pressAction(); }
+
+    QPointer<QMenu> m_menu;
+    QPointer<QAction> m_action;
+};
+
+// A menu whose entries are MenuEntryAccessible: Qt's own menu finds the place
+// of a child only among menu items.
+class MenuAccessible : public QAccessibleWidget
+{
+public:
+    explicit MenuAccessible(QMenu *menu)
+        : QAccessibleWidget(menu, QAccessible::PopupMenu)
+    { }
+
+    int childCount() const override { return int(menu()->actions().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        QAction *action = menu()->actions().value(index);
+        return action ? QAccessible::queryAccessibleInterface(action) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return int(menu()->actions().indexOf(qobject_cast<QAction *>(child->object())));
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        QAction *action = menu()->actionAt(menu()->mapFromGlobal(QPoint(x, y)));
+        return action ? QAccessible::queryAccessibleInterface(action) : nullptr;
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        QAction *action = menu()->activeAction();
+        return action ? QAccessible::queryAccessibleInterface(action) : nullptr;
+    }
+
+private:
+    QMenu *menu() const { return static_cast<QMenu *>(widget()); }
+};
+
+// The text of the tool tip that is to be spoken; Qt makes a new tool tip
+// window each time one appears.
+QString &spokenTip()
+{
+    static QString text;
+    return text;
+}
+
+class ToolTipAccessible : public QAccessibleWidget
+{
+public:
+    explicit ToolTipAccessible(QLabel *tip)
+        : QAccessibleWidget(tip, QAccessible::ToolTip)
+    { }
+
+    QAccessible::Role role() const override
+    {
+        return !spokenTip().isEmpty() && tip()->text() == spokenTip() ? QAccessible::Notification
+                                                                      : QAccessible::ToolTip;
+    }
+    QString text(QAccessible::Text type) const override
+    {
+        return type == QAccessible::Name ? tip()->text() : QAccessibleWidget::text(type);
+    }
+
+private:
+    QLabel *tip() const { return static_cast<QLabel *>(widget()); }
+};
+
+QMenu *menuOf(const QAction *action)
+{
+    for (QObject *holder : action->associatedObjects())
+        if (auto *menu = qobject_cast<QMenu *>(holder))
+            return menu;
+    return nullptr;
+}
+
+// Menus without submenus, as the program's own are; others keep Qt's
+// interfaces, which know how to open a submenu.
+bool isFlat(const QMenu *menu)
+{
+    const QList<QAction *> actions = menu->actions();
+    return std::none_of(actions.cbegin(), actions.cend(), [](const QAction *action) { return action->menu(); });
+}
+
 } // namespace
 
 namespace ControlAccessibility {
 
 QAccessibleInterface *create(const QString &className, QObject *object)
 {
+    // A plain widget as the top-level reports itself as a filler, and a
+    // screen reader that finds no active window among its ancestors drops
+    // every focus change in it as belonging to a window in the background.
+    if (className == QLatin1String(TForm1::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    // Qt's own tool tip window, a label.
+    if (className == QLatin1String("QTipLabel") && qobject_cast<QLabel *>(object))
+        return new ToolTipAccessible(static_cast<QLabel *>(object));
+    if (className == QLatin1String(QMenu::staticMetaObject.className())) {
+        auto *menu = static_cast<QMenu *>(object);
+        return isFlat(menu) ? new MenuAccessible(menu) : nullptr;
+    }
+    if (className == QLatin1String(QAction::staticMetaObject.className())) {
+        auto *action = static_cast<QAction *>(object);
+        QMenu *menu = menuOf(action);
+        return menu && isFlat(menu) ? new MenuEntryAccessible(menu, action) : nullptr;
+    }
     if (className == QLatin1String(TScrollBar::staticMetaObject.className()))
         return new SliderAccessible(static_cast<TScrollBar *>(object));
     // Its name and description are the widget's own, kept up to date by the
@@ -55,6 +252,31 @@ QAccessibleInterface *create(const QString &className, QObject *object)
     if (className == QLatin1String(TPaintBox::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Chart);
     return nullptr;
+}
+
+// Qt's tool tip window while it is up.
+static QWidget *shownToolTip()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->inherits("QTipLabel") && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+void showSpokenToolTip(const QPoint &at, const QString &text, QWidget *widget)
+{
+    // Screen readers speak a notification when it appears: one still up is
+    // hidden first, so that the next appears anew.
+    if (QWidget *shown = shownToolTip())
+        shown->hide();
+    spokenTip() = text;
+    QToolTip::showText(at, text, widget);
+    // Qt's bridge passes over the appearance of a new tool tip window; told
+    // once more, after the window is up, it reports it.
+    if (QWidget *shown = shownToolTip()) {
+        QAccessibleEvent appeared(shown, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&appeared);
+    }
 }
 
 void install()

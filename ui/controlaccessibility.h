@@ -2,17 +2,25 @@
 
 class QAccessibleInterface;
 class QObject;
+class QPoint;
 class QString;
+class QWidget;
 
 // How the window's own controls present themselves to screen readers: the
-// scroll bars as sliders whose value is counted in their own unit (kelvin for
-// the temperature), and the drawing surface as the chart, with its name and a
-// description of what it shows.
+// window as a window, the scroll bars as sliders whose value is counted in
+// their own unit (kelvin for the temperature), the drawing surface as the
+// chart, with its name and a description of what it shows, and the entries of
+// menus with their shortcuts, those that switch a tool as check boxes.
 namespace ControlAccessibility {
 
 // For QAccessible::installFactory; installed once by the window.
 QAccessibleInterface *create(const QString &className, QObject *object);
 
 void install();
+
+// Shows a tool tip, as QToolTip::showText, that screen readers speak when it
+// appears: it reports itself as a notification. Other tool tips, which
+// follow the pointer, stay tool tips, which screen readers leave unspoken.
+void showSpokenToolTip(const QPoint &at, const QString &text, QWidget *widget);
 
 } // namespace ControlAccessibility

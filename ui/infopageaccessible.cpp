@@ -253,11 +253,25 @@ QPair<int, int> InfoPageAccessible::rangeAt(const SpokenText &spoken, int offset
     const QTextLayout *layout = block.layout();
     const QTextLine line = layout ? layout->lineForTextPosition(position - block.position()) : QTextLine();
     if (boundaryType == QAccessible::LineBoundary && line.isValid()) {
-        start = block.position() + line.textStart();
+        // A word broken at a soft hyphen is read whole: the lines on either
+        // side of that break are one line for the reader.
+        const QString characters = block.text();
+        const auto brokenAtHyphen = [&](int number) {
+            const QTextLine at = layout->lineAt(number);
+            const int last = at.textStart() + at.textLength() - 1;
+            return last >= 0 && last < characters.size() && characters.at(last) == QChar::SoftHyphen;
+        };
+        int first = line.lineNumber();
+        while (first > 0 && brokenAtHyphen(first - 1))
+            --first;
+        int final = line.lineNumber();
+        while (final < layout->lineCount() - 1 && brokenAtHyphen(final))
+            ++final;
+        start = block.position() + layout->lineAt(first).textStart();
         // A wrapped line runs up to the next one; the block's last line takes
         // its line break with it.
-        if (line.lineNumber() < layout->lineCount() - 1)
-            end = start + line.textLength();
+        if (final < layout->lineCount() - 1)
+            end = block.position() + layout->lineAt(final + 1).textStart();
     }
     return {spoken.offsetOf(start), spoken.offsetOf(std::min(end, last))};
 }

@@ -1,5 +1,6 @@
 #include "tedit.h"
 
+#include "controlaccessibility.h"
 #include "focusmark.h"
 
 #include <QKeyEvent>
@@ -8,6 +9,11 @@
 TEdit::TEdit(QWidget *parent)
     : QLineEdit(parent)
 { }
+
+void TEdit::showRefusal(const QString &message)
+{
+    ControlAccessibility::showSpokenToolTip(mapToGlobal(QPoint(0, height())), message, this);
+}
 
 void TEdit::keyPressEvent(QKeyEvent *event)
 {

@@ -3,13 +3,16 @@
 #include <QLineEdit>
 
 // The temperature box: a line edit that also reports Escape, which QLineEdit
-// leaves to its parent.
+// leaves to its parent, and shows why it refused what was typed.
 class TEdit : public QLineEdit
 {
     Q_OBJECT
 
 public:
     explicit TEdit(QWidget *parent = nullptr);
+
+    // A tool tip under the box, one that screen readers speak.
+    void showRefusal(const QString &message);
 
 signals:
     void escapePressed();

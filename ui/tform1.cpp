@@ -17,7 +17,6 @@
 #include <QPalette>
 #include <QScreen>
 #include <QTimer>
-#include <QToolTip>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
@@ -204,6 +203,14 @@ void TForm1::changeEvent(QEvent *event)
 // seen, so that no key acts on something hidden.
 void TForm1::informationShown(bool shown)
 {
+    // Hidden as well, not only out of reach: a screen reader's review reads
+    // whatever reports itself as showing, and the information screen covers
+    // every pixel of these, so hiding them changes nothing on screen. The
+    // panels themselves keep their state, which says what the window shows
+    // once the screen is gone; they have nothing to read.
+    for (QWidget *covered : std::initializer_list<QWidget *>{Image1, PaintBox1, Label4, Button1, Button2, CheckBox1,
+                                                             Label1, Label2, ScrollBar3, Edit1, ScrollBar1})
+        covered->setVisible(!shown);
     Panel1->setEnabled(!shown);
     m_informationKey->setEnabled(!shown);
     m_leaveInformationKey->setEnabled(shown);
@@ -277,7 +284,7 @@ void TForm1::Edit1Return()
     Edit1Exit();
     if (!kelvin) {
         Edit1->selectAll();
-        QToolTip::showText(Edit1->mapToGlobal(QPoint(0, Edit1->height())), TemperatureInput::refusal(), Edit1);
+        Edit1->showRefusal(TemperatureInput::refusal());
     }
 }
 

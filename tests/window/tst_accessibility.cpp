@@ -1,5 +1,7 @@
 #include "charttools.h"
+#include "checkdialog.h"
 #include "focusmark.h"
+#include "infopageview.h"
 #include "language.h"
 #include "shownchart.h"
 #include "tform1.h"
@@ -8,11 +10,17 @@
 #include <QAccessibleValueInterface>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QToolTip>
 
 #include <algorithm>
 #include <memory>
@@ -50,6 +58,14 @@ private slots:
     void testChartDescriptionFollowsTheCurve_data();
     void testChartDescriptionFollowsTheCurve();
     void testFocusGoesToWhatIsShown();
+    void testCoveredControlsAreNotShowing_data();
+    void testCoveredControlsAreNotShowing();
+    void testMenuEntryReadsAs_data();
+    void testMenuEntryReadsAs();
+    void testAnswerCheckReadsInOrder();
+    void testRefusalIsANotification();
+    void testPageLineBrokenAtSoftHyphenIsReadWhole_data();
+    void testPageLineBrokenAtSoftHyphenIsReadWhole();
     void testFocusMarkStandsOut_data();
     void testFocusMarkStandsOut();
     void testLanguageFromTheEnvironment_data();
@@ -112,6 +128,7 @@ void TestAccessibility::testControlReadsAs_data()
     QTest::newRow("de temperature box") << de << "Edit1" << QAccessible::EditableText << "Temperatur (Kelvin)"
                                         << "25000";
     QTest::newRow("de chart") << de << "PaintBox1" << QAccessible::Chart << "UV-Spektrum von Tavelin" << QString();
+    QTest::newRow("de window") << de << "Form1" << QAccessible::Window << "Tavelin - Spektrum" << QString();
     QTest::newRow("en Info") << en << "Button1" << QAccessible::Button << "Info" << QString();
     QTest::newRow("en Quit") << en << "Button2" << QAccessible::Button << "Quit" << QString();
     QTest::newRow("en Go to the Program") << en << "Button3" << QAccessible::Button << "Go to the Program" << QString();
@@ -124,6 +141,7 @@ void TestAccessibility::testControlReadsAs_data()
     QTest::newRow("en temperature box") << en << "Edit1" << QAccessible::EditableText << "Temperature (K)"
                                         << "25000";
     QTest::newRow("en chart") << en << "PaintBox1" << QAccessible::Chart << "UV spectrum of Tavelin" << QString();
+    QTest::newRow("en window") << en << "Form1" << QAccessible::Window << "Tavelin - Spectrum" << QString();
 }
 
 void TestAccessibility::testControlReadsAs()
@@ -141,7 +159,7 @@ void TestAccessibility::testControlReadsAs()
     m_form->ScrollBar1->setValue(2500);
     m_form->ScrollBar3->setValue(281);
 
-    auto *widget = m_form->findChild<QWidget *>(control);
+    auto *widget = control == m_form->objectName() ? m_form.get() : m_form->findChild<QWidget *>(control);
     QVERIFY(widget);
     QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(widget);
     QVERIFY(interface);
@@ -222,6 +240,243 @@ void TestAccessibility::testFocusGoesToWhatIsShown()
     QCOMPARE(QApplication::focusWidget(), m_form->CheckBox1);
     QTest::mouseClick(m_form->Button1, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), m_form->Button3);
+}
+
+void TestAccessibility::testCoveredControlsAreNotShowing_data()
+{
+    QTest::addColumn<Screen>("screen");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("showing");
+
+    for (const char *control : {"Label4", "PaintBox1", "Button1", "CheckBox1", "ScrollBar1", "Edit1"}) {
+        QTest::addRow("%s under the information screen", control) << Screen::Information << control << false;
+        QTest::addRow("%s on the chart screen", control) << Screen::Chart << control << true;
+    }
+    QTest::newRow("zum Programm on the information screen") << Screen::Information << "Button3" << true;
+    QTest::newRow("zum Programm on the chart screen") << Screen::Chart << "Button3" << false;
+}
+
+void TestAccessibility::testCoveredControlsAreNotShowing()
+{
+    QFETCH(Screen, screen);
+    QFETCH(QString, control);
+    QFETCH(bool, showing);
+
+    openWindow();
+    if (screen == Screen::Chart) {
+        QTest::keyClick(m_form->Button3, Qt::Key_Return);
+        QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
+    }
+    auto *widget = m_form->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    // A screen reader's review reads every object not reported invisible.
+    QCOMPARE(!QAccessible::queryAccessibleInterface(widget)->state().invisible, showing);
+}
+
+void TestAccessibility::testMenuEntryReadsAs_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("keyBinding");
+
+    const Language de = Language::German;
+    const Language en = Language::English;
+    const QAccessible::Role toggle = QAccessible::CheckBox;
+    QTest::newRow("de read-out, off") << de << 0 << false << toggle << QStringLiteral("Wellenlänge am Mauszeiger")
+                                      << ";;Strg+1";
+    QTest::newRow("de Wien mark, on") << de << 1 << true << toggle << QStringLiteral("Wien-Maximum markieren")
+                                      << ";;Strg+2";
+    QTest::newRow("de Lyman marks, off") << de << 2 << false << toggle << QStringLiteral("Lyman-Linien markieren")
+                                         << ";;Strg+3";
+    QTest::newRow("de pin, a plain entry")
+        << de << 3 << false << QAccessible::MenuItem << QStringLiteral("Kurve festhalten") << ";;Strg+F";
+    QTest::newRow("en read-out, on") << en << 0 << true << toggle << QStringLiteral("Wavelength at the pointer")
+                                     << ";;Ctrl+1";
+    QTest::newRow("en Lyman marks, off") << en << 2 << false << toggle << QStringLiteral("Mark the Lyman lines")
+                                         << ";;Ctrl+3";
+}
+
+void TestAccessibility::testMenuEntryReadsAs()
+{
+    QFETCH(Language, language);
+    QFETCH(int, entry);
+    QFETCH(bool, on);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    QFETCH(QString, keyBinding);
+    const QAccessible::Role toggle = QAccessible::CheckBox;
+
+    ProgramLanguage::install(language);
+    openWindow();
+    QTest::keyClick(m_form->Button3, Qt::Key_Return);
+    QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
+    ChartTools *tools = m_form->chartTools;
+    QAction *action
+        = std::array{tools->readOutAction(), tools->wienAction(), tools->lymanAction(), tools->pinAction()}[entry];
+    action->setChecked(on);
+    tools->showMenu(m_form->mapToGlobal(QPoint(300, 300)));
+    QVERIFY(QTest::qWaitForWindowExposed(tools->menu()));
+    tools->menu()->setActiveAction(action);
+
+    // The entry as the menu hands it out; a switch is one whatever its state.
+    QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(tools->menu());
+    const int index = int(tools->menu()->actions().indexOf(action));
+    QAccessibleInterface *item = menu->child(index);
+    QVERIFY(item);
+    // A screen reader drops an entry that has no place in its menu.
+    QCOMPARE(menu->indexOfChild(item), index);
+    QCOMPARE(item->parent(), menu);
+    QCOMPARE(item->role(), role);
+    QCOMPARE(item->text(QAccessible::Name), name);
+    QCOMPARE(bool(item->state().checkable), role == toggle);
+    QCOMPARE(bool(item->state().checked), on);
+    QVERIFY(item->state().focused);
+    QVERIFY(!item->state().invisible);
+    QAccessibleActionInterface *actions = item->actionInterface();
+    QVERIFY(actions);
+    const QString press
+        = role == toggle ? QAccessibleActionInterface::toggleAction() : QAccessibleActionInterface::pressAction();
+    QCOMPARE(actions->actionNames(), QStringList{press});
+    QCOMPARE(actions->keyBindingsForAction(press), QStringList{keyBinding});
+
+    // Done through the screen reader, as by a click: the tool switches (or
+    // the curve is pinned) and the menu closes.
+    actions->doAction(press);
+    if (role == toggle)
+        QCOMPARE(action->isChecked(), !on);
+    else
+        QCOMPARE(tools->pinnedCurves().size(), std::size_t(1));
+    QTRY_VERIFY(!tools->menu()->isVisible());
+    QVERIFY(item->state().invisible);
+}
+
+void TestAccessibility::testAnswerCheckReadsInOrder()
+{
+    CheckDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QApplication::setActiveWindow(&dialog);
+    QAbstractButton *close = nullptr;
+    for (auto *button : dialog.findChildren<QPushButton *>())
+        if (button != dialog.checkButton())
+            close = button;
+    QVERIFY(close);
+
+    // Tab goes round every field, the verdict and both buttons, in reading
+    // order.
+    dialog.temperatureBox()->setFocus(Qt::OtherFocusReason);
+    const std::array<QWidget *, 5> cycle{dialog.uncertaintyBox(), dialog.answerLabel(), dialog.checkButton(), close,
+                                         dialog.temperatureBox()};
+    for (QWidget *next : cycle) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+
+    // Enter checks; the verdict takes the focus, so that it is read out, and
+    // a second check, with the focus still there, changes the name it reads.
+    dialog.temperatureBox()->setValue(23500);
+    QTest::keyClick(dialog.temperatureBox(), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), dialog.answerLabel());
+    QAccessibleInterface *verdict = QAccessible::queryAccessibleInterface(dialog.answerLabel());
+    QVERIFY2(verdict->text(QAccessible::Name).startsWith(QStringLiteral("Nicht verträglich:")),
+             qPrintable(verdict->text(QAccessible::Name)));
+    QVERIFY(verdict->state().focused);
+    dialog.temperatureBox()->setValue(25000);
+    QTest::keyClick(dialog.answerLabel(), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), dialog.answerLabel());
+    QVERIFY2(verdict->text(QAccessible::Name).startsWith(QStringLiteral("Verträglich:")),
+             qPrintable(verdict->text(QAccessible::Name)));
+}
+
+void TestAccessibility::testRefusalIsANotification()
+{
+    openWindow();
+    QTest::keyClick(m_form->Button3, Qt::Key_Return);
+    QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
+    TEdit *box = m_form->Edit1;
+    box->setFocus(Qt::TabFocusReason);
+    const auto shownTip = [] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const auto tip = std::find_if(windows.cbegin(), windows.cend(), [](QWidget *window) {
+            return window->inherits("QTipLabel") && window->isVisible();
+        });
+        return tip == windows.cend() ? nullptr : QAccessible::queryAccessibleInterface(*tip);
+    };
+
+    // Screen readers speak a notification as it appears, not a tool tip.
+    const QString refusal = QStringLiteral("Bitte eine Temperatur zwischen 10\u00a0000 und 40\u00a0000 K eingeben.");
+    for (const QString &typed : {QStringLiteral("abc"), QStringLiteral("5")}) {
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        QAccessibleInterface *tip = shownTip();
+        QVERIFY2(tip, qPrintable(typed));
+        QCOMPARE(tip->role(), QAccessible::Notification);
+        QCOMPARE(tip->text(QAccessible::Name), refusal);
+    }
+
+    // A tool tip of the pointer's stays one.
+    QToolTip::showText(m_form->mapToGlobal(QPoint(100, 100)), QStringLiteral("Zeiger"), m_form.get());
+    QTRY_VERIFY(shownTip() && shownTip()->text(QAccessible::Name) == QStringLiteral("Zeiger"));
+    QCOMPARE(shownTip()->role(), QAccessible::ToolTip);
+    // It would otherwise lie over the next test's window.
+    QToolTip::hideText();
+}
+
+void TestAccessibility::testPageLineBrokenAtSoftHyphenIsReadWhole_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("brokenAfter"); // the text of the first line as laid out, up to its soft hyphen
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("one break") << QStringLiteral("<p>Ein Haupt&shy;stern leuchtet</p>") << QStringLiteral("Ein Haupt")
+                               << QStringList{QStringLiteral("Ein Hauptstern "), QStringLiteral("leuchtet")};
+    QTest::newRow("break, then a line of its own")
+        << QStringLiteral("<p>Strahlungs&shy;kurve<br>Wien</p>") << QStringLiteral("Strahlungs")
+        << QStringList{QStringLiteral("Strahlungskurve\n"), QStringLiteral("Wien")};
+}
+
+void TestAccessibility::testPageLineBrokenAtSoftHyphenIsReadWhole()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, brokenAfter);
+    QFETCH(QStringList, lines);
+
+    InfoPageView page;
+    page.setHtml(html);
+    page.document()->setDocumentMargin(0);
+    // As narrow as the first part with its hyphen, so that the layout breaks
+    // the word at its soft hyphen.
+    page.setLineWrapMode(QTextEdit::FixedPixelWidth);
+    page.setLineWrapColumnOrWidth(page.fontMetrics().horizontalAdvance(brokenAfter + QLatin1Char('-')) + 2);
+    page.resize(400, 300);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const QTextBlock first = page.document()->firstBlock();
+    QVERIFY(first.layout()->lineCount() >= 2);
+    const QTextLine broken = first.layout()->lineAt(0);
+    QCOMPARE(first.text().mid(broken.textStart(), broken.textLength()), brokenAfter + QChar(QChar::SoftHyphen));
+
+    // Line by line from the start, as a screen reader reads down the page.
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(&page)->textInterface();
+    QVERIFY(text);
+    QStringList read;
+    int start = -1;
+    int end = -1;
+    read << text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+    while (end < text->characterCount() && read.size() <= lines.size()) {
+        const QString next = text->textAfterOffset(start, QAccessible::LineBoundary, &start, &end);
+        if (next.isEmpty())
+            break;
+        read << next;
+    }
+    QCOMPARE(read.join(QLatin1Char('|')), lines.join(QLatin1Char('|')));
+    // The caret on the second part reads the same line as on the first.
+    const int inSecondPart = int(brokenAfter.size()) + 1;
+    QCOMPARE(text->textAtOffset(inSecondPart, QAccessible::LineBoundary, &start, &end), lines.constFirst());
 }
 
 void TestAccessibility::testFocusMarkStandsOut_data()

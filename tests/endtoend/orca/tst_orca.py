@@ -1,0 +1,323 @@
+"""What the screen reader Orca says while a student works the program.
+
+Run in an X server, inside a session bus of its own:
+    dbus-run-session -- /usr/bin/python3 tst_orca.py PROGRAM [unittest options]
+
+For each language the test starts Debian's orca with settings of its own (in a
+private home: speech on through speech-dispatcher, whose only output module
+runs `true` and so speaks nowhere; roles and states spoken), then the program,
+presses keys with xdotool and reads what Orca says from the "SPEECH OUTPUT"
+lines of its debug log. Orca writes that log through a pseudo-terminal, which
+makes it write each line at once instead of when it ends; every line is given
+to the step during which it came. A step waits for its words with a deadline
+and then for the speech to settle, so that a slow machine only makes it
+slower. A failing step prints everything that Orca said.
+"""
+
+import json
+import os
+import pty
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import tty
+import unittest
+
+PROGRAM = None
+
+# Deadlines in seconds, generous for a busy machine with two cores.
+START_SECONDS = 60
+STEP_SECONDS = 20
+END_SECONDS = 20
+# How long the speech must have been quiet before a step counts as ended.
+QUIET_SECONDS = 1.0
+
+# The spoken text, then Orca's voice settings: "SPEECH OUTPUT: 'Info push
+# button.'{'established': False, ...}" or "... 'A' voice=uppercase{...}".
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?\{")
+
+# Orca's own words (roles and states) come from its locale, which is C.UTF-8
+# here on every machine; the program's words are in the language under test.
+ORCA_ENVIRONMENT = {"LANG": "C.UTF-8", "LANGUAGE": "", "LC_ALL": ""}
+
+SPEECH_DISPATCHER = """\
+AddModule "nowhere" "sd_generic" "nowhere.conf"
+DefaultModule nowhere
+LanguageDefaultModule "de" "nowhere"
+LanguageDefaultModule "en" "nowhere"
+LogDir "{logs}"
+"""
+
+# A generic module whose speech command does nothing.
+NOWHERE_MODULE = """\
+GenericExecuteSynth "true"
+GenericLanguage "en" "en" "utf-8"
+GenericLanguage "de" "de" "utf-8"
+AddVoice "en" "MALE1" "en"
+AddVoice "de" "MALE1" "de"
+"""
+
+ORCA_SETTINGS = {
+    "general": {
+        "firstStart": False,
+        "enableSpeech": True,
+        "speechServerFactory": "speechdispatcherfactory",
+        "speechVerbosityLevel": 1,  # verbose: roles and states are spoken
+        "onlySpeakDisplayedText": False,
+        "enableTutorialMessages": False,
+        "enableKeyEcho": False,
+        "enableEchoByCharacter": False,
+        "enableEchoByWord": False,
+        "presentToolTips": False,
+    },
+    "pronunciations": {},
+    "keybindings": {},
+    "profiles": {"default": {"profile": ["Default", "default"], "pronunciations": {}, "keybindings": {}}},
+}
+
+
+class SpeechLog:
+    """Orca's debug log, read line by line as Orca writes it into the
+    pseudo-terminal whose other end is passed as the log file."""
+
+    def __init__(self):
+        self.master, slave = pty.openpty()
+        tty.setraw(slave)
+        self.path = os.ttyname(slave)
+        self._slave = slave
+        self.lines = []  # (monotonic time, what was spoken)
+        # The whole log, for a look by hand.
+        keep = os.environ.get("TAVELIN_ORCA_LOG")
+        self.copy = open(keep, "ab") if keep else None
+        self._lock = threading.Lock()
+        self._reader = threading.Thread(target=self._read, daemon=True)
+        self._reader.start()
+
+    def _read(self):
+        pending = b""
+        while True:
+            try:
+                chunk = os.read(self.master, 65536)
+            except OSError:
+                return
+            if not chunk:
+                return
+            pending += chunk
+            if self.copy:
+                self.copy.write(chunk)
+            *complete, pending = pending.split(b"\n")
+            now = time.monotonic()
+            for raw in complete:
+                match = SPEECH.search(raw.decode("utf-8", "replace"))
+                if match:
+                    with self._lock:
+                        self.lines.append((now, match.group(1)))
+
+    def since(self, start, end=float("inf")):
+        with self._lock:
+            return [text for when, text in self.lines if start <= when < end]
+
+    def last_time(self):
+        with self._lock:
+            return self.lines[-1][0] if self.lines else 0.0
+
+    def close(self):
+        os.close(self._slave)
+
+
+def xdotool(*arguments):
+    result = subprocess.run(["xdotool", *arguments], capture_output=True, text=True, timeout=STEP_SECONDS)
+    if result.returncode != 0:
+        raise AssertionError(f"xdotool {' '.join(arguments)} failed: {result.stderr.strip()}")
+    return result.stdout
+
+
+def stop(process):
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(END_SECONDS)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+class OrcaSpeech:
+    """The table for the language that a subclass gives."""
+
+    environment = {}
+    # (keys pressed, words heard), from STEPS.
+    steps = []
+
+    def setUp(self):
+        # Orca refuses to start beside another Orca of the same user, such as
+        # the one a developer's desktop runs; that one is left alone.
+        other = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True)
+        if other.stdout.strip():
+            self.skipTest(f"another Orca runs for this user (process {other.stdout.split()[0]})")
+        self.home = tempfile.mkdtemp(prefix="tavelin-orca-")
+        self.addCleanup(shutil.rmtree, self.home, True)
+        self.environment_ = self.private_environment()
+        self.log = SpeechLog()
+        self.addCleanup(self.log.close)
+        self.orca = subprocess.Popen(
+            ["orca", "--user-prefs", self.prefs, "--debug-file", self.log.path],
+            env={**self.environment_, **ORCA_ENVIRONMENT}, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(stop, self.orca)
+        # Orca speaks its own start; once it has, it listens to the
+        # applications.
+        self.wait_for_speech(0.0, START_SECONDS, "Orca did not start speaking")
+
+        program_environment = dict(self.environment_)
+        for variable in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"):
+            program_environment.pop(variable, None)
+        program_environment["QT_QPA_PLATFORM"] = "xcb"
+        program_environment.update(self.environment)
+        self.start = time.monotonic()
+        self.program = subprocess.Popen([PROGRAM], env=program_environment)
+        self.addCleanup(stop, self.program)
+        window = xdotool("search", "--sync", "--onlyvisible", "--pid", str(self.program.pid)).split()[0]
+        # Keys reach the window with the X input focus; there is no window
+        # manager to give it one.
+        xdotool("windowfocus", "--sync", window)
+
+    def private_environment(self):
+        """A home of the test's own, so that neither Orca nor
+        speech-dispatcher reads the user's settings."""
+        config = os.path.join(self.home, "config")
+        runtime = os.path.join(self.home, "runtime")
+        self.prefs = os.path.join(self.home, "orca")
+        speechd = os.path.join(config, "speech-dispatcher")
+        for folder in (os.path.join(speechd, "modules"), runtime, self.prefs, os.path.join(self.home, "logs")):
+            os.makedirs(folder, mode=0o700, exist_ok=True)
+        with open(os.path.join(speechd, "speechd.conf"), "w") as file:
+            file.write(SPEECH_DISPATCHER.format(logs=os.path.join(self.home, "logs")))
+        with open(os.path.join(speechd, "modules", "nowhere.conf"), "w") as file:
+            file.write(NOWHERE_MODULE)
+        with open(os.path.join(self.prefs, "user-settings.conf"), "w") as file:
+            json.dump(ORCA_SETTINGS, file, indent=4)
+        environment = dict(os.environ)
+        environment.update({
+            "HOME": self.home,
+            "XDG_CONFIG_HOME": config,
+            "XDG_DATA_HOME": os.path.join(self.home, "data"),
+            "XDG_CACHE_HOME": os.path.join(self.home, "cache"),
+            "XDG_RUNTIME_DIR": runtime,
+        })
+        return environment
+
+    def wait_for_speech(self, after, seconds, message):
+        deadline = time.monotonic() + seconds
+        while not [t for t in self.log.lines if t[0] >= after]:
+            if self.orca.poll() is not None:
+                self.fail(f"{message}: Orca ended with {self.orca.returncode}")
+            if time.monotonic() > deadline:
+                self.fail(message)
+            time.sleep(0.1)
+
+    @staticmethod
+    def missing(spoken, words):
+        """The words of a row that were not heard, and those marked with "!"
+        that were."""
+        text = " ".join(spoken)
+        return [word for word in words if (word[1:] in text if word.startswith("!") else word not in text)]
+
+    def heard(self, start, words):
+        return not self.missing(self.log.since(start), words)
+
+    def run_step(self, keys, words):
+        start = time.monotonic()
+        if keys:
+            xdotool("key", "--delay", "100", *keys.split())
+        deadline = start + (START_SECONDS if not keys else STEP_SECONDS)
+        while not self.heard(start, words) and time.monotonic() < deadline:
+            if self.program.poll() is not None:
+                break
+            time.sleep(0.1)
+        # Whatever else these keys make Orca say belongs to this step.
+        while time.monotonic() - max(self.log.last_time(), start) < QUIET_SECONDS:
+            time.sleep(0.1)
+        return start
+
+    def test_what_orca_says(self):
+        starts = []
+        for keys, words in self.steps:
+            starts.append(self.run_step(keys, words))
+        ends = starts[1:] + [float("inf")]
+        report = []
+        failures = []
+        for (keys, words), start, end in zip(self.steps, starts, ends):
+            spoken = self.log.since(start, end)
+            report.append(f"{keys or '(window appears)'}: {spoken}")
+            missing = self.missing(spoken, words)
+            if missing:
+                failures.append(f"after {keys or 'the start'} Orca did not say (or said, with \"!\") {missing}")
+        if os.environ.get("TAVELIN_ORCA_REPORT"):
+            print("\n".join(report), file=sys.stderr)
+        self.assertFalse(failures, "\n".join(failures) + "\nOrca said, key by key:\n" + "\n".join(report))
+
+
+# What a student hears, key by key, in German and in English: (keys pressed,
+# German words, English words). Each word must be among what Orca says after
+# these keys and before the next ones; one that starts with "!" must not be.
+# The first row's keys are none: what Orca says when the window appears.
+# Orca's own words (roles, states) are English (see ORCA_ENVIRONMENT); the
+# shortcuts are spoken as the program's menu shows them.
+STEPS = [
+    ("", ["zum Programm", "push button"], ["To the program", "push button"]),
+    ("Tab", ["Informationen zum Spektrum", "read only text", "Das UV-Spektrum von Tavelin und die Planck’sche"],
+     ["Information on the spectrum", "read only text", "The UV spectrum of Tavelin and Planck’s radiation curve"]),
+    ("Tab", ["zum Programm", "push button"], ["To the program", "push button"]),
+    ("Return", ["Planck´sche Strahlungskurve", "check box", "not checked"],
+     ["Planck's radiation curve", "check box", "not checked"]),
+    ("space", ["checked", "!not checked"], ["checked", "!not checked"]),
+    ("Tab", ["y-Achsen-Zoom", "slider", "419"], ["y-axis zoom", "slider", "419"]),
+    ("Tab", ["Temperatur (Kelvin)", "text", "10000"], ["Temperature (K)", "text", "10000"]),
+    ("Tab", ["Temperatur (Kelvin)", "slider", "10000"], ["Temperature (K)", "slider", "10000"]),
+    ("Right", ["10010"], ["10010"]),
+    ("shift+Tab a b c Return", ["Bitte eine Temperatur zwischen 10\u00a0000 und 40\u00a0000 K eingeben."],
+     ["Please enter a temperature between 10,000 and 40,000 K."]),
+    ("shift+Tab shift+Tab", ["Planck´sche Strahlungskurve", "check box", "checked", "!not checked"],
+     ["Planck's radiation curve", "check box", "checked", "!not checked"]),
+    ("shift+F10 Down", ["Wellenlänge am Mauszeiger", "check box", "not checked", "Strg+1"],
+     ["Wavelength at the pointer", "check box", "not checked", "Ctrl+1"]),
+    ("Down", ["Wien-Maximum markieren", "check box", "not checked", "Strg+2"],
+     ["Mark the Wien maximum", "check box", "not checked", "Ctrl+2"]),
+    ("Return", ["Planck´sche Strahlungskurve", "check box"], ["Planck's radiation curve", "check box"]),
+    ("shift+F10 Down", ["Wellenlänge am Mauszeiger", "not checked"], ["Wavelength at the pointer", "not checked"]),
+    ("Down", ["Wien-Maximum markieren", "check box", "checked", "!not checked", "Strg+2"],
+     ["Mark the Wien maximum", "check box", "checked", "!not checked", "Ctrl+2"]),
+    ("Down", ["Lyman-Linien markieren", "check box", "not checked", "Strg+3"],
+     ["Mark the Lyman lines", "check box", "not checked", "Ctrl+3"]),
+    ("Escape ctrl+e", ["Ergebnis prüfen", "dialog", "Temperatur T:", "spin button"],
+     ["Check the result", "dialog", "Temperature T:", "spin button"]),
+    ("Return", ["Nicht verträglich: Die Temperatur des Modellsterns liegt nicht in Ihrem Bereich", "label"],
+     ["Not consistent: the model star's temperature does not lie within your range", "label"]),
+    ("Tab", ["Prüfen", "push button"], ["Check", "push button"]),
+    ("Tab", ["Schließen", "push button"], ["Close", "push button"]),
+    ("Tab", ["Temperatur T:", "spin button"], ["Temperature T:", "spin button"]),
+    ("Tab", ["Unsicherheit ΔT:", "spin button"], ["Uncertainty ΔT:", "spin button"]),
+    ("Tab", ["Nicht verträglich:", "label"], ["Not consistent:", "label"]),
+]
+
+
+class German(OrcaSpeech, unittest.TestCase):
+    environment = {"LANG": "C"}
+    steps = [(keys, german) for keys, german, _ in STEPS]
+
+
+class English(OrcaSpeech, unittest.TestCase):
+    environment = {"LANG": "en_US.UTF-8"}
+    steps = [(keys, english) for keys, _, english in STEPS]
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 2:
+        sys.exit(f"usage: {sys.argv[0]} PROGRAM [unittest options]")
+    PROGRAM = sys.argv.pop(1)
+    unittest.main(verbosity=2)
