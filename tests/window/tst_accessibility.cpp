@@ -293,9 +293,9 @@ void TestAccessibility::testMenuEntryReadsAs_data()
                                          << ";;Strg+3";
     QTest::newRow("de pin, a plain entry")
         << de << 3 << false << QAccessible::MenuItem << QStringLiteral("Kurve festhalten") << ";;Strg+F";
-    QTest::newRow("en read-out, on") << en << 0 << true << toggle << QStringLiteral("Wavelength at the pointer")
+    QTest::newRow("en read-out, on") << en << 0 << true << toggle << QStringLiteral("Wavelength at Pointer")
                                      << ";;Ctrl+1";
-    QTest::newRow("en Lyman marks, off") << en << 2 << false << toggle << QStringLiteral("Mark the Lyman lines")
+    QTest::newRow("en Lyman marks, off") << en << 2 << false << toggle << QStringLiteral("Mark Lyman Lines")
                                          << ";;Ctrl+3";
 }
 
@@ -377,7 +377,7 @@ void TestAccessibility::testAnswerCheckReadsInOrder()
 
     // Enter checks; the verdict takes the focus, so that it is read out, and
     // a second check, with the focus still there, changes the name it reads.
-    dialog.temperatureBox()->setValue(23500);
+    dialog.temperatureBox()->setValue(21000);
     QTest::keyClick(dialog.temperatureBox(), Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), dialog.answerLabel());
     QAccessibleInterface *verdict = QAccessible::queryAccessibleInterface(dialog.answerLabel());
