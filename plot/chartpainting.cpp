@@ -212,7 +212,7 @@ WienLayout layoutWien(int kelvin, const ChartPainting::StaticLayout &around)
     std::vector<QRectF> pinLabels;
     for (const ChartLabel &label : around.labels)
         if (!label.turned && !label.box.isEmpty())
-            pinLabels.push_back(clearanceOf(label.box));
+            pinLabels.emplace_back(clearanceOf(label.box));
     PlaceFinder finder(around.space(), pinLabels);
     if (layout.look.onChart()) {
         // Beside the line, at the foot of the chart where the spectrum leaves
@@ -496,7 +496,7 @@ StaticLayout layoutStatic(bool lymanMarks, const std::vector<PinnedCurve> &pins)
     for (const PinnedCurve &pin : pins) {
         layout.labels.push_back(placePinLabel(pin, *space, placed));
         if (!layout.labels.back().box.isEmpty())
-            placed.push_back(clearanceOf(layout.labels.back().box));
+            placed.emplace_back(clearanceOf(layout.labels.back().box));
     }
     layout.taken = std::move(space);
     return layout;

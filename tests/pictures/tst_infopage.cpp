@@ -61,7 +61,7 @@ QString installedText(const char *path)
 QString helpText(Language language)
 {
     ProgramLanguage::install(language);
-    const QString text = CommandLine::parse({QStringLiteral("tavelin"), QStringLiteral("--help")}).helpText;
+    QString text = CommandLine::parse({QStringLiteral("tavelin"), QStringLiteral("--help")}).helpText;
     ProgramLanguage::install(Language::German);
     return text;
 }

@@ -37,7 +37,7 @@ QString mountSmallDisk(const QString &folder, int freeKiB, const QStringList &ol
     const QByteArray path = QFile::encodeName(folder);
     if (::mount("tmpfs", path.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0777") != 0)
         return QStringLiteral("mounting a tmpfs failed: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
-    const QString why = fill(folder, freeKiB, oldFiles);
+    QString why = fill(folder, freeKiB, oldFiles);
     if (!why.isEmpty())
         ::umount2(path.constData(), MNT_DETACH);
     return why;

@@ -73,7 +73,7 @@ QString closeNextMessageBox(const std::function<void()> &action)
 // cannot.
 QString mountNearlyFullDisk(const QString &folder)
 {
-    const QString why = mountSmallDisk(folder, 8);
+    QString why = mountSmallDisk(folder, 8);
     if (!why.isEmpty())
         return why;
     const QByteArray path = QFile::encodeName(folder);
