@@ -3,7 +3,9 @@
 #include "planckcurve.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 // Where the curve's points land on the 980 x 580 chart, in the chart picture's
 // own pixel coordinates: (0, 0) top left, y growing downwards. The chart
@@ -38,6 +40,8 @@ constexpr CurveStyle ComparisonCurves[] = {
     {0xff008a4b, 0xffa6dcbf}, // green
     {0xffa3179a, 0xffe3b0df}, // purple
 };
+// One colour each: so many comparison curves can be pinned at once.
+constexpr std::size_t MaximumPins = std::size(ComparisonCurves);
 
 // Every rounding is to nearest with ties to even, the default floating-point
 // mode; std::round would round ties away from zero.

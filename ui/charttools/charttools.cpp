@@ -178,10 +178,10 @@ void ChartTools::pinCurve()
 {
     if (!m_form->CheckBox1->isChecked())
         return;
-    if (m_pins.size() == MaximumPins)
+    if (m_pins.size() == CurveMapping::MaximumPins)
         m_pins.erase(m_pins.begin());
     m_pins.push_back({m_form->chartSettings(), m_nextSlot});
-    m_nextSlot = (m_nextSlot + 1) % int(MaximumPins);
+    m_nextSlot = (m_nextSlot + 1) % int(CurveMapping::MaximumPins);
     m_overlay->setPinnedCurves(m_pins);
     m_unpin->setEnabled(true);
     describe();

@@ -165,7 +165,7 @@ QString TestSoak::brokenPromise()
 
     ChartTools *tools = m_form->chartTools;
     ChartOverlay *overlay = tools->overlay();
-    if (tools->pinnedCurves().size() > ChartTools::MaximumPins)
+    if (tools->pinnedCurves().size() > CurveMapping::MaximumPins)
         return QStringLiteral("%1 pinned curves").arg(tools->pinnedCurves().size());
     const std::optional<int> wien
         = curveOn && tools->wienAction()->isChecked() ? std::optional(settings.kelvin) : std::nullopt;

@@ -1,7 +1,7 @@
 #include "commandline.h"
 
 #include "chartsettings.h"
-#include "charttools.h"
+#include "curvemapping.h"
 #include "temperatureinput.h"
 
 #include <QFileInfo>
@@ -193,7 +193,7 @@ QString composeHelp(const QString &program, bool withQtOptions)
         {QStringLiteral("--pin") + value.arg(CommandLine::tr("K[@Z]")),
          CommandLine::tr("Festgehaltene Vergleichskurve der Temperatur K, wahlweise mit eigenem Zoom Z; bis zu "
                          "%1-mal.")
-             .arg(ChartTools::MaximumPins)},
+             .arg(CurveMapping::MaximumPins)},
         {QStringLiteral("--mark") + value.arg(CommandLine::tr("Liste")),
          CommandLine::tr("Markierungen, durch Komma getrennt: wien (Wien-Maximum), lyman (Lyman-Linien).")},
         {QStringLiteral("--no-curve"),
@@ -221,7 +221,7 @@ QString composeHelp(const QString &program, bool withQtOptions)
     text += QLatin1Char('\n')
         + wrapped(CommandLine::tr("Jede Option steht höchstens einmal, nur --pin bis zu %1-mal. Nach -- ist "
                                   "nichts mehr eine Option.")
-                      .arg(ChartTools::MaximumPins),
+                      .arg(CurveMapping::MaximumPins),
                   0, Width)
         + QLatin1Char('\n');
     if (withQtOptions) {
@@ -370,8 +370,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         scene.settings.zoom = *zoom;
     }
     const QStringList &pins = given[Pin];
-    if (std::size_t(pins.size()) > ChartTools::MaximumPins)
-        return refuse(tr("Höchstens %1 Vergleichskurven.").arg(ChartTools::MaximumPins));
+    if (std::size_t(pins.size()) > CurveMapping::MaximumPins)
+        return refuse(tr("Höchstens %1 Vergleichskurven.").arg(CurveMapping::MaximumPins));
     for (const QString &pin : pins) {
         const QStringList parts = pin.split(QLatin1Char('@'));
         const std::optional<int> kelvin = TemperatureInput::parse(parts.constFirst());

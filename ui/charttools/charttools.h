@@ -22,8 +22,6 @@ class ChartTools : public QObject
     Q_OBJECT
 
 public:
-    static constexpr std::size_t MaximumPins = std::size(CurveMapping::ComparisonCurves);
-
     explicit ChartTools(TForm1 *form);
 
     QMenu *menu() const { return m_menu; }
