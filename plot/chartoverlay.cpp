@@ -1,6 +1,7 @@
 #include "chartoverlay.h"
 
 #include "bandedcopy.h"
+#include "residualstrip.h"
 #include "tpaintbox.h"
 
 #include <QPaintEvent>
@@ -48,7 +49,7 @@ void ChartOverlay::placeWienMark()
 const ChartPainting::StaticLayout &ChartOverlay::staticLayout()
 {
     if (!m_staticLayoutValid) {
-        m_staticLayout = ChartPainting::layoutStatic(m_lymanMarks, m_pins);
+        m_staticLayout = ChartPainting::layoutStatic(m_lymanMarks, m_pins, m_residuals.has_value());
         m_staticLayoutValid = true;
     }
     return m_staticLayout;
@@ -82,6 +83,23 @@ void ChartOverlay::setGuide(std::optional<QPoint> pointer)
     showWhenNeeded();
 }
 
+void ChartOverlay::setResiduals(std::optional<ChartSettings> settings, const Spectrum *spectrum)
+{
+    if (!spectrum)
+        settings.reset();
+    if (settings == m_residuals && spectrum == m_spectrum)
+        return;
+    const bool shownBefore = m_residuals.has_value();
+    m_residuals = settings;
+    m_spectrum = spectrum;
+    // Shown or hidden, the labels make room for it or take the room back;
+    // while it stays, only the strip changes, never the range mark.
+    if (shownBefore != m_residuals.has_value())
+        staticLayerChanged();
+    else
+        changed(ResidualStrip::Box);
+}
+
 void ChartOverlay::staticLayerChanged()
 {
     m_staticLayoutValid = false;
@@ -100,7 +118,7 @@ void ChartOverlay::changed(const QRegion &area)
 
 void ChartOverlay::showWhenNeeded()
 {
-    setVisible(m_wienKelvin || m_lymanMarks || !m_pins.empty() || m_guide);
+    setVisible(m_wienKelvin || m_lymanMarks || !m_pins.empty() || m_guide || m_residuals);
 }
 
 void ChartOverlay::paintEvent(QPaintEvent *event)
@@ -113,6 +131,9 @@ void ChartOverlay::paintEvent(QPaintEvent *event)
 
     QPainter painter(this);
     painter.setClipRegion(event->region());
+    // The strip lowest of all: a mark like the others, laid out around it.
+    if (m_residuals && event->region().intersects(ResidualStrip::area()))
+        ResidualStrip::paint(painter, *m_residuals, *m_spectrum);
     // Marks beneath the comparison curves: the Wien mark is the one mark that
     // moves, so it is painted here, under the layer that holds the rest.
     if (m_wienKelvin && event->region().intersects(m_wienRect))

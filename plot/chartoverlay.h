@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+struct Spectrum;
+
 // The chart's tools on screen: marks, comparison curves and the pointer guide,
 // painted from their state whenever the chart area is repainted. It lies over
 // the chart picture and under the drawing surface of the live curve, so the
@@ -28,11 +30,15 @@ public:
     void setPinnedCurves(const std::vector<PinnedCurve> &pins);
     // The guide at this point of the chart, or none.
     void setGuide(std::optional<QPoint> pointer);
+    // The residual strip of the curve of these settings on spectrum, or none.
+    // The spectrum must outlive the strip's showing.
+    void setResiduals(std::optional<ChartSettings> settings, const Spectrum *spectrum = nullptr);
 
     std::optional<int> wienMark() const { return m_wienKelvin; }
     bool lymanMarks() const { return m_lymanMarks; }
     const std::vector<PinnedCurve> &pinnedCurves() const { return m_pins; }
     std::optional<QPoint> guide() const { return m_guide; }
+    std::optional<ChartSettings> residuals() const { return m_residuals; }
 
     // The Lyman marks and comparison curves with their labels placed; the
     // Wien mark's label keeps clear of all of it.
@@ -54,6 +60,10 @@ private:
     bool m_lymanMarks = false;
     std::vector<PinnedCurve> m_pins;
     std::optional<QPoint> m_guide;
+    // The curve whose residual strip is shown, which changes with each
+    // redraw: painted on each repaint, computed only while it is shown.
+    std::optional<ChartSettings> m_residuals;
+    const Spectrum *m_spectrum = nullptr;
 
     // The Lyman marks and the comparison curves, which stay put while the
     // live curve and the Wien mark move: laid out and drawn once, copied on

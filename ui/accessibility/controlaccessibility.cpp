@@ -1,5 +1,6 @@
 #include "controlaccessibility.h"
 
+#include "charttools.h"
 #include "tform1.h"
 #include "tpaintbox.h"
 #include "tscrollbar.h"
@@ -222,6 +223,24 @@ bool isFlat(const QMenu *menu)
     return std::none_of(actions.cbegin(), actions.cend(), [](const QAction *action) { return action->menu(); });
 }
 
+// The chart: its name is the widget's own, its description made by the
+// chart's tools when it is read, so that it is always the curve's and costs
+// a redraw nothing while no screen reader listens.
+class ChartAccessible : public QAccessibleWidget
+{
+public:
+    explicit ChartAccessible(QWidget *chart)
+        : QAccessibleWidget(chart, QAccessible::Chart)
+    { }
+
+    QString text(QAccessible::Text type) const override
+    {
+        if (type == QAccessible::Description && Form1 && Form1->chartTools && Form1->PaintBox1 == widget())
+            return Form1->chartTools->description();
+        return QAccessibleWidget::text(type);
+    }
+};
+
 } // namespace
 
 namespace ControlAccessibility {
@@ -247,10 +266,8 @@ QAccessibleInterface *create(const QString &className, QObject *object)
     }
     if (className == QLatin1String(TScrollBar::staticMetaObject.className()))
         return new SliderAccessible(static_cast<TScrollBar *>(object));
-    // Its name and description are the widget's own, kept up to date by the
-    // chart's tools.
     if (className == QLatin1String(TPaintBox::staticMetaObject.className()))
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Chart);
+        return new ChartAccessible(static_cast<QWidget *>(object));
     return nullptr;
 }
 

@@ -1,9 +1,11 @@
 #include "charttools.h"
 
 #include "chartoverlay.h"
+#include "fitstatement.h"
 #include "handlerguard.h"
 #include "tform1.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -25,6 +27,7 @@ ChartTools::ChartTools(TForm1 *form)
     m_readOut = addToggle(tr("Wellenlänge am Mauszeiger"), QKeySequence(Qt::CTRL | Qt::Key_1));
     m_wien = addToggle(tr("Wien-Maximum markieren"), QKeySequence(Qt::CTRL | Qt::Key_2));
     m_lyman = addToggle(tr("Lyman-Linien markieren"), QKeySequence(Qt::CTRL | Qt::Key_3));
+    m_residuals = addToggle(tr("Abweichung zeigen"), QKeySequence(Qt::CTRL | Qt::Key_4));
     m_menu->addSeparator();
     m_pin = new QAction(tr("Kurve festhalten"), this);
     m_pin->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
@@ -43,6 +46,7 @@ ChartTools::ChartTools(TForm1 *form)
 
     bindHandler(m_readOut, &QAction::toggled, this, [this] { readOutToggled(m_readOut->isChecked()); });
     bindHandler(m_wien, &QAction::toggled, this, [this] { curveChanged(); });
+    bindHandler(m_residuals, &QAction::toggled, this, [this] { curveChanged(); });
     bindHandler(m_lyman, &QAction::toggled, this, [this] {
         m_overlay->setLymanMarks(m_lyman->isChecked());
         describe();
@@ -99,6 +103,8 @@ void ChartTools::curveChanged()
     m_pin->setEnabled(curveOn);
     m_overlay->setWienMark(curveOn && m_wien->isChecked() ? std::optional(m_form->chartSettings().kelvin)
                                                           : std::nullopt);
+    m_overlay->setResiduals(curveOn && m_residuals->isChecked() ? std::optional(m_form->chartSettings()) : std::nullopt,
+                            &FitStatement::shownSpectrum());
     describe();
 }
 
@@ -120,6 +126,7 @@ QString ChartTools::description() const
         sentences << tr("Planck-Kurve %1, Maximum bei %2%3, Zoom %4.")
                          .arg(ChartTexts::kelvin(settings.kelvin), ChartTexts::nanometres(maximum), where)
                          .arg(settings.zoom);
+        sentences << FitStatement::of(settings);
     } else {
         sentences << tr("Keine Planck-Kurve.");
     }
@@ -133,13 +140,19 @@ QString ChartTools::description() const
         sentences << tr("Das Wien-Maximum ist markiert.");
     if (m_lyman->isChecked())
         sentences << tr("Die Lyman-Linien sind markiert.");
+    if (m_residuals->isChecked() && m_form->CheckBox1->isChecked())
+        sentences << tr("Die Abweichung von den Daten ist eingeblendet.");
     return sentences.join(QLatin1Char(' '));
 }
 
 void ChartTools::describe()
 {
-    // The widget sends the change on to screen readers itself.
-    m_form->PaintBox1->setAccessibleDescription(description());
+    // The description takes the fit measure, which a redraw need not compute
+    // while no screen reader listens: the chart's accessible interface asks
+    // for it when it is read. One that listens is told of each change; the
+    // widget sends it on itself.
+    if (QAccessible::isActive())
+        m_form->PaintBox1->setAccessibleDescription(description());
 }
 
 void ChartTools::readOutToggled(bool on)

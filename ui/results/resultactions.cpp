@@ -63,6 +63,7 @@ ResultScene ResultActions::scene() const
     scene.curveOn = m_form->CheckBox1->isChecked();
     scene.wienMark = tools->wienAction()->isChecked();
     scene.lymanMarks = tools->lymanAction()->isChecked();
+    scene.residuals = tools->residualsAction()->isChecked();
     scene.pins = tools->pinnedCurves();
     scene.checks = checksMade();
     return scene;
@@ -143,6 +144,8 @@ void ResultActions::check()
     start.temperature = m_form->chartSettings().kelvin;
     start.uncertainty = m_lastUncertainty;
     start.checksMade = checksMade();
+    for (const PinnedCurve &pin : m_form->chartTools->pinnedCurves())
+        start.pinnedKelvins.push_back(pin.settings.kelvin);
     CheckDialog dialog(start, m_form);
     connect(&dialog, &CheckDialog::checked, this, [this] { ++m_checks[std::string(shownStar())]; });
     dialog.exec();

@@ -1,7 +1,9 @@
 #include "resultpicture.h"
 
 #include "curvemapping.h"
+#include "fitstatement.h"
 #include "language.h"
+#include "residualstrip.h"
 #include "windowstyle.h"
 
 #include <QBuffer>
@@ -127,7 +129,10 @@ void ResultPicture::paint(QPainter &painter, const ResultScene &scene)
     painter.drawText(WindowStyle::TitleRect, Qt::AlignLeft | Qt::AlignTop,
                      QCoreApplication::translate("TForm1", "UV-Spektrum von Tavelin"));
 
-    const ChartPainting::StaticLayout layout = ChartPainting::layoutStatic(scene.lymanMarks, scene.pins);
+    const bool residuals = scene.residuals && scene.curveOn;
+    const ChartPainting::StaticLayout layout = ChartPainting::layoutStatic(scene.lymanMarks, scene.pins, residuals);
+    if (residuals)
+        ResidualStrip::paint(painter, scene.settings, FitStatement::shownSpectrum());
     if (scene.wienMark && scene.curveOn)
         ChartPainting::paintWienMark(painter, scene.settings.kelvin, layout);
     if (pixels) {
