@@ -21,6 +21,7 @@ const QColor TextColour(34, 34, 34);
 const QColor ScaleColour(64, 64, 64);
 const QColor FrameColour(170, 170, 170);
 const QColor NoiseColour(218, 218, 218);
+const QColor GridColour(230, 230, 230);
 const QColor ResidualColour(90, 90, 90);
 const QColor TrendColour(0, 0, 0);
 
@@ -116,16 +117,20 @@ void paint(QPainter &painter, const ChartSettings &settings, const Spectrum &spe
                       Plot.top() - Box.top() - Padding);
     painter.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, FitStatement::text(measure));
 
-    // The scale left of the plot: +-10 chart pixels and zero.
+    // The scale left of the plot, +-10 chart pixels and zero, with faint
+    // lines across it at +-10.
     painter.setPen(ScaleColour);
     const double labelRight = Plot.left() - 5;
     for (const int residual : {10, 0, -10}) {
-        const QString number = residual > 0 ? QStringLiteral("+10") : residual < 0 ? QStringLiteral("−10") : QStringLiteral("0");
+        const QString number = residual > 0 ? QStringLiteral("+10")
+            : residual < 0                  ? QStringLiteral("−10")
+                                            : QStringLiteral("0");
         const QString label = residual == 0 ? number : StripTexts::pixels(number);
         const double row = ZeroRow + 0.5 - StripScale * residual;
-        painter.drawText(QPointF(labelRight - metrics.horizontalAdvance(label), row + metrics.ascent() / 2 - 1), label);
+        painter.drawText(QPointF(labelRight - metrics.horizontalAdvance(label), row + metrics.ascent() / 2 - 1),
+                         label);
         if (residual != 0)
-            painter.fillRect(QRectF(Plot.left() - 3, row, 3, 1), ScaleColour);
+            painter.fillRect(QRectF(Plot.left(), std::floor(row), Plot.width(), 1), GridColour);
     }
     painter.drawText(QPointF(Plot.left(), Box.bottom() - Padding - metrics.descent() + 1), StripTexts::legend());
 
@@ -146,9 +151,6 @@ void paint(QPainter &painter, const ChartSettings &settings, const Spectrum &spe
     painter.setPen(Qt::NoPen);
     painter.setBrush(NoiseColour);
     painter.drawPolygon(band);
-
-    // The zero line: where the curve lies.
-    painter.fillRect(QRect(Plot.left(), ZeroRow, Plot.width(), 1), QColor::fromRgba(CurveMapping::CentreColour));
 
     // Each bin's residual, held at the plot's edge where it lies beyond.
     for (const SpectrumBin &bin : spectrum.longPiece.bins) {
@@ -174,6 +176,9 @@ void paint(QPainter &painter, const ChartSettings &settings, const Spectrum &spe
         painter.setBrush(Qt::NoBrush);
         painter.drawPolyline(trend);
     }
+    // The zero line, where the curve lies, over everything: it is the
+    // measure's reference.
+    painter.fillRect(QRect(Plot.left(), ZeroRow, Plot.width(), 1), QColor::fromRgba(CurveMapping::CentreColour));
     painter.restore();
 
     paintRangeMark(painter);
