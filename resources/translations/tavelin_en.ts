@@ -82,6 +82,14 @@
         <source>Die Lyman-Linien sind markiert.</source>
         <translation>The Lyman lines are marked.</translation>
     </message>
+    <message>
+        <source>Abweichung zeigen</source>
+        <translation>Show Deviation</translation>
+    </message>
+    <message>
+        <source>Die Abweichung von den Daten ist eingeblendet.</source>
+        <translation>The deviation from the data is shown.</translation>
+    </message>
 </context>
 <context>
     <name>CheckDialog</name>
@@ -140,6 +148,18 @@
     <message>
         <source>%1. Prüfung</source>
         <translation>Check %1</translation>
+    </message>
+    <message>
+        <source>aus fest&amp;gehaltenen Kurven</source>
+        <translation>From &amp;Pinned Curves</translation>
+    </message>
+    <message>
+        <source>T aus der Mitte, ΔT aus der halben Differenz der wärmsten und der kühlsten festgehaltenen Kurve.</source>
+        <translation>T from the midpoint, ΔT from half the difference of the warmest and the coolest pinned curve.</translation>
+    </message>
+    <message>
+        <source>Halten Sie dazu mindestens zwei Kurven fest: die wärmste und die kühlste, die am Abfall noch im Rauschen liegen.</source>
+        <translation>Pin at least two curves for this: the warmest and the coolest that still lie within the noise on the slope.</translation>
     </message>
 </context>
 <context>
@@ -375,6 +395,63 @@
     <message>
         <source>Die Ausgabe ließ sich nicht schreiben. %1</source>
         <translation>The output could not be written. %1</translation>
+    </message>
+</context>
+<context>
+    <name>FitStatement</name>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A percentage with one decimal; the space before the sign is kept from breaking.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Anpassung 140–190 nm: nicht messbar.</source>
+        <translation>Fit 140–190 nm: not measurable.</translation>
+    </message>
+    <message>
+        <source>Kurve in der Höhe passend</source>
+        <translation>curve at the data&apos;s height</translation>
+    </message>
+    <message>
+        <source>Kurve %1 zu hoch</source>
+        <translation>curve %1 too high</translation>
+    </message>
+    <message>
+        <source>Kurve %1 zu tief</source>
+        <translation>curve %1 too low</translation>
+    </message>
+    <message>
+        <source>fällt wie die Daten ab</source>
+        <translation>falls as the data do</translation>
+    </message>
+    <message>
+        <source>fällt %1 zu steil ab</source>
+        <translation>falls %1 too steeply</translation>
+    </message>
+    <message>
+        <source>fällt %1 zu flach ab</source>
+        <translation>falls %1 too gently</translation>
+    </message>
+    <message>
+        <source>Anpassung 140–190 nm: %1, %2, Güte %3 (1 = so gut, wie das Rauschen erlaubt).</source>
+        <extracomment>The fit of the curve on the slope; %3 is the quality in units of the noise.</extracomment>
+        <translation>Fit 140–190 nm: %1, %2, quality %3 (1 = as good as the noise allows).</translation>
+    </message>
+</context>
+<context>
+    <name>ResidualStrip</name>
+    <message>
+        <source>Punkte: Messwert − Kurve je Bin, in Pixeln; Linie: ihr Trend; grau: Rauschen ±1 σ</source>
+        <translation>Dots: measured − curve per bin, in pixels; line: their trend; gray: noise ±1 σ</translation>
+    </message>
+    <message>
+        <source>Abfall 140–190 nm</source>
+        <translation>Slope 140–190 nm</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <extracomment>The strip&apos;s scale, in pixels of the chart.</extracomment>
+        <translation>%1 px</translation>
     </message>
 </context>
 <context>
