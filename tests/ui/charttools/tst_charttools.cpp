@@ -48,7 +48,7 @@ enum class FocusOn { TemperatureBox, TemperatureBar, ZoomBar, CurveSwitch, Infor
 Q_DECLARE_METATYPE(FocusOn)
 
 // The chart's menu entries in their order; None for a key that reaches none.
-enum class ChartEntry { None = -1, ReadOut, Wien, Lyman, Pin, Unpin, Copy, Save, Print, Check };
+enum class ChartEntry { None = -1, ReadOut, Wien, Lyman, Residuals, Pin, Unpin, Copy, Save, Print, Check };
 Q_DECLARE_METATYPE(ChartEntry)
 
 enum class MenuRequest { MenuKey, ShiftF10, RightClick };
@@ -766,7 +766,8 @@ void TestChartTools::testChartMenuOpens()
             entries,
             (QStringList{QStringLiteral("Wellenlänge am Mauszeiger\tStrg+1"),
                          QStringLiteral("Wien-Maximum markieren\tStrg+2"),
-                         QStringLiteral("Lyman-Linien markieren\tStrg+3"), QStringLiteral("Kurve festhalten\tStrg+F"),
+                         QStringLiteral("Lyman-Linien markieren\tStrg+3"), QStringLiteral("Abweichung zeigen\tStrg+4"),
+                         QStringLiteral("Kurve festhalten\tStrg+F"),
                          QStringLiteral("Festgehaltene Kurven entfernen\tStrg+Umschalt+F"),
                          QStringLiteral("Bild kopieren\tStrg+C"), QStringLiteral("Bild speichern …\tStrg+S"),
                          QStringLiteral("Drucken …\tStrg+P"), QStringLiteral("Ergebnis prüfen …\tStrg+E")}));
@@ -789,6 +790,8 @@ void TestChartTools::testChartShortcutsWorkWhereverTheFocusIs_data()
     QTest::newRow("Ctrl+1 in the box") << box << QKeySequence(Qt::CTRL | Qt::Key_1) << ChartEntry::ReadOut << QString();
     QTest::newRow("Ctrl+2 in the box") << box << QKeySequence(Qt::CTRL | Qt::Key_2) << ChartEntry::Wien << QString();
     QTest::newRow("Ctrl+3 in the box") << box << QKeySequence(Qt::CTRL | Qt::Key_3) << ChartEntry::Lyman << QString();
+    QTest::newRow("Ctrl+4 in the box") << box << QKeySequence(Qt::CTRL | Qt::Key_4) << ChartEntry::Residuals
+                                       << QString();
     QTest::newRow("Ctrl+F in the box") << box << QKeySequence(Qt::CTRL | Qt::Key_F) << ChartEntry::Pin << QString();
     QTest::newRow("Ctrl+Shift+F in the box")
         << box << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F) << ChartEntry::Unpin << QString();
@@ -841,7 +844,7 @@ void TestChartTools::testChartShortcutsWorkWhereverTheFocusIs()
     QApplication::clipboard()->clear();
 
     const QList<QAction *> entries = menuEntries(m_tools->menu());
-    QCOMPARE(entries.size(), 9);
+    QCOMPARE(entries.size(), 10);
     std::list<QSignalSpy> triggered;
     for (QAction *action : entries)
         triggered.emplace_back(action, &QAction::triggered);
