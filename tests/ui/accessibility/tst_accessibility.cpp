@@ -320,7 +320,8 @@ void TestAccessibility::testMenuEntryReadsAs()
     QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
     ChartTools *tools = m_form->chartTools;
     QAction *action
-        = std::array{tools->readOutAction(), tools->wienAction(), tools->lymanAction(), tools->pinAction()}[entry];
+        = std::array{tools->readOutAction(), tools->wienAction(), tools->lymanAction(), tools->residualsAction(),
+                     tools->pinAction()}[entry];
     action->setChecked(on);
     tools->showMenu(m_form->mapToGlobal(QPoint(300, 300)));
     QVERIFY(QTest::qWaitForWindowExposed(tools->menu()));
