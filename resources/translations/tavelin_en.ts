@@ -155,11 +155,11 @@
     </message>
     <message>
         <source>T aus der Mitte, ΔT aus der halben Differenz der wärmsten und der kühlsten festgehaltenen Kurve.</source>
-        <translation>T from the midpoint, ΔT from half the difference of the warmest and the coolest pinned curve.</translation>
+        <translation>T from the midpoint, ΔT from half the difference of the hottest and the coolest pinned curve.</translation>
     </message>
     <message>
         <source>Halten Sie dazu mindestens zwei Kurven fest: die wärmste und die kühlste, die am Abfall noch im Rauschen liegen.</source>
-        <translation>Pin at least two curves for this: the warmest and the coolest that still lie within the noise on the slope.</translation>
+        <translation>Pin at least two curves for this: the hottest and the coolest that still lie within the noise on the slope.</translation>
     </message>
 </context>
 <context>
