@@ -84,7 +84,8 @@ namespace ResidualStrip {
 
 double stripColumn(double wavelength)
 {
-    return Plot.left() + (wavelength - FitMeasure::SlopeFrom) * Plot.width() / (FitMeasure::SlopeTo - FitMeasure::SlopeFrom);
+    return Plot.left()
+        + (wavelength - FitMeasure::SlopeFrom) * Plot.width() / (FitMeasure::SlopeTo - FitMeasure::SlopeFrom);
 }
 
 QRect rangeMarkArea()
@@ -127,8 +128,7 @@ void paint(QPainter &painter, const ChartSettings &settings, const Spectrum &spe
                                             : QStringLiteral("0");
         const QString label = residual == 0 ? number : StripTexts::pixels(number);
         const double row = ZeroRow + 0.5 - StripScale * residual;
-        painter.drawText(QPointF(labelRight - metrics.horizontalAdvance(label), row + metrics.ascent() / 2 - 1),
-                         label);
+        painter.drawText(QPointF(labelRight - metrics.horizontalAdvance(label), row + metrics.ascent() / 2 - 1), label);
         if (residual != 0)
             painter.fillRect(QRectF(Plot.left(), std::floor(row), Plot.width(), 1), GridColour);
     }
@@ -168,7 +168,8 @@ void paint(QPainter &painter, const ChartSettings &settings, const Spectrum &spe
         QPolygonF trend;
         for (double wavelength = FitMeasure::SlopeFrom; wavelength <= FitMeasure::SlopeTo + 1e-9; wavelength += 1.0) {
             const double shape = FitMeasure::curveHeight(curve, 1.0, wavelength);
-            const double line = measure->fittedZoom * (1.0 + measure->tilt / 100.0 * FitMeasure::slopePosition(wavelength));
+            const double line
+                = measure->fittedZoom * (1.0 + measure->tilt / 100.0 * FitMeasure::slopePosition(wavelength));
             trend << QPointF(stripColumn(wavelength), ZeroRow + 0.5 - StripScale * shape * (line - settings.zoom));
         }
         painter.setRenderHint(QPainter::Antialiasing, true);

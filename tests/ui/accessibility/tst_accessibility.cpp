@@ -294,8 +294,8 @@ void TestAccessibility::testMenuEntryReadsAs_data()
                                       << ";;Strg+2";
     QTest::newRow("de Lyman marks, off") << de << 2 << false << toggle << QStringLiteral("Lyman-Linien markieren")
                                          << ";;Strg+3";
-    QTest::newRow("de residual strip, off") << de << 3 << false << toggle << QStringLiteral("Abweichung zeigen")
-                                            << ";;Strg+4";
+    QTest::newRow("de residual strip, off")
+        << de << 3 << false << toggle << QStringLiteral("Abweichung zeigen") << ";;Strg+4";
     QTest::newRow("de pin, a plain entry")
         << de << 4 << false << QAccessible::MenuItem << QStringLiteral("Kurve festhalten") << ";;Strg+F";
     QTest::newRow("en read-out, on") << en << 0 << true << toggle << QStringLiteral("Wavelength at Pointer")
@@ -319,9 +319,8 @@ void TestAccessibility::testMenuEntryReadsAs()
     QTest::keyClick(m_form->Button3, Qt::Key_Return);
     QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
     ChartTools *tools = m_form->chartTools;
-    QAction *action
-        = std::array{tools->readOutAction(), tools->wienAction(), tools->lymanAction(), tools->residualsAction(),
-                     tools->pinAction()}[entry];
+    QAction *action = std::array{tools->readOutAction(), tools->wienAction(), tools->lymanAction(),
+                                 tools->residualsAction(), tools->pinAction()}[entry];
     action->setChecked(on);
     tools->showMenu(m_form->mapToGlobal(QPoint(300, 300)));
     QVERIFY(QTest::qWaitForWindowExposed(tools->menu()));
@@ -667,10 +666,10 @@ void TestAccessibility::testTextsOfTheControls_data()
                                             "Temperature (K)",
                                             "Tavelin - Spectrum, 2026",
                                             "Go to the Program"}
-                             << QStringList{
-                                    "Wavelength at Pointer", "Mark Wien Maximum", "Mark Lyman Lines", "Show Deviation", "Pin Curve",
-                                    "Remove Pinned Curves",  "Copy Picture",      "Save Picture…",    "Print…",
-                                    "Check Result…"};
+                             << QStringList{"Wavelength at Pointer", "Mark Wien Maximum", "Mark Lyman Lines",
+                                            "Show Deviation",        "Pin Curve",         "Remove Pinned Curves",
+                                            "Copy Picture",          "Save Picture…",     "Print…",
+                                            "Check Result…"};
 }
 
 void TestAccessibility::testTextsOfTheControls()

@@ -762,15 +762,14 @@ void TestChartTools::testChartMenuOpens()
         for (QAction *action : menu->actions())
             if (!action->isSeparator())
                 entries << action->text() + QLatin1Char('\t') + action->shortcut().toString(QKeySequence::NativeText);
-        QCOMPARE(
-            entries,
-            (QStringList{QStringLiteral("Wellenlänge am Mauszeiger\tStrg+1"),
-                         QStringLiteral("Wien-Maximum markieren\tStrg+2"),
-                         QStringLiteral("Lyman-Linien markieren\tStrg+3"), QStringLiteral("Abweichung zeigen\tStrg+4"),
-                         QStringLiteral("Kurve festhalten\tStrg+F"),
-                         QStringLiteral("Festgehaltene Kurven entfernen\tStrg+Umschalt+F"),
-                         QStringLiteral("Bild kopieren\tStrg+C"), QStringLiteral("Bild speichern …\tStrg+S"),
-                         QStringLiteral("Drucken …\tStrg+P"), QStringLiteral("Ergebnis prüfen …\tStrg+E")}));
+        QCOMPARE(entries,
+                 (QStringList{QStringLiteral("Wellenlänge am Mauszeiger\tStrg+1"),
+                              QStringLiteral("Wien-Maximum markieren\tStrg+2"),
+                              QStringLiteral("Lyman-Linien markieren\tStrg+3"),
+                              QStringLiteral("Abweichung zeigen\tStrg+4"), QStringLiteral("Kurve festhalten\tStrg+F"),
+                              QStringLiteral("Festgehaltene Kurven entfernen\tStrg+Umschalt+F"),
+                              QStringLiteral("Bild kopieren\tStrg+C"), QStringLiteral("Bild speichern …\tStrg+S"),
+                              QStringLiteral("Drucken …\tStrg+P"), QStringLiteral("Ergebnis prüfen …\tStrg+E")}));
     }
     menu->close();
 }

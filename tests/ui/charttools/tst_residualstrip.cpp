@@ -193,7 +193,8 @@ void TestResidualStrip::testStripShowsTheResidualsAndGoesAgain()
     QCOMPARE(shown.pixel(Box.left(), Box.top()), FrameGrey);
     QCOMPARE(shown.pixel(Box.right(), Box.bottom()), FrameGrey);
     for (int x = Plot.left(); x <= Plot.right(); ++x)
-        QVERIFY2(shown.pixel(x, ZeroRow) == (before.pixel(x, ZeroRow) == qRgb(255, 255, 255) ? Blue : before.pixel(x, ZeroRow)),
+        QVERIFY2(shown.pixel(x, ZeroRow)
+                     == (before.pixel(x, ZeroRow) == qRgb(255, 255, 255) ? Blue : before.pixel(x, ZeroRow)),
                  qPrintable(QString::number(x)));
     // The range mark: a bar of two rows from 140 nm to the chart's edge, and
     // its end at 140 nm reaching down towards the axis.
@@ -306,8 +307,9 @@ void TestResidualStrip::testLabelsOfTheOtherToolsKeepClearOfTheStrip()
     QCOMPARE(layout.labels.size(), std::size_t(1));
     const QRectF label = layout.labels.front().box;
     QVERIFY(!label.isEmpty());
-    QVERIFY2(!label.intersects(QRectF(Box)),
-             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(label.x()).arg(label.y()).arg(label.width()).arg(label.height())));
+    QVERIFY2(
+        !label.intersects(QRectF(Box)),
+        qPrintable(QStringLiteral("%1,%2 %3x%4").arg(label.x()).arg(label.y()).arg(label.width()).arg(label.height())));
 }
 
 void TestResidualStrip::testPictureOfAResultHoldsTheStrip()

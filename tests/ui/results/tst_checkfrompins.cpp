@@ -55,8 +55,7 @@ void TestCheckFromPins::testPinnedCurvesGiveMidpointAndHalfTheirDifference_data(
 
     QTest::newRow("two curves 2000 K apart") << std::vector<int>{24000, 26000} << 25000 << 1000;
     QTest::newRow("the warmer pinned first") << std::vector<int>{26000, 24000} << 25000 << 1000;
-    QTest::newRow("a third between them changes nothing")
-        << std::vector<int>{24500, 25200, 25600} << 25050 << 550;
+    QTest::newRow("a third between them changes nothing") << std::vector<int>{24500, 25200, 25600} << 25050 << 550;
     QTest::newRow("the warmest and coolest of three, pinned last and first")
         << std::vector<int>{24400, 25100, 25700} << 25050 << 650;
     // 24 505 K and 495 K: halves of 10 K go upwards.
