@@ -103,8 +103,11 @@ void ChartTools::curveChanged()
     m_pin->setEnabled(curveOn);
     m_overlay->setWienMark(curveOn && m_wien->isChecked() ? std::optional(m_form->chartSettings().kelvin)
                                                           : std::nullopt);
-    m_overlay->setResiduals(curveOn && m_residuals->isChecked() ? std::optional(m_form->chartSettings()) : std::nullopt,
-                            &FitStatement::shownSpectrum());
+    // The spectrum is made when the strip is first shown, not at start.
+    if (curveOn && m_residuals->isChecked())
+        m_overlay->setResiduals(m_form->chartSettings(), &FitStatement::shownSpectrum());
+    else
+        m_overlay->setResiduals(std::nullopt);
     describe();
 }
 
