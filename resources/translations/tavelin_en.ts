@@ -43,10 +43,6 @@
         <translation>Remove Pinned Curves</translation>
     </message>
     <message>
-        <source>Das UV-Spektrum von Tavelin über Wellenlängen von 89 bis 190 nm, in zwei Stücken: von 93 bis 110 nm und von 115 nm bis über den rechten Rand; dazwischen fehlen Daten.</source>
-        <translation>The UV spectrum of Tavelin over wavelengths from 89 to 190 nm, in two pieces: from 93 to 110 nm and from 115 nm to beyond the right edge, with a gap in between.</translation>
-    </message>
-    <message>
         <source>Tiefe Täler an den Lyman-Linien bei 97,3, 102,6 und 121,6 nm reichen fast bis zur Achse.</source>
         <translation>Deep troughs at the Lyman lines at 97.3, 102.6 and 121.6 nm reach almost down to the axis.</translation>
     </message>
@@ -82,6 +78,10 @@
         <source>Die Lyman-Linien sind markiert.</source>
         <translation>The Lyman lines are marked.</translation>
     </message>
+    <message>
+        <source>Das UV-Spektrum von %1 über Wellenlängen von 89 bis 190 nm, in zwei Stücken: von 93 bis 110 nm und von 115 nm bis über den rechten Rand; dazwischen fehlen Daten.</source>
+        <translation>The UV spectrum of %1 over wavelengths from 89 to 190 nm, in two pieces: from 93 to 110 nm and from 115 nm to beyond the right edge, with a gap in between.</translation>
+    </message>
 </context>
 <context>
     <name>CheckDialog</name>
@@ -104,10 +104,6 @@
     <message>
         <source>Verträglich: Die Temperatur des Modellsterns liegt in Ihrem Bereich %1. Gut gemacht!</source>
         <translation>Consistent: the model star&apos;s temperature lies within your range %1. Well done!</translation>
-    </message>
-    <message>
-        <source>Welche Farbtemperatur haben Sie für Tavelin gefunden, und wie genau?</source>
-        <translation>What color temperature did you find for Tavelin, and how precisely?</translation>
     </message>
     <message>
         <source>&amp;Farbtemperatur T:</source>
@@ -140,6 +136,10 @@
     <message>
         <source>%1. Prüfung</source>
         <translation>Check %1</translation>
+    </message>
+    <message>
+        <source>Welche Farbtemperatur haben Sie für %1 gefunden, und wie genau?</source>
+        <translation>What color temperature did you find for %1, and how precisely?</translation>
     </message>
 </context>
 <context>
@@ -419,10 +419,6 @@
 <context>
     <name>ResultPicture</name>
     <message>
-        <source>Tavelin – UV-Spektrum</source>
-        <translation>Tavelin – UV Spectrum</translation>
-    </message>
-    <message>
         <source>Planck-Kurve %1</source>
         <translation>Planck curve %1</translation>
     </message>
@@ -510,6 +506,15 @@
     <message>
         <source>%1 Prüfungen</source>
         <translation>%1 checks</translation>
+    </message>
+    <message>
+        <source>%1 – UV-Spektrum</source>
+        <extracomment>The star&apos;s name, then the title of its chart.</extracomment>
+        <translation>%1 – UV Spectrum</translation>
+    </message>
+    <message>
+        <source>UV-Spektrum von %1</source>
+        <translation>UV spectrum of %1</translation>
     </message>
 </context>
 <context>
