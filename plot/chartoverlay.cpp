@@ -7,13 +7,34 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-ChartOverlay::ChartOverlay(QWidget *parent)
+ChartOverlay::ChartOverlay(const ChartModel *model, QWidget *parent)
     : QWidget(parent)
+    , m_model(model)
 {
     // The pointer's events belong to the chart beneath.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     hide();
+    connect(model, &ChartModel::changed, this, &ChartOverlay::follow);
+    // What the model shows already, if anything.
+    follow(ChartModel::Marks | ChartModel::Guide | ChartModel::Residuals
+           | (model->pins().empty() ? ChartModel::Aspects() : ChartModel::Aspects(ChartModel::Pins)));
+}
+
+void ChartOverlay::follow(ChartModel::Aspects what)
+{
+    // The model says nothing where nothing changed: its pins have, and of
+    // its marks perhaps only the Wien mark.
+    if ((what & ChartModel::Pins) || m_lymanMarks != m_model->lymanMarks()) {
+        m_lymanMarks = m_model->lymanMarks();
+        staticLayerChanged();
+    }
+    if (what & (ChartModel::Marks | ChartModel::Curve | ChartModel::CurveShown))
+        setWienMark(m_model->wienMarkShown());
+    if (what & ChartModel::Guide)
+        setGuide(m_model->guide());
+    if (what & (ChartModel::Residuals | ChartModel::Curve | ChartModel::CurveShown | ChartModel::Star))
+        setResiduals(m_model->residualsShown(), bool(what & ChartModel::Star));
 }
 
 void ChartOverlay::setWienMark(std::optional<int> kelvin)
@@ -49,26 +70,10 @@ void ChartOverlay::placeWienMark()
 const ChartPainting::StaticLayout &ChartOverlay::staticLayout()
 {
     if (!m_staticLayoutValid) {
-        m_staticLayout = ChartPainting::layoutStatic(m_lymanMarks, m_pins, m_residuals.has_value());
+        m_staticLayout = ChartPainting::layoutStatic(m_lymanMarks, m_model->pins(), m_residuals.has_value());
         m_staticLayoutValid = true;
     }
     return m_staticLayout;
-}
-
-void ChartOverlay::setLymanMarks(bool shown)
-{
-    if (shown == m_lymanMarks)
-        return;
-    m_lymanMarks = shown;
-    staticLayerChanged();
-}
-
-void ChartOverlay::setPinnedCurves(const std::vector<PinnedCurve> &pins)
-{
-    if (pins == m_pins)
-        return;
-    m_pins = pins;
-    staticLayerChanged();
 }
 
 void ChartOverlay::setGuide(std::optional<QPoint> pointer)
@@ -83,15 +88,12 @@ void ChartOverlay::setGuide(std::optional<QPoint> pointer)
     showWhenNeeded();
 }
 
-void ChartOverlay::setResiduals(std::optional<ChartSettings> settings, const Spectrum *spectrum)
+void ChartOverlay::setResiduals(std::optional<ChartSettings> settings, bool starChanged)
 {
-    if (!spectrum)
-        settings.reset();
-    if (settings == m_residuals && spectrum == m_spectrum)
+    if (settings == m_residuals && !(starChanged && settings))
         return;
     const bool shownBefore = m_residuals.has_value();
     m_residuals = settings;
-    m_spectrum = spectrum;
     // Shown or hidden, the labels make room for it or take the room back;
     // while it stays, only the strip changes, never the range mark.
     if (shownBefore != m_residuals.has_value())
@@ -118,7 +120,7 @@ void ChartOverlay::changed(const QRegion &area)
 
 void ChartOverlay::showWhenNeeded()
 {
-    setVisible(m_wienKelvin || m_lymanMarks || !m_pins.empty() || m_guide || m_residuals);
+    setVisible(m_wienKelvin || m_lymanMarks || !m_model->pins().empty() || m_guide || m_residuals);
 }
 
 void ChartOverlay::paintEvent(QPaintEvent *event)
@@ -133,12 +135,12 @@ void ChartOverlay::paintEvent(QPaintEvent *event)
     painter.setClipRegion(event->region());
     // The strip lowest of all: a mark like the others, laid out around it.
     if (m_residuals && event->region().intersects(ResidualStrip::area()))
-        ResidualStrip::paint(painter, *m_residuals, *m_spectrum);
+        ResidualStrip::paint(painter, *m_residuals, m_model->star().spectrum());
     // Marks beneath the comparison curves: the Wien mark is the one mark that
     // moves, so it is painted here, under the layer that holds the rest.
     if (m_wienKelvin && event->region().intersects(m_wienRect))
         ChartPainting::paintWienMark(painter, *m_wienKelvin, staticLayout());
-    if (m_lymanMarks || !m_pins.empty())
+    if (m_lymanMarks || !m_model->pins().empty())
         drawInBands(painter, m_staticLayer, event->region());
     if (m_guide && event->region().intersects(ChartPainting::guideRect(*m_guide)))
         ChartPainting::paintGuide(painter, *m_guide);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chartmodel.h"
 #include "chartpainting.h"
 
 #include <QImage>
@@ -8,35 +9,26 @@
 #include <optional>
 #include <vector>
 
-struct Spectrum;
-
 // The chart's tools on screen: marks, comparison curves and the pointer guide,
 // painted from their state whenever the chart area is repainted. It lies over
 // the chart picture and under the drawing surface of the live curve, so the
 // live curve's pixels stay exactly what they are without it, and wiping the
 // live curve leaves the tools alone; the drawing surface shows it from a
 // rendering of its own, told of each change. It hides itself while it has
-// nothing to show, so that it costs a redraw nothing then.
+// nothing to show, so that it costs a redraw nothing then. What it shows is
+// the model's: it follows every change there, and has no state to set of its
+// own.
 class ChartOverlay : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit ChartOverlay(QWidget *parent = nullptr);
+    explicit ChartOverlay(const ChartModel *model, QWidget *parent = nullptr);
 
-    // The Wien mark of this temperature, or none.
-    void setWienMark(std::optional<int> kelvin);
-    void setLymanMarks(bool shown);
-    void setPinnedCurves(const std::vector<PinnedCurve> &pins);
-    // The guide at this point of the chart, or none.
-    void setGuide(std::optional<QPoint> pointer);
-    // The residual strip of the curve of these settings on spectrum, or none.
-    // The spectrum must outlive the strip's showing.
-    void setResiduals(std::optional<ChartSettings> settings, const Spectrum *spectrum = nullptr);
-
+    // The temperature of the Wien mark shown, or none.
     std::optional<int> wienMark() const { return m_wienKelvin; }
     bool lymanMarks() const { return m_lymanMarks; }
-    const std::vector<PinnedCurve> &pinnedCurves() const { return m_pins; }
+    const std::vector<PinnedCurve> &pinnedCurves() const { return m_model->pins(); }
     std::optional<QPoint> guide() const { return m_guide; }
     std::optional<ChartSettings> residuals() const { return m_residuals; }
 
@@ -48,22 +40,27 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void follow(ChartModel::Aspects what);
+    void setWienMark(std::optional<int> kelvin);
+    void setGuide(std::optional<QPoint> pointer);
+    // The strip of the curve of these settings on the star's spectrum, or none.
+    void setResiduals(std::optional<ChartSettings> settings, bool starChanged);
     void staticLayerChanged();
     void placeWienMark();
     // Repaints area, in the drawing surface above too.
     void changed(const QRegion &area);
     void showWhenNeeded();
 
+    const ChartModel *m_model;
+    // What is shown of the model's state, kept to repaint only what changes.
     std::optional<int> m_wienKelvin;
     QRect m_wienRect;       // what the Wien mark shown takes up
     ChartLabel m_wienLabel; // and its label
     bool m_lymanMarks = false;
-    std::vector<PinnedCurve> m_pins;
     std::optional<QPoint> m_guide;
     // The curve whose residual strip is shown, which changes with each
     // redraw: painted on each repaint, computed only while it is shown.
     std::optional<ChartSettings> m_residuals;
-    const Spectrum *m_spectrum = nullptr;
 
     // The Lyman marks and the comparison curves, which stay put while the
     // live curve and the Wien mark move: laid out and drawn once, copied on

@@ -1,7 +1,5 @@
 #include "fitstatement.h"
 
-#include "star.h"
-
 #include <QLocale>
 
 #include <cmath>
@@ -38,14 +36,7 @@ QString FitStatement::text(const std::optional<FitMeasure> &measure)
         .arg(height, slope, QLocale().toString(measure->quality, 'f', 1));
 }
 
-std::optional<FitMeasure> FitStatement::measure(const ChartSettings &settings)
+QString FitStatement::of(const ChartSettings &settings, const Spectrum &spectrum)
 {
-    return FitMeasure::of(PlanckCurve(settings.temperature()), settings.zoom, shownSpectrum());
-}
-
-const Spectrum &FitStatement::shownSpectrum()
-{
-    // About ten million instructions to make: once, when first asked for.
-    static const Spectrum spectrum = Star::tavelin().spectrum();
-    return spectrum;
+    return text(FitMeasure::of(PlanckCurve(settings.temperature()), settings.zoom, spectrum));
 }

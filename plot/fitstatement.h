@@ -25,11 +25,6 @@ public:
     // to zero is said to fit.
     static QString text(const std::optional<FitMeasure> &measure);
 
-    // The measure of the curve of settings on the spectrum shown.
-    static std::optional<FitMeasure> measure(const ChartSettings &settings);
-    static QString of(const ChartSettings &settings) { return text(measure(settings)); }
-
-    // The spectrum the chart shows, made once: the one place the fit's tools
-    // take their data from.
-    static const Spectrum &shownSpectrum();
+    // The measure of the curve of settings on spectrum, said.
+    static QString of(const ChartSettings &settings, const Spectrum &spectrum);
 };

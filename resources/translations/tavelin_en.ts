@@ -43,10 +43,6 @@
         <translation>Remove Pinned Curves</translation>
     </message>
     <message>
-        <source>Das UV-Spektrum von Tavelin über Wellenlängen von 89 bis 190 nm, in zwei Stücken: von 93 bis 110 nm und von 115 nm bis über den rechten Rand; dazwischen fehlen Daten.</source>
-        <translation>The UV spectrum of Tavelin over wavelengths from 89 to 190 nm, in two pieces: from 93 to 110 nm and from 115 nm to beyond the right edge, with a gap in between.</translation>
-    </message>
-    <message>
         <source>Tiefe Täler an den Lyman-Linien bei 97,3, 102,6 und 121,6 nm reichen fast bis zur Achse.</source>
         <translation>Deep troughs at the Lyman lines at 97.3, 102.6 and 121.6 nm reach almost down to the axis.</translation>
     </message>
@@ -90,6 +86,10 @@
         <source>Die Abweichung von den Daten ist eingeblendet.</source>
         <translation>The deviation from the data is shown.</translation>
     </message>
+    <message>
+        <source>Das UV-Spektrum von %1 über Wellenlängen von 89 bis 190 nm, in zwei Stücken: von 93 bis 110 nm und von 115 nm bis über den rechten Rand; dazwischen fehlen Daten.</source>
+        <translation>The UV spectrum of %1 over wavelengths from 89 to 190 nm, in two pieces: from 93 to 110 nm and from 115 nm to beyond the right edge, with a gap in between.</translation>
+    </message>
 </context>
 <context>
     <name>CheckDialog</name>
@@ -112,10 +112,6 @@
     <message>
         <source>Verträglich: Die Temperatur des Modellsterns liegt in Ihrem Bereich %1. Gut gemacht!</source>
         <translation>Consistent: the model star&apos;s temperature lies within your range %1. Well done!</translation>
-    </message>
-    <message>
-        <source>Welche Farbtemperatur haben Sie für Tavelin gefunden, und wie genau?</source>
-        <translation>What color temperature did you find for Tavelin, and how precisely?</translation>
     </message>
     <message>
         <source>&amp;Farbtemperatur T:</source>
@@ -160,6 +156,10 @@
     <message>
         <source>Halten Sie dazu mindestens zwei Kurven fest: die wärmste und die kühlste, die am Abfall noch im Rauschen liegen.</source>
         <translation>Pin at least two curves for this: the hottest and the coolest that still lie within the noise on the slope.</translation>
+    </message>
+    <message>
+        <source>Welche Farbtemperatur haben Sie für %1 gefunden, und wie genau?</source>
+        <translation>What color temperature did you find for %1, and how precisely?</translation>
     </message>
 </context>
 <context>
@@ -496,10 +496,6 @@
 <context>
     <name>ResultPicture</name>
     <message>
-        <source>Tavelin – UV-Spektrum</source>
-        <translation>Tavelin – UV Spectrum</translation>
-    </message>
-    <message>
         <source>Planck-Kurve %1</source>
         <translation>Planck curve %1</translation>
     </message>
@@ -587,6 +583,15 @@
     <message>
         <source>%1 Prüfungen</source>
         <translation>%1 checks</translation>
+    </message>
+    <message>
+        <source>%1 – UV-Spektrum</source>
+        <extracomment>The star&apos;s name, then the title of its chart.</extracomment>
+        <translation>%1 – UV Spectrum</translation>
+    </message>
+    <message>
+        <source>UV-Spektrum von %1</source>
+        <translation>UV spectrum of %1</translation>
     </message>
 </context>
 <context>

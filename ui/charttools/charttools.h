@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chartmodel.h"
 #include "chartpainting.h"
 
 #include <QObject>
@@ -38,7 +39,7 @@ public:
     QAction *unpinAction() const { return m_unpin; }
 
     ChartOverlay *overlay() const { return m_overlay; }
-    const std::vector<PinnedCurve> &pinnedCurves() const { return m_pins; }
+    const std::vector<PinnedCurve> &pinnedCurves() const { return m_model->pins(); }
 
     // Opens the chart's menu at a point of the screen.
     void showMenu(QPoint globalPosition);
@@ -52,15 +53,14 @@ protected:
 
 private:
     QAction *addToggle(const QString &text, const QKeySequence &shortcut);
-    void curveChanged();
+    void chartChanged(ChartModel::Aspects what);
     void readOutToggled(bool on);
-    void pinCurve();
-    void unpinCurves();
     void openMenuFromKeyboard();
     bool isMenuShortcut(const QKeySequence &keys) const;
     void describe();
 
     TForm1 *m_form;
+    ChartModel *m_model;
     ChartOverlay *m_overlay;
     QMenu *m_menu;
     QAction *m_readOut;
@@ -69,6 +69,4 @@ private:
     QAction *m_residuals;
     QAction *m_pin;
     QAction *m_unpin;
-    std::vector<PinnedCurve> m_pins; // oldest first
-    int m_nextSlot = 0;
 };

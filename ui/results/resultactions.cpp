@@ -1,10 +1,8 @@
 #include "resultactions.h"
 
-#include "chartoverlay.h"
 #include "charttools.h"
 #include "checkdialog.h"
 #include "handlerguard.h"
-#include "modelstar.h"
 #include "resultpicture.h"
 #include "tform1.h"
 
@@ -57,16 +55,7 @@ ResultActions::ResultActions(TForm1 *form)
 
 ResultScene ResultActions::scene() const
 {
-    const ChartTools *tools = m_form->chartTools;
-    ResultScene scene;
-    scene.settings = m_form->chartSettings();
-    scene.curveOn = m_form->CheckBox1->isChecked();
-    scene.wienMark = tools->wienAction()->isChecked();
-    scene.lymanMarks = tools->lymanAction()->isChecked();
-    scene.residuals = tools->residualsAction()->isChecked();
-    scene.pins = tools->pinnedCurves();
-    scene.checks = checksMade();
-    return scene;
+    return ResultScene::of(*m_form->chartModel, checksMade());
 }
 
 void ResultActions::copy()
@@ -108,7 +97,7 @@ void ResultActions::print()
 {
 #if TAVELIN_PRINTING
     QPrinter printer(QPrinter::HighResolution);
-    setUpPrinter(printer);
+    setUpPrinter(printer, m_form->chartModel->star().name());
     QPrintDialog dialog(&printer, m_form);
     dialog.setWindowTitle(tr("Drucken"));
     if (dialog.exec() == QDialog::Accepted)
@@ -116,10 +105,10 @@ void ResultActions::print()
 #endif
 }
 
-void ResultActions::setUpPrinter([[maybe_unused]] QPrinter &printer)
+void ResultActions::setUpPrinter([[maybe_unused]] QPrinter &printer, [[maybe_unused]] const QString &starName)
 {
 #if TAVELIN_PRINTING
-    printer.setDocName(ResultPicture::documentTitle());
+    printer.setDocName(ResultPicture::documentTitle(starName));
     // Offered first; the dialog lets the user take another paper or turn it.
     printer.setPageLayout(ResultPicture::pageLayout());
 #endif
@@ -139,15 +128,18 @@ void ResultActions::printOn([[maybe_unused]] QPrinter &printer)
 
 void ResultActions::check()
 {
+    const ChartModel &chart = *m_form->chartModel;
     CheckDialog::Start start;
-    start.starTemperature = ModelStar::Temperature;
-    start.temperature = m_form->chartSettings().kelvin;
+    start.starName = chart.star().name();
+    start.starTemperature = chart.star().star().temperature;
+    start.temperature = chart.settings().kelvin;
     start.uncertainty = m_lastUncertainty;
     start.checksMade = checksMade();
-    for (const PinnedCurve &pin : m_form->chartTools->pinnedCurves())
+    for (const PinnedCurve &pin : chart.pins())
         start.pinnedKelvins.push_back(pin.settings.kelvin);
     CheckDialog dialog(start, m_form);
-    connect(&dialog, &CheckDialog::checked, this, [this] { ++m_checks[std::string(shownStar())]; });
+    // Counted for the star the dialog was opened for.
+    connect(&dialog, &CheckDialog::checked, this, [this, star = start.starName] { ++m_checks[star]; });
     dialog.exec();
     // Kept also when it was entered but not checked: the student's own estimate.
     m_lastUncertainty = dialog.uncertaintyBox()->value();
@@ -155,11 +147,6 @@ void ResultActions::check()
 
 int ResultActions::checksMade() const
 {
-    const auto found = m_checks.find(shownStar());
+    const auto found = m_checks.find(m_form->chartModel->star().name());
     return found == m_checks.end() ? 0 : found->second;
-}
-
-std::string_view ResultActions::shownStar()
-{
-    return ModelStar::Name;
 }

@@ -1,7 +1,6 @@
 #include "resultpicture.h"
 
 #include "curvemapping.h"
-#include "fitstatement.h"
 #include "language.h"
 #include "residualstrip.h"
 #include "windowstyle.h"
@@ -39,7 +38,7 @@ struct Run
 std::vector<Run> captionRuns(const ResultScene &scene)
 {
     const QString separator = QStringLiteral(" · ");
-    QString lead = ResultPicture::documentTitle() + separator;
+    QString lead = ResultPicture::documentTitle(scene.star.name()) + separator;
     if (scene.curveOn)
         lead += ResultPicture::tr("Planck-Kurve %1").arg(ChartTexts::kelvin(scene.settings.kelvin)) + separator
             + ResultPicture::tr("Zoom %1").arg(scene.settings.zoom);
@@ -89,7 +88,7 @@ bool writePdf(QIODevice *device, const ResultScene &scene)
 {
     QPdfWriter writer(device);
     writer.setCreator(QStringLiteral("Tavelin Spektrum"));
-    writer.setTitle(ResultPicture::documentTitle());
+    writer.setTitle(ResultPicture::documentTitle(scene.star.name()));
     writer.setPageLayout(ResultPicture::pageLayout());
     QPainter painter(&writer);
     if (!painter.isActive())
@@ -126,13 +125,16 @@ void ResultPicture::paint(QPainter &painter, const ResultScene &scene)
     painter.fillRect(WindowStyle::TitleRect, Qt::white);
     painter.setPen(Qt::black);
     painter.setFont(WindowStyle::titleFont());
-    painter.drawText(WindowStyle::TitleRect, Qt::AlignLeft | Qt::AlignTop,
-                     QCoreApplication::translate("TForm1", "UV-Spektrum von Tavelin"));
+    // The window's own title for Tavelin, the same words for any other star.
+    QString title = tr("UV-Spektrum von %1").arg(scene.star.name());
+    if (scene.star.isTavelin())
+        title = QCoreApplication::translate("TForm1", "UV-Spektrum von Tavelin");
+    painter.drawText(WindowStyle::TitleRect, Qt::AlignLeft | Qt::AlignTop, title);
 
     const bool residuals = scene.residuals && scene.curveOn;
     const ChartPainting::StaticLayout layout = ChartPainting::layoutStatic(scene.lymanMarks, scene.pins, residuals);
     if (residuals)
-        ResidualStrip::paint(painter, scene.settings, FitStatement::shownSpectrum());
+        ResidualStrip::paint(painter, scene.settings, scene.star.spectrum());
     if (scene.wienMark && scene.curveOn)
         ChartPainting::paintWienMark(painter, scene.settings.kelvin, layout);
     if (pixels) {
@@ -192,9 +194,24 @@ void ResultPicture::paintOnPage(QPainter &painter, const QSizeF &area, const Res
     painter.restore();
 }
 
-QString ResultPicture::documentTitle()
+ResultScene ResultScene::of(const ChartModel &model, int checks)
 {
-    return tr("Tavelin – UV-Spektrum");
+    ResultScene scene;
+    scene.star = model.star();
+    scene.settings = model.settings();
+    scene.curveOn = model.curveOn();
+    scene.wienMark = model.wienMark();
+    scene.lymanMarks = model.lymanMarks();
+    scene.residuals = model.residuals();
+    scene.pins = model.pins();
+    scene.checks = checks;
+    return scene;
+}
+
+QString ResultPicture::documentTitle(const QString &starName)
+{
+    //: The star's name, then the title of its chart.
+    return tr("%1 – UV-Spektrum").arg(starName);
 }
 
 QString ResultPicture::caption(const ResultScene &scene)
