@@ -15,7 +15,7 @@ namespace ProgramLanguage {
 namespace {
 
 // Where the program carries its translations, one per language but German.
-const QString TranslationFolder = QStringLiteral(":/translations");
+constexpr QLatin1String TranslationFolder(":/translations");
 
 QString translationFile(const Language &language)
 {
