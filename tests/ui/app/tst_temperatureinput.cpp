@@ -72,6 +72,12 @@ void TestTemperatureInput::testTyped_data()
     QTest::newRow("de line break inside") << de << "25\n000" << 0;
     QTest::newRow("en rounded up to 10 K") << en << "30,005" << 30010;
     QTest::newRow("en narrow no-break space") << en << QStringLiteral("25\u202f000 K") << 25000;
+    // A language known by its locale alone, as a third one would be: its own
+    // grouping (a space), and neither the German nor the English separator.
+    const Language fr(QStringLiteral("fr"));
+    QTest::newRow("fr narrow no-break space") << fr << QStringLiteral("25\u202f000 K") << 25000;
+    QTest::newRow("fr dot") << fr << "25.000" << 0;
+    QTest::newRow("fr comma is the decimal mark") << fr << "25,000" << 0;
 }
 
 void TestTemperatureInput::testTyped()
