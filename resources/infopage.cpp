@@ -16,7 +16,7 @@ QString resourcePath()
     // "en_US", then "en": a page for a country where one differs.
     const QString name = QLocale().name();
     for (const QString &code : {name, name.section(QLatin1Char('_'), 0, 0)}) {
-        const QString path = QStringLiteral(":/infopage_%1.html").arg(code);
+        QString path = QStringLiteral(":/infopage_%1.html").arg(code);
         if (QFile::exists(path))
             return path;
     }

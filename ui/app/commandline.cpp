@@ -409,7 +409,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     return result;
 }
 
-QString CommandLine::noDisplayMessage(Language language, const QString &platform)
+QString CommandLine::noDisplayMessage(const Language &language, const QString &platform)
 {
     const QByteArray display = qgetenv("DISPLAY");
     const QString shownDisplay = display.isEmpty()

@@ -49,5 +49,5 @@ public:
 
     // The one line for a window that cannot appear, in language (before the
     // application object exists), naming the platform where one was chosen.
-    static QString noDisplayMessage(Language language, const QString &platform);
+    static QString noDisplayMessage(const Language &language, const QString &platform);
 };
