@@ -189,10 +189,6 @@
         <translation>list</translation>
     </message>
     <message>
-        <source>Sprache: de oder en.</source>
-        <translation>Language: de or en.</translation>
-    </message>
-    <message>
         <source>Sprache</source>
         <translation>language</translation>
     </message>
@@ -345,10 +341,6 @@
         <translation>The option “%1” takes no value.</translation>
     </message>
     <message>
-        <source>Unbekannte Sprache „%1“; gültig sind: de, en.</source>
-        <translation>Unknown language “%1”; valid values: de, en.</translation>
-    </message>
-    <message>
         <source>Die Option --temperature gilt nicht zusammen mit --no-curve.</source>
         <translation>The option --temperature does not work together with --no-curve.</translation>
     </message>
@@ -375,6 +367,14 @@
     <message>
         <source>Die Ausgabe ließ sich nicht schreiben. %1</source>
         <translation>The output could not be written. %1</translation>
+    </message>
+    <message>
+        <source>Sprache: %1 oder %2.</source>
+        <translation>Language: %1 or %2.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Sprache „%1“; gültig sind: %2.</source>
+        <translation>Unknown language “%1”; valid values: %2.</translation>
     </message>
 </context>
 <context>

@@ -79,7 +79,8 @@ QString kelvinRange()
 // Whether text, which the program refused, is a number beyond the limits
 // rather than no number at all: digits, perhaps grouped and signed, perhaps
 // with "K". Digits that make a number within the limits were refused for
-// their form ("2.5000"), which the other wording says.
+// their form ("2.5000"), which the other wording says; so were those whose
+// last dot or comma may be a decimal mark ("25000,5").
 bool isNumberOutside(const QString &text, long long minimum, long long maximum)
 {
     static const QRegularExpression pattern(
@@ -87,11 +88,15 @@ bool isNumberOutside(const QString &text, long long minimum, long long maximum)
     const QString trimmed = text.trimmed();
     if (!pattern.match(trimmed).hasMatch())
         return false;
-    QString digits = trimmed;
-    digits.remove(QRegularExpression(QStringLiteral("[^0-9-]")));
-    bool fits = false;
-    const long long value = digits.toLongLong(&fits);
-    return !fits || value < minimum || value > maximum;
+    const auto outside = [minimum, maximum](QString digits) {
+        digits.remove(QRegularExpression(QStringLiteral("[^0-9-]")));
+        bool fits = false;
+        const long long value = digits.toLongLong(&fits);
+        return !fits || value < minimum || value > maximum;
+    };
+    const qsizetype decimalMark
+        = std::max(trimmed.lastIndexOf(QLatin1Char('.')), trimmed.lastIndexOf(QLatin1Char(',')));
+    return outside(trimmed) && (decimalMark < 0 || outside(trimmed.left(decimalMark)));
 }
 
 std::optional<int> parseZoom(const QString &text)
@@ -177,6 +182,8 @@ QString composeHelp(const QString &program, bool withQtOptions)
 {
     constexpr qsizetype Width = 79;
     const QString value = QStringLiteral(" <%1>");
+    // German and at least one translation.
+    const QStringList languages = ProgramLanguage::codes();
     const std::pair<QString, QString> rows[] = {
         {QStringLiteral("-h, --help"), CommandLine::tr("Zeigt diese Hilfe und endet.")},
         {QStringLiteral("--help-all"), CommandLine::tr("Zeigt diese Hilfe mit den Optionen von Qt und endet.")},
@@ -198,7 +205,9 @@ QString composeHelp(const QString &program, bool withQtOptions)
          CommandLine::tr("Markierungen, durch Komma getrennt: wien (Wien-Maximum), lyman (Lyman-Linien).")},
         {QStringLiteral("--no-curve"),
          CommandLine::tr("Das Bild ohne die Planck-Kurve: nur Diagramm, Vergleichskurven und Lyman-Linien.")},
-        {QStringLiteral("--language") + value.arg(CommandLine::tr("Sprache")), CommandLine::tr("Sprache: de oder en.")},
+        {QStringLiteral("--language") + value.arg(CommandLine::tr("Sprache")),
+         CommandLine::tr("Sprache: %1 oder %2.")
+             .arg(languages.first(languages.size() - 1).join(QStringLiteral(", ")), languages.constLast())},
     };
     qsizetype labelWidth = 0;
     for (const auto &row : rows)
@@ -335,7 +344,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     if (!positional.isEmpty())
         return refuse(tr("Unerwartetes Argument „%1“.").arg(literal(positional.constFirst())));
     if (set[LanguageOption] && !ProgramLanguage::fromCode(value(LanguageOption)))
-        return refuse(tr("Unbekannte Sprache „%1“; gültig sind: de, en.").arg(literal(value(LanguageOption))));
+        return refuse(tr("Unbekannte Sprache „%1“; gültig sind: %2.")
+                          .arg(literal(value(LanguageOption)), ProgramLanguage::codes().join(QStringLiteral(", "))));
     if (!set[Export]) {
         for (const OptionIndex index : ExportOptions) {
             if (set[index])
@@ -401,7 +411,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     return result;
 }
 
-QString CommandLine::noDisplayMessage(Language language, const QString &platform)
+QString CommandLine::noDisplayMessage(const Language &language, const QString &platform)
 {
     const QByteArray display = qgetenv("DISPLAY");
     const QString shownDisplay = display.isEmpty()

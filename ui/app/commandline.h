@@ -38,8 +38,9 @@ public:
     // option but the language and Qt's own, and nothing to be refused.
     bool needsWindow() const { return mode == Mode::Window && error.isEmpty(); }
 
-    // The language the arguments ask for (--language de|en), else the
-    // environment's; an unknown one is reported by parse().
+    // The language the arguments ask for (--language and a code of
+    // ProgramLanguage::codes()), else the environment's; an unknown one is
+    // reported by parse().
     static Language language(const QStringList &arguments);
 
     // arguments as the program got them, its own name first. Works before
@@ -48,5 +49,5 @@ public:
 
     // The one line for a window that cannot appear, in language (before the
     // application object exists), naming the platform where one was chosen.
-    static QString noDisplayMessage(Language language, const QString &platform);
+    static QString noDisplayMessage(const Language &language, const QString &platform);
 };
