@@ -145,7 +145,8 @@ void Worksheet::paintPage(QPainter &painter, const QSizeF &area, const StarCode 
              "Abfall des Spektrums von 140 bis 190 nm und passen Sie bei jeder Temperatur die Höhe neu an. Die "
              "wärmste und die kühlste Kurve, die dort noch im Rauschen liegen, geben die Unsicherheit: ΔT ist ihre "
              "halbe Differenz. Geben Sie die Farbtemperatur des Sterns als T ± ΔT an.")
-              .arg(codeText);
+              // A non-breaking hyphen keeps the code on one line.
+              .arg(QString(codeText).replace(QLatin1Char('-'), QChar(0x2011)));
     const QRectF taskBox = painter.boundingRect(QRectF(0, y + 8, Width, height), Qt::TextWordWrap, task);
     painter.drawText(taskBox, Qt::TextWordWrap, task);
 
