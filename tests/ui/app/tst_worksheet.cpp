@@ -1,4 +1,5 @@
 #include "pdfpages.h"
+#include "reachableprogram.h"
 #include "smalldisk.h"
 #include "starcode.h"
 
@@ -56,17 +57,8 @@ private:
 
 void TestWorksheet::initTestCase()
 {
-    m_program = QStringLiteral(TAVELIN_PROGRAM);
-    if (geteuid() == 0) {
-        // A copy the unprivileged user can reach, wherever the build lies.
-        QVERIFY(m_programFolder.isValid());
-        QFile::setPermissions(m_programFolder.path(),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
-                                  | QFile::ExeOther);
-        const QString copy = m_programFolder.filePath(QStringLiteral("tavelin"));
-        QVERIFY(QFile::copy(m_program, copy));
-        m_program = copy;
-    }
+    m_program = reachableProgram(QStringLiteral(TAVELIN_PROGRAM), m_programFolder);
+    QVERIFY(!m_program.isEmpty());
 }
 
 Run TestWorksheet::run(const QStringList &arguments, const QString &folder, bool unprivileged)
