@@ -37,6 +37,8 @@ CheckedSave::CheckedSave(const QString &path)
     , m_file(path)
 { }
 
+// The reasons keep the context of the picture's messages, where they were
+// first written, and so their translations.
 QString CheckedSave::check()
 {
     m_checked = true;
