@@ -1,3 +1,4 @@
+#include "chartpicture.h"
 #include "pdfpages.h"
 #include "reachableprogram.h"
 #include "smalldisk.h"
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <set>
@@ -26,6 +28,24 @@ namespace {
 // The user the program runs as when the test is root: root writes through
 // any permission, a teacher does not.
 constexpr uid_t Unprivileged = 65534;
+
+// Mean difference of two pictures of one size, in grey levels, each seen
+// at a tenth of its size: where the lines run, not how a renderer draws them.
+double difference(const QImage &first, const QImage &second)
+{
+    const auto coarse = [](const QImage &image) {
+        return image.convertToFormat(QImage::Format_Grayscale8)
+            .scaled(image.size() / 10, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    const QImage a = coarse(first);
+    const QImage b = coarse(second);
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            sum += std::abs(int(a.constScanLine(y)[x]) - int(b.constScanLine(y)[x]));
+    }
+    return sum / (double(a.width()) * a.height());
+}
 
 struct Run
 {
@@ -176,6 +196,25 @@ void TestWorksheet::testSheetAndKey()
     }
     // Every student a star of their own.
     QCOMPARE(int(codes.size()), stars);
+
+    // The first page's chart is its star's, across the page between 15 mm
+    // margins: 510.24 points wide from 42.52 points in, 132 points below the
+    // top margin, 301.98 points high; 2 pixels a point at 144 dots per inch.
+    const QImage chartOnPage = PdfPages::page(sheet, 144).copy(85, 349, 1020, 604);
+    // The spectrum's part, between the chart's title and its axis, inside
+    // the frame the page draws around it.
+    const QRect data(10, 70, 1000, 420);
+    const auto chartOf = [&chartOnPage, &data](const Star &star) {
+        return ChartPicture::render(star.spectrum(), 2)
+            .scaled(chartOnPage.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .copy(data);
+    };
+    const QString firstCode = lines[1].left(9);
+    const Star own = StarCode::parse(firstCode.toStdString()).code->star();
+    // Drawn by two renderers, the star's own chart came out within 0.3 grey
+    // levels of the page's; Tavelin's, another star's, 2.8 off.
+    const double toOwn = difference(chartOnPage.copy(data), chartOf(own));
+    QVERIFY2(toOwn < 0.6, qPrintable(QString::number(toOwn)));
 }
 
 void TestWorksheet::testBadOptions_data()
@@ -340,5 +379,5 @@ void TestWorksheet::testFailedSaves()
     }
 }
 
-QTEST_GUILESS_MAIN(TestWorksheet)
+QTEST_MAIN(TestWorksheet)
 #include "tst_worksheet.moc"
