@@ -21,17 +21,39 @@ struct Option
     bool repeats;
 };
 
-enum OptionIndex { Help, HelpAll, Version, Export, Temperature, Zoom, Pin, Mark, NoCurve, LanguageOption, OptionCount };
+enum OptionIndex {
+    Help,
+    HelpAll,
+    Version,
+    Export,
+    Temperature,
+    Zoom,
+    Pin,
+    Mark,
+    NoCurve,
+    LanguageOption,
+    WorksheetOption,
+    Stars,
+    Class,
+    Key,
+    OptionCount
+};
 
 constexpr Option Options[OptionCount] = {
     {"help", "h", false, false},        {"help-all", nullptr, false, false},   {"version", "v", false, false},
     {"export", nullptr, true, false},   {"temperature", nullptr, true, false}, {"zoom", nullptr, true, false},
     {"pin", nullptr, true, true},       {"mark", nullptr, true, false},        {"no-curve", nullptr, false, false},
-    {"language", nullptr, true, false},
+    {"language", nullptr, true, false}, {"worksheet", nullptr, true, false},   {"stars", nullptr, true, false},
+    {"class", nullptr, true, false},    {"key", nullptr, true, false},
 };
 
 // The options that only make sense with --export.
 constexpr OptionIndex ExportOptions[] = {Temperature, Zoom, Pin, Mark, NoCurve};
+// The options that only make sense with --worksheet.
+constexpr OptionIndex WorksheetOptions[] = {Stars, Class, Key};
+// What writes another file or shows another star, which a worksheet's
+// pages cannot take.
+constexpr OptionIndex NotWithWorksheet[] = {Export};
 
 // Qt's standard options, which every Qt program takes for its window: Qt
 // reads them with one dash or two, and -style, -stylesheet and
@@ -126,6 +148,49 @@ QString zoomError(const QString &text)
     return CommandLine::tr("Der Zoom „%1“ ist keine ganze Zahl von %2 bis %3.").arg(literal(text), minimum, maximum);
 }
 
+// The worksheet's request from its options' values; the one line that
+// refuses them, or nothing.
+QString readWorksheet(Worksheet::Request &request, const QString &file, const std::optional<QString> &stars,
+                      const std::optional<QString> &className, const std::optional<QString> &key)
+{
+    request.file = file;
+    if (QFileInfo(file).suffix().toLower() != QLatin1String("pdf"))
+        return CommandLine::tr("Die Datei „%1“ muss auf .pdf enden.").arg(literal(file));
+    if (!stars)
+        return CommandLine::tr("Mit --worksheet fehlt --stars, die Zahl der Sterne von 1 bis %1.")
+            .arg(Worksheet::MaximumStars);
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
+    request.stars = digits.match(*stars).hasMatch() ? stars->toInt() : 0;
+    if (request.stars < 1 || request.stars > Worksheet::MaximumStars) {
+        if (isNumberOutside(*stars, 1, Worksheet::MaximumStars))
+            return CommandLine::tr("Die Zahl der Sterne „%1“ liegt nicht zwischen 1 und %2.")
+                .arg(literal(*stars))
+                .arg(Worksheet::MaximumStars);
+        return CommandLine::tr("Die Zahl der Sterne „%1“ ist keine ganze Zahl von 1 bis %2.")
+            .arg(literal(*stars))
+            .arg(Worksheet::MaximumStars);
+    }
+    if (className) {
+        // Written on one line of the page, so nothing that breaks or hides it.
+        for (const QChar character : *className) {
+            if (character.category() == QChar::Other_Control || character.category() == QChar::Separator_Line
+                || character.category() == QChar::Separator_Paragraph)
+                return CommandLine::tr("Der Klassenname „%1“ enthält ein Steuerzeichen.").arg(literal(*className));
+        }
+        request.className = className->trimmed();
+        if (request.className.isEmpty())
+            return CommandLine::tr("Der Klassenname „%1“ ist leer.").arg(literal(*className));
+        if (request.className.toUcs4().size() > Worksheet::MaximumClassLength)
+            return CommandLine::tr("Der Klassenname „%1“ ist länger als %2 Zeichen.")
+                .arg(literal(*className))
+                .arg(Worksheet::MaximumClassLength);
+    }
+    if (key && QFileInfo(*key).suffix().toLower() != QLatin1String("csv"))
+        return CommandLine::tr("Die Datei „%1“ für den Schlüssel muss auf .csv enden.").arg(literal(*key));
+    request.keyFile = key.value_or(QString());
+    return {};
+}
+
 // Where arguments[i] is the language option, its value, moving i past a value
 // given apart; nothing where it is another argument.
 std::optional<QString> languageValue(const QStringList &arguments, qsizetype &i)
@@ -205,6 +270,15 @@ QString composeHelp(const QString &program, bool withQtOptions)
          CommandLine::tr("Markierungen, durch Komma getrennt: wien (Wien-Maximum), lyman (Lyman-Linien).")},
         {QStringLiteral("--no-curve"),
          CommandLine::tr("Das Bild ohne die Planck-Kurve: nur Diagramm, Vergleichskurven und Lyman-Linien.")},
+        {QStringLiteral("--worksheet") + value.arg(CommandLine::tr("Datei")),
+         CommandLine::tr("Schreibt Arbeitsblätter als PDF in <Datei>, eine A4-Seite je Übungsstern, und endet.")},
+        {QStringLiteral("--stars") + value.arg(CommandLine::tr("N")),
+         CommandLine::tr("Zahl der Übungssterne und Seiten, 1 bis %1.").arg(Worksheet::MaximumStars)},
+        {QStringLiteral("--class") + value.arg(CommandLine::tr("Name")),
+         CommandLine::tr("Name der Klasse, vorgedruckt im Feld „Klasse“; bis zu %1 Zeichen.")
+             .arg(Worksheet::MaximumClassLength)},
+        {QStringLiteral("--key") + value.arg(CommandLine::tr("Datei")),
+         CommandLine::tr("Schreibt den Schlüssel für die Lehrkraft als CSV in <Datei>: Code und Temperatur je Stern.")},
         {QStringLiteral("--language") + value.arg(CommandLine::tr("Sprache")),
          CommandLine::tr("Sprache: %1 oder %2.")
              .arg(languages.first(languages.size() - 1).join(QStringLiteral(", ")), languages.constLast())},
@@ -221,6 +295,10 @@ QString composeHelp(const QString &program, bool withQtOptions)
         + QLatin1Char('\n');
     text += wrapped(CommandLine::tr("Ohne Optionen öffnet sich das Fenster. Mit --export schreibt das Programm das "
                                     "Bild des Diagramms in eine Datei, ohne Fenster und ohne Bildschirm."),
+                    0, Width)
+        + QLatin1Char('\n');
+    text += wrapped(CommandLine::tr("Mit --worksheet --stars N schreibt es Arbeitsblätter für eine Klasse, jede "
+                                    "Seite mit einem eigenen Übungsstern, und mit --key den Schlüssel dazu."),
                     0, Width)
         + QStringLiteral("\n\n");
     text += CommandLine::tr("Optionen:") + QLatin1Char('\n');
@@ -240,7 +318,7 @@ QString composeHelp(const QString &program, bool withQtOptions)
                     + (option.value ? QStringLiteral("\u00a0<%1>").arg(CommandLine::tr(option.value)) : QString());
         text += QLatin1Char('\n')
             + wrapped(CommandLine::tr("Die Optionen von Qt für das Fenster, wie in jedem Qt-Programm (mit --export, "
-                                      "--help und --version ohne Wirkung):"),
+                                      "--worksheet, --help und --version ohne Wirkung):"),
                       0, Width)
             + QLatin1Char('\n') + QStringLiteral("  ") + wrapped(names.join(QStringLiteral(", ")), 2, Width)
             + QLatin1Char('\n');
@@ -346,13 +424,33 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     if (set[LanguageOption] && !ProgramLanguage::fromCode(value(LanguageOption)))
         return refuse(tr("Unbekannte Sprache „%1“; gültig sind: %2.")
                           .arg(literal(value(LanguageOption)), ProgramLanguage::codes().join(QStringLiteral(", "))));
+    if (set[WorksheetOption]) {
+        for (const OptionIndex index : NotWithWorksheet) {
+            if (set[index])
+                return refuse(
+                    tr("Die Option --worksheet gilt nicht zusammen mit --%1.").arg(QLatin1String(Options[index].name)));
+        }
+    } else {
+        for (const OptionIndex index : WorksheetOptions) {
+            if (set[index])
+                return refuse(
+                    tr("Die Option --%1 gilt nur zusammen mit --worksheet.").arg(QLatin1String(Options[index].name)));
+        }
+    }
     if (!set[Export]) {
         for (const OptionIndex index : ExportOptions) {
             if (set[index])
                 return refuse(
                     tr("Die Option --%1 gilt nur zusammen mit --export.").arg(QLatin1String(Options[index].name)));
         }
-        return result;
+        if (!set[WorksheetOption])
+            return result;
+        result.mode = Mode::Worksheet;
+        const QString error = readWorksheet(result.worksheet, value(WorksheetOption),
+                                            set[Stars] ? std::optional(value(Stars)) : std::nullopt,
+                                            set[Class] ? std::optional(value(Class)) : std::nullopt,
+                                            set[Key] ? std::optional(value(Key)) : std::nullopt);
+        return error.isEmpty() ? result : refuse(error);
     }
 
     result.mode = Mode::Export;

@@ -1,6 +1,7 @@
 #include "commandline.h"
 #include "language.h"
 #include "pdfpages.h"
+#include "reachableprogram.h"
 #include "resultpicture.h"
 #include "smalldisk.h"
 
@@ -71,17 +72,8 @@ private:
 void TestCommandLine::initTestCase()
 {
     ProgramLanguage::install(Language::German);
-    m_program = QStringLiteral(TAVELIN_PROGRAM);
-    if (geteuid() == 0) {
-        // A copy the unprivileged user can reach, wherever the build lies.
-        QVERIFY(m_programFolder.isValid());
-        QFile::setPermissions(m_programFolder.path(),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
-                                  | QFile::ExeOther);
-        const QString copy = m_programFolder.filePath(QStringLiteral("tavelin"));
-        QVERIFY(QFile::copy(m_program, copy));
-        m_program = copy;
-    }
+    m_program = reachableProgram(QStringLiteral(TAVELIN_PROGRAM), m_programFolder);
+    QVERIFY(!m_program.isEmpty());
 }
 
 void TestCommandLine::testArguments_data()
