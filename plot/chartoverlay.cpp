@@ -1,7 +1,6 @@
 #include "chartoverlay.h"
 
 #include "bandedcopy.h"
-#include "tpaintbox.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -97,8 +96,8 @@ void ChartOverlay::staticLayerChanged()
 
 void ChartOverlay::changed(const QRegion &area)
 {
+    // The drawing surface above learns of it from the model.
     update(area);
-    TPaintBox::widgetBeneathChanged(this, area);
 }
 
 void ChartOverlay::showWhenNeeded()

@@ -120,6 +120,12 @@ TForm1::TForm1(QWidget *parent)
     // window draws nothing.
     connect(chartModel, &ChartModel::changed, this,
             [this](ChartModel::Aspects what) { runHandler([&] { chartChanged(what); }); });
+    // What lies beneath the drawing surface shows the model too; the surface
+    // cannot tell its repaint from the curve's where both fall in one pass.
+    connect(chartModel, &ChartModel::changed, PaintBox1, [this](ChartModel::Aspects what) {
+        if (chartModel->changesBeneathCurve(what))
+            PaintBox1->beneathMayChange();
+    });
     bindHandler(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     bindHandler(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     bindHandler(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
