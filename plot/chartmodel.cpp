@@ -67,11 +67,6 @@ std::optional<int> ChartModel::wienMarkShown() const
     return m_curveOn && m_wienMark ? std::optional(m_settings.kelvin) : std::nullopt;
 }
 
-bool ChartModel::changesBeneathCurve(Aspects what) const
-{
-    return (what & (Star | Marks | Pins | Guide)) || ((what & (Curve | CurveShown)) && m_wienMark);
-}
-
 bool ChartModel::pinCurve()
 {
     if (!m_curveOn)

@@ -99,11 +99,6 @@ public:
     std::optional<QPoint> guide() const { return m_guide; }
     void setGuide(std::optional<QPoint> pointer);
 
-    // Whether a change alters what lies beneath the live curve: the chart
-    // picture with its star, the marks, the comparison curves, the guide,
-    // and the Wien mark, which moves with the curve.
-    bool changesBeneathCurve(Aspects what) const;
-
 signals:
     void changed(ChartModel::Aspects what);
 

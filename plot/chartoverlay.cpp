@@ -1,6 +1,7 @@
 #include "chartoverlay.h"
 
 #include "bandedcopy.h"
+#include "tpaintbox.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -96,8 +97,10 @@ void ChartOverlay::staticLayerChanged()
 
 void ChartOverlay::changed(const QRegion &area)
 {
-    // The drawing surface above learns of it from the model.
     update(area);
+    // Where, precisely: the drawing surface need not render again all of
+    // its next repaint, as beneathMayChange() would have it.
+    TPaintBox::widgetBeneathChanged(this, area);
 }
 
 void ChartOverlay::showWhenNeeded()

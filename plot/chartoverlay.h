@@ -14,7 +14,7 @@
 // the chart picture and under the drawing surface of the live curve, so the
 // live curve's pixels stay exactly what they are without it, and wiping the
 // live curve leaves the tools alone; the drawing surface shows it from a
-// rendering of its own, and follows the model as this does. It hides itself while it has
+// rendering of its own, told of each change. It hides itself while it has
 // nothing to show, so that it costs a redraw nothing then. What it shows is
 // the model's: it follows every change there, and has no state to set of its
 // own.
@@ -44,6 +44,7 @@ private:
     void setGuide(std::optional<QPoint> pointer);
     void staticLayerChanged();
     void placeWienMark();
+    // Repaints area, in the drawing surface above too.
     void changed(const QRegion &area);
     void showWhenNeeded();
 

@@ -19,9 +19,9 @@
 // asks it to repaint more than it asked for itself (an expose, a change of
 // style), and where a widget beneath changes font, palette, style, state,
 // place or size. A widget beneath that changes what it shows otherwise is
-// caught after beneathMayChange(), which the window calls on every change of
-// the chart's model that shows beneath the curve, or where it reports the
-// change with widgetBeneathChanged().
+// caught after beneathMayChange(), which the window calls when the chart's
+// model shows another star, or where it reports the change with
+// widgetBeneathChanged(), which is cheaper: only that area is rendered again.
 class TPaintBox : public QWidget
 {
     Q_OBJECT

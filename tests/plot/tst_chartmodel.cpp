@@ -113,138 +113,119 @@ void TestChartModel::testActionSaysWhatChanged_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QStringList>("emitted");
     QTest::addColumn<QString>("after");
-    // Whether what lies beneath the live curve changed with it.
-    QTest::addColumn<bool>("beneath");
 
     const QString tavelin = QStringLiteral(" star Tavelin");
     QTest::newRow("temperature") << ""
                                  << "kelvin 25000" << QStringList{"Curve"}
-                                 << "25000@419 curve off wien off shown - lyman off pins [] guide none" + tavelin
-                                 << false;
+                                 << "25000@419 curve off wien off shown - lyman off pins [] guide none" + tavelin;
     QTest::newRow("same temperature again")
         << "kelvin 25000"
         << "kelvin 25000" << QStringList{}
-        << "25000@419 curve off wien off shown - lyman off pins [] guide none" + tavelin << false;
+        << "25000@419 curve off wien off shown - lyman off pins [] guide none" + tavelin;
     QTest::newRow("temperature and zoom at once, one change")
         << ""
         << "settings 20000@300" << QStringList{"Curve"}
-        << "20000@300 curve off wien off shown - lyman off pins [] guide none" + tavelin << false;
+        << "20000@300 curve off wien off shown - lyman off pins [] guide none" + tavelin;
     QTest::newRow("same zoom again") << "zoom 281"
                                      << "zoom 281" << QStringList{}
-                                     << "10000@281 curve off wien off shown - lyman off pins [] guide none" + tavelin
-                                     << false;
+                                     << "10000@281 curve off wien off shown - lyman off pins [] guide none" + tavelin;
     QTest::newRow("curve on") << ""
                               << "curve on" << QStringList{"CurveShown"}
-                              << "10000@419 curve on wien off shown - lyman off pins [] guide none" + tavelin << false;
+                              << "10000@419 curve on wien off shown - lyman off pins [] guide none" + tavelin;
     QTest::newRow("curve on again") << "curve on"
                                     << "curve on" << QStringList{}
-                                    << "10000@419 curve on wien off shown - lyman off pins [] guide none" + tavelin
-                                    << false;
-    QTest::newRow("curve on with the wien mark on")
-        << "wien on; kelvin 25000"
-        << "curve on" << QStringList{"CurveShown"}
-        << "25000@419 curve on wien on shown 25000 lyman off pins [] guide none" + tavelin << true;
+                                    << "10000@419 curve on wien off shown - lyman off pins [] guide none" + tavelin;
     QTest::newRow("curve off") << "curve on"
                                << "curve off" << QStringList{"CurveShown"}
-                               << "10000@419 curve off wien off shown - lyman off pins [] guide none" + tavelin
-                               << false;
+                               << "10000@419 curve off wien off shown - lyman off pins [] guide none" + tavelin;
     QTest::newRow("wien mark without the curve, not shown")
         << ""
         << "wien on" << QStringList{"Marks"}
-        << "10000@419 curve off wien on shown - lyman off pins [] guide none" + tavelin << true;
+        << "10000@419 curve off wien on shown - lyman off pins [] guide none" + tavelin;
     QTest::newRow("wien mark with the curve, shown at its temperature")
         << "curve on; kelvin 25000"
         << "wien on" << QStringList{"Marks"}
-        << "25000@419 curve on wien on shown 25000 lyman off pins [] guide none" + tavelin << true;
+        << "25000@419 curve on wien on shown 25000 lyman off pins [] guide none" + tavelin;
     QTest::newRow("wien mark moves with the temperature")
         << "curve on; wien on"
         << "kelvin 31000" << QStringList{"Curve"}
-        << "31000@419 curve on wien on shown 31000 lyman off pins [] guide none" + tavelin << true;
+        << "31000@419 curve on wien on shown 31000 lyman off pins [] guide none" + tavelin;
     QTest::newRow("wien mark on again") << "wien on"
                                         << "wien on" << QStringList{}
-                                        << "10000@419 curve off wien on shown - lyman off pins [] guide none" + tavelin
-                                        << false;
+                                        << "10000@419 curve off wien on shown - lyman off pins [] guide none" + tavelin;
     QTest::newRow("lyman marks") << "wien on"
                                  << "lyman on" << QStringList{"Marks"}
-                                 << "10000@419 curve off wien on shown - lyman on pins [] guide none" + tavelin << true;
+                                 << "10000@419 curve off wien on shown - lyman on pins [] guide none" + tavelin;
     QTest::newRow("lyman marks off again")
         << "lyman on"
         << "lyman on; lyman off" << QStringList{"Marks"}
-        << "10000@419 curve off wien off shown - lyman off pins [] guide none" + tavelin << true;
+        << "10000@419 curve off wien off shown - lyman off pins [] guide none" + tavelin;
     QTest::newRow("pin while the curve is off")
         << "kelvin 25000"
-        << "pin" << QStringList{} << "25000@419 curve off wien off shown - lyman off pins [] guide none" + tavelin
-        << false;
+        << "pin" << QStringList{} << "25000@419 curve off wien off shown - lyman off pins [] guide none" + tavelin;
     QTest::newRow("pin the curve") << "curve on; settings 25000@281"
                                    << "pin" << QStringList{"Pins"}
                                    << "25000@281 curve on wien off shown - lyman off pins [0:25000@281] guide none"
-            + tavelin << true;
+            + tavelin;
     QTest::newRow("pin the same curve twice, both kept")
         << "curve on; settings 25000@281; pin"
         << "pin" << QStringList{"Pins"}
-        << "25000@281 curve on wien off shown - lyman off pins [0:25000@281 1:25000@281] guide none" + tavelin << true;
+        << "25000@281 curve on wien off shown - lyman off pins [0:25000@281 1:25000@281] guide none" + tavelin;
     QTest::newRow("three pins, one colour each")
         << "curve on; kelvin 11000; pin; kelvin 12000; pin; kelvin 13000"
         << "pin" << QStringList{"Pins"}
         << "13000@419 curve on wien off shown - lyman off pins [0:11000@419 1:12000@419 2:13000@419] guide none"
-            + tavelin
-        << true;
+            + tavelin;
     QTest::newRow("fourth pin replaces the oldest, in its colour")
         << "curve on; kelvin 11000; pin; kelvin 12000; pin; kelvin 13000; pin; kelvin 14000"
         << "pin" << QStringList{"Pins"}
         << "14000@419 curve on wien off shown - lyman off pins [1:12000@419 2:13000@419 0:14000@419] guide none"
-            + tavelin
-        << true;
+            + tavelin;
     QTest::newRow("fifth pin replaces the next oldest")
         << "curve on; kelvin 11000; pin; kelvin 12000; pin; kelvin 13000; pin; kelvin 14000; pin; kelvin 15000"
         << "pin" << QStringList{"Pins"}
         << "15000@419 curve on wien off shown - lyman off pins [2:13000@419 0:14000@419 1:15000@419] guide none"
-            + tavelin
-        << true;
+            + tavelin;
     QTest::newRow("pin given settings without the curve")
         << ""
         << "pin 20000@300" << QStringList{"Pins"}
-        << "10000@419 curve off wien off shown - lyman off pins [0:20000@300] guide none" + tavelin << true;
+        << "10000@419 curve off wien off shown - lyman off pins [0:20000@300] guide none" + tavelin;
     QTest::newRow("unpin") << "curve on; pin; kelvin 20000; pin"
                            << "unpin" << QStringList{"Pins"}
-                           << "20000@419 curve on wien off shown - lyman off pins [] guide none" + tavelin << true;
+                           << "20000@419 curve on wien off shown - lyman off pins [] guide none" + tavelin;
     QTest::newRow("unpin with nothing pinned")
         << "curve on"
-        << "unpin" << QStringList{} << "10000@419 curve on wien off shown - lyman off pins [] guide none" + tavelin
-        << false;
+        << "unpin" << QStringList{} << "10000@419 curve on wien off shown - lyman off pins [] guide none" + tavelin;
     QTest::newRow("after unpinning the first colour again")
         << "curve on; pin; pin; unpin; kelvin 30000"
         << "pin" << QStringList{"Pins"}
-        << "30000@419 curve on wien off shown - lyman off pins [0:30000@419] guide none" + tavelin << true;
+        << "30000@419 curve on wien off shown - lyman off pins [0:30000@419] guide none" + tavelin;
     QTest::newRow("guide") << ""
                            << "guide 300,200" << QStringList{"Guide"}
-                           << "10000@419 curve off wien off shown - lyman off pins [] guide 300,200" + tavelin << true;
+                           << "10000@419 curve off wien off shown - lyman off pins [] guide 300,200" + tavelin;
     QTest::newRow("guide at the same point")
         << "guide 300,200"
         << "guide 300,200" << QStringList{}
-        << "10000@419 curve off wien off shown - lyman off pins [] guide 300,200" + tavelin << false;
+        << "10000@419 curve off wien off shown - lyman off pins [] guide 300,200" + tavelin;
     QTest::newRow("guide gone") << "guide 300,200"
                                 << "guide none" << QStringList{"Guide"}
-                                << "10000@419 curve off wien off shown - lyman off pins [] guide none" + tavelin
-                                << true;
-    QTest::newRow("practice star") << ""
-                                   << "star practice" << QStringList{"Star"}
-                                   << "10000@419 curve off wien off shown - lyman off pins [] guide none star X2WX-FTJ2"
-                                   << true;
+                                << "10000@419 curve off wien off shown - lyman off pins [] guide none" + tavelin;
+    QTest::newRow("practice star")
+        << ""
+        << "star practice" << QStringList{"Star"}
+        << "10000@419 curve off wien off shown - lyman off pins [] guide none star X2WX-FTJ2";
     QTest::newRow("practice star again") << "star practice"
                                          << "star practice" << QStringList{}
                                          << "10000@419 curve off wien off shown - lyman off pins [] guide none star "
-                                            "X2WX-FTJ2"
-                                         << false;
+                                            "X2WX-FTJ2";
     QTest::newRow("back to Tavelin") << "star practice"
                                      << "star Tavelin" << QStringList{"Star"}
-                                     << "10000@419 curve off wien off shown - lyman off pins [] guide none" + tavelin
-                                     << true;
+                                     << "10000@419 curve off wien off shown - lyman off pins [] guide none" + tavelin;
     QTest::newRow("one change after another, each said once")
         << ""
         << "curve on; kelvin 25000; wien on; pin; guide 1,2"
         << QStringList{"CurveShown", "Curve", "Marks", "Pins", "Guide"}
-        << "25000@419 curve on wien on shown 25000 lyman off pins [0:25000@419] guide 1,2" + tavelin << true;
+        << "25000@419 curve on wien on shown 25000 lyman off pins [0:25000@419] guide 1,2" + tavelin;
 }
 
 void TestChartModel::testActionSaysWhatChanged()
@@ -253,23 +234,19 @@ void TestChartModel::testActionSaysWhatChanged()
     QFETCH(QString, action);
     QFETCH(QStringList, emitted);
     QFETCH(QString, after);
-    QFETCH(bool, beneath);
 
     ChartModel model;
     apply(model, before);
     QStringList said;
     // Each change is said when the model already holds it.
     QStringList statesSeen;
-    bool changedBeneath = false;
     connect(&model, &ChartModel::changed, &model, [&](ChartModel::Aspects what) {
         said << aspectNames(what);
         statesSeen << state(model);
-        changedBeneath = changedBeneath || model.changesBeneathCurve(what);
     });
     apply(model, action);
     QCOMPARE(said, emitted);
     QCOMPARE(state(model), after);
-    QCOMPARE(changedBeneath, beneath);
     if (!statesSeen.isEmpty())
         QCOMPARE(statesSeen.constLast(), after);
 }

@@ -120,12 +120,6 @@ TForm1::TForm1(QWidget *parent)
     // window draws nothing.
     connect(chartModel, &ChartModel::changed, this,
             [this](ChartModel::Aspects what) { runHandler([&] { chartChanged(what); }); });
-    // What lies beneath the drawing surface shows the model too; the surface
-    // cannot tell its repaint from the curve's where both fall in one pass.
-    connect(chartModel, &ChartModel::changed, PaintBox1, [this](ChartModel::Aspects what) {
-        if (chartModel->changesBeneathCurve(what))
-            PaintBox1->beneathMayChange();
-    });
     bindHandler(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     bindHandler(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     bindHandler(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
@@ -287,6 +281,10 @@ void TForm1::ScrollBar3Change()
 void TForm1::chartChanged(ChartModel::Aspects what)
 {
     const ChartSettings settings = chartModel->settings();
+    // The chart picture beneath the drawing surface shows the star; it need
+    // not report where it changes.
+    if (what & ChartModel::Star)
+        PaintBox1->beneathMayChange();
     if (what & ChartModel::Curve) {
         // Moving a bar to where it stands signals nothing.
         ScrollBar1->setValue(settings.temperaturePosition());
