@@ -98,6 +98,8 @@ void ChartOverlay::staticLayerChanged()
 void ChartOverlay::changed(const QRegion &area)
 {
     update(area);
+    // Where, precisely: the drawing surface need not render again all of
+    // its next repaint, as beneathMayChange() would have it.
     TPaintBox::widgetBeneathChanged(this, area);
 }
 

@@ -58,6 +58,16 @@ void TPaintBox::widgetBeneathChanged(QWidget *widget, const QRegion &area)
     }
 }
 
+void TPaintBox::beneathMayChange()
+{
+    // Until the next repaint Qt does not take the box for opaque, so it keeps
+    // what the widgets beneath ask to have repainted, and repaints the box
+    // there too. That repaint is rendered again whole: it may fall on pixels
+    // the box asked to repaint for its own layer.
+    m_beneathMayChange = true;
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
 void TPaintBox::beneathChanged(const QRegion &area)
 {
     const QRegion there = area & rect();
@@ -271,9 +281,13 @@ void TPaintBox::paintEvent(QPaintEvent *event)
     }
     // More than the box asked for: something beneath changed there, or the
     // window was exposed.
-    const QRegion stale = m_staleBeneath + (painted - m_requested);
+    const QRegion stale = m_staleBeneath + (m_beneathMayChange ? painted : painted - m_requested);
     m_requested -= painted;
     m_staleBeneath = QRegion();
+    if (m_beneathMayChange) {
+        m_beneathMayChange = false;
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
     if (!stale.isEmpty()) {
         renderBeneath(stale);
         compose(stale);

@@ -7,7 +7,7 @@
 // The drawing surface on its own: what it hands out of its canvas, and what
 // it shows over the widgets beneath it.
 
-enum class Change { Palette, Moved, ReportedWithAWipeThere };
+enum class Change { Palette, Moved, ReportedWithAWipeThere, AnnouncedWithAWipeThere, AnnouncedElsewhere };
 Q_DECLARE_METATYPE(Change)
 
 namespace {
@@ -166,6 +166,11 @@ void TestTPaintBox::testChangeBeneathTheBoxIsShown_data()
     // The box repaints the wiped pixel for its own layer in the same pass; it
     // must not show it from what lay beneath before.
     QTest::newRow("reported, with a wipe there") << Change::ReportedWithAWipeThere << QRect(0, 0, 50, 60);
+    // Told only that something beneath may change, the box finds where.
+    QTest::newRow("announced without a place, with a wipe there")
+        << Change::AnnouncedWithAWipeThere << QRect(0, 0, 50, 60);
+    QTest::newRow("announced without a place, away from the layer")
+        << Change::AnnouncedElsewhere << QRect(0, 0, 50, 60);
 }
 
 void TestTPaintBox::testChangeBeneathTheBoxIsShown()
@@ -191,10 +196,19 @@ void TestTPaintBox::testChangeBeneathTheBoxIsShown()
         TPaintBox::widgetBeneathChanged(scene.beneath, scene.beneath->rect());
         scene.box->Refresh();
         break;
+    case Change::AnnouncedElsewhere:
+        scene.box->beneathMayChange();
+        scene.beneath->setColourQuietly(Red);
+        break;
+    case Change::AnnouncedWithAWipeThere:
+        scene.box->beneathMayChange();
+        scene.beneath->setColourQuietly(Red);
+        scene.box->Refresh();
+        break;
     }
     const QImage shown = scene.shown();
 
-    const bool wiped = change == Change::ReportedWithAWipeThere;
+    const bool wiped = change == Change::ReportedWithAWipeThere || change == Change::AnnouncedWithAWipeThere;
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 100; ++x)
             if (wiped || x != 20 || y != 20)

@@ -93,10 +93,14 @@ void ChartTools::showMenu(QPoint globalPosition)
 // The menu's entries follow the model, whoever changed it.
 void ChartTools::chartChanged(ChartModel::Aspects what)
 {
-    m_wien->setChecked(m_model->wienMark());
-    m_lyman->setChecked(m_model->lymanMarks());
-    m_pin->setEnabled(m_model->curveOn());
-    m_unpin->setEnabled(!m_model->pins().empty());
+    if (what & ChartModel::Marks) {
+        m_wien->setChecked(m_model->wienMark());
+        m_lyman->setChecked(m_model->lymanMarks());
+    }
+    if (what & ChartModel::CurveShown)
+        m_pin->setEnabled(m_model->curveOn());
+    if (what & ChartModel::Pins)
+        m_unpin->setEnabled(!m_model->pins().empty());
     // The guide moves with the pointer; the description does not mention it.
     if (what != ChartModel::Guide)
         describe();

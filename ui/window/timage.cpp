@@ -1,7 +1,6 @@
 #include "timage.h"
 
 #include "bandedcopy.h"
-#include "tpaintbox.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -44,8 +43,9 @@ void TImage::setPicture(const QImage &picture, const QImage &doubled)
         m_doubled.setDevicePixelRatio(2.0);
     m_shown = QImage();
     coverWhenOpaque();
+    // The drawing surface above learns of a new picture with the star it
+    // shows, from the chart's model.
     update();
-    TPaintBox::widgetBeneathChanged(this, rect());
 }
 
 void TImage::resizeEvent(QResizeEvent *)
