@@ -116,8 +116,10 @@ void ResultPicture::paint(QPainter &painter, const ResultScene &scene)
         // Across an A4 page the screen's picture would print at about 90
         // dots per inch, with blurred lettering; the one made for
         // high-resolution screens has twice that. Kept lossless: a PDF would
-        // otherwise hold it as JPEG, which smears its thin lines.
-        static const QImage chart = QImage(QStringLiteral(":/chart@2x.png")).convertToFormat(QImage::Format_RGB32);
+        // otherwise hold it as JPEG, which smears its thin lines. Read for
+        // each page, not kept: in the window's format it takes 9 MB, for
+        // something printed a few times in a lesson.
+        const QImage chart = QImage(QStringLiteral(":/chart@2x.png")).convertToFormat(QImage::Format_RGB32);
         painter.setRenderHint(QPainter::LosslessImageRendering, true);
         painter.drawImage(QRectF(0, 0, CurveMapping::Width, CurveMapping::Height), chart);
     }
