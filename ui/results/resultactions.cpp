@@ -65,6 +65,7 @@ ResultScene ResultActions::scene() const
     scene.lymanMarks = tools->lymanAction()->isChecked();
     scene.pins = tools->pinnedCurves();
     scene.checks = checksMade();
+    scene.layout = tools->overlay()->staticLayout();
     return scene;
 }
 

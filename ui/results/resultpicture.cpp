@@ -129,7 +129,10 @@ void ResultPicture::paint(QPainter &painter, const ResultScene &scene)
     painter.drawText(WindowStyle::TitleRect, Qt::AlignLeft | Qt::AlignTop,
                      QCoreApplication::translate("TForm1", "UV-Spektrum von Tavelin"));
 
-    const ChartPainting::StaticLayout layout = ChartPainting::layoutStatic(scene.lymanMarks, scene.pins);
+    const bool laidOut
+        = scene.layout && scene.layout->lymanMarks == scene.lymanMarks && scene.layout->pins == scene.pins;
+    const ChartPainting::StaticLayout layout
+        = laidOut ? *scene.layout : ChartPainting::layoutStatic(scene.lymanMarks, scene.pins);
     if (scene.wienMark && scene.curveOn)
         ChartPainting::paintWienMark(painter, scene.settings.kelvin, layout);
     if (pixels) {

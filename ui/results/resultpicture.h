@@ -9,6 +9,8 @@
 #include <QPageLayout>
 #include <QString>
 
+#include <optional>
+
 #include <vector>
 
 class QPainter;
@@ -23,6 +25,11 @@ struct ResultScene
     std::vector<PinnedCurve> pins;
     int checks = 0; // of an answer, for the star shown
     QDate date = QDate::currentDate();
+    // The window's layout of the marks and comparison curves, where one is at
+    // hand: placing the labels is most of a picture's work, and the window
+    // has done it already. Used only where it is the layout of lymanMarks and
+    // pins.
+    std::optional<ChartPainting::StaticLayout> layout;
 };
 
 // The one picture of a result that the clipboard, files, the printer and the

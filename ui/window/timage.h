@@ -35,8 +35,8 @@ private:
     void coverWhenOpaque();
 
     QImage m_picture;
-    mutable QImage m_doubled; // device pixel ratio 2
+    mutable QImage m_doubled;      // device pixel ratio 2
     mutable QString m_doubledFile; // where m_doubled is read from, until it is read
-    QImage m_shown;   // the one of the two painted, in the window's format
+    QImage m_shown;                // the one of the two painted, in the window's format
     bool m_opaque = false;
 };
