@@ -54,6 +54,11 @@ const ChartPainting::StaticLayout &ChartOverlay::staticLayout()
     return m_staticLayout;
 }
 
+QImage ChartOverlay::drawnStaticLayer(qreal ratio) const
+{
+    return m_staticLayerValid && m_staticLayer.devicePixelRatio() == ratio ? m_staticLayer : QImage();
+}
+
 void ChartOverlay::setLymanMarks(bool shown)
 {
     if (shown == m_lymanMarks)

@@ -66,6 +66,7 @@ ResultScene ResultActions::scene() const
     scene.pins = tools->pinnedCurves();
     scene.checks = checksMade();
     scene.layout = tools->overlay()->staticLayout();
+    scene.staticLayer = tools->overlay()->drawnStaticLayer(1.0);
     return scene;
 }
 

@@ -138,7 +138,8 @@ void ResultPicture::paint(QPainter &painter, const ResultScene &scene)
     if (pixels) {
         // On pixels, exactly what the window's overlay shows: the marks and
         // curves drawn into a layer of their own, laid over the chart.
-        painter.drawImage(QPoint(0, 0), ChartPainting::staticLayer(layout, 1.0));
+        const bool drawn = laidOut && !scene.staticLayer.isNull() && scene.staticLayer.devicePixelRatio() == 1.0;
+        painter.drawImage(QPoint(0, 0), drawn ? scene.staticLayer : ChartPainting::staticLayer(layout, 1.0));
     } else {
         // On paper and in PDF, drawn directly, so that lines stay lines and
         // labels text.

@@ -30,6 +30,8 @@ struct ResultScene
     // has done it already. Used only where it is the layout of lymanMarks and
     // pins.
     std::optional<ChartPainting::StaticLayout> layout;
+    // And that layout drawn at a device pixel ratio of 1, where at hand.
+    QImage staticLayer;
 };
 
 // The one picture of a result that the clipboard, files, the printer and the
