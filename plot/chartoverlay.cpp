@@ -73,6 +73,11 @@ const ChartPainting::StaticLayout &ChartOverlay::staticLayout()
     return m_staticLayout;
 }
 
+QImage ChartOverlay::drawnStaticLayer(qreal ratio) const
+{
+    return m_staticLayerValid && m_staticLayer.devicePixelRatio() == ratio ? m_staticLayer : QImage();
+}
+
 void ChartOverlay::setGuide(std::optional<QPoint> pointer)
 {
     if (pointer == m_guide)

@@ -34,6 +34,9 @@ public:
     // The Lyman marks and comparison curves with their labels placed; the
     // Wien mark's label keeps clear of all of it.
     const ChartPainting::StaticLayout &staticLayout();
+    // That layout drawn at ratio, if the overlay has it drawn already (it
+    // keeps it for the screen's ratio); a null image otherwise.
+    QImage drawnStaticLayer(qreal ratio) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

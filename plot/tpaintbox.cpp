@@ -23,6 +23,13 @@ const QEvent::Type FlushEvent = static_cast<QEvent::Type>(QEvent::registerEventT
 // much as repainting a thousand pixels more.
 constexpr long RectangleCost = 1024;
 
+// Keys arrive in bursts when the window system hands over many at once, and
+// each step wipes a curve out before the flush that would show it has run.
+// Past this many wiped places the changes are shown at once, so that the list
+// (and the memory it keeps after it is cleared) stays the size of a few
+// curves rather than that of the longest burst so far.
+constexpr std::size_t MaxWipedBacklog = std::size_t(1) << 16;
+
 } // namespace
 
 TPaintBox::TPaintBox(QWidget *parent)
@@ -36,6 +43,8 @@ TPaintBox::TPaintBox(QWidget *parent)
 
 void TPaintBox::Refresh()
 {
+    if (m_wiped.size() > MaxWipedBacklog)
+        showWrites();
     for (const quint32 place : m_written)
         m_pixels[row(place) * m_width + column(place)] = 0;
     m_wiped.insert(m_wiped.end(), m_written.begin(), m_written.end());
@@ -164,6 +173,11 @@ void TPaintBox::requestUpdate(const QRegion &region)
 void TPaintBox::flush()
 {
     m_flushPosted = false;
+    showWrites();
+}
+
+void TPaintBox::showWrites()
+{
     keepWrittenListShort();
     if (!compositionFitsScreen()) {
         // Nothing composed yet, or for another screen: the next paint composes

@@ -111,6 +111,7 @@ private:
     }
     void postFlush();
     void flush();
+    void showWrites();
     void requestUpdate(const QRegion &region);
     void beneathChanged(const QRegion &area);
     void watchSiblings();

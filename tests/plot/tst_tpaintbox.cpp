@@ -92,6 +92,7 @@ private slots:
     void testBoxShowsTheLayerOverTheWidgetsBeneath();
     void testChangeBeneathTheBoxIsShown_data();
     void testChangeBeneathTheBoxIsShown();
+    void testBurstOfRedrawsShowsTheLast();
 };
 
 void TestTPaintBox::testCanvasTakenEarlierKeepsItsPixels()
@@ -214,6 +215,30 @@ void TestTPaintBox::testChangeBeneathTheBoxIsShown()
             if (wiped || x != 20 || y != 20)
                 QCOMPARE(shown.pixel(x, y), red.contains(x, y) ? Red : White);
     QCOMPARE(shown.pixel(20, 20), wiped ? Red : Blue);
+}
+
+void TestTPaintBox::testBurstOfRedrawsShowsTheLast()
+{
+    Scene scene;
+    QVERIFY(QTest::qWaitForWindowExposed(&scene.window));
+    scene.shown();
+    // Forty wipes and redraws of two thirds of the box, with no event loop in
+    // between, as a burst of keys gives them: far more wiped places than the
+    // box keeps before it shows the changes on its own.
+    constexpr int Redraws = 40;
+    const auto written = [](int x, int y, int redraw) { return (x + y + redraw) % 3 != 0; };
+    for (int redraw = 0; redraw < Redraws; ++redraw) {
+        scene.box->Refresh();
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 100; ++x)
+                if (written(x, y, redraw))
+                    scene.box->SetPixel(x, y, redraw % 2 == 0 ? Blue : Red);
+    }
+    const QImage shown = scene.shown();
+
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 100; ++x)
+            QCOMPARE(shown.pixel(x, y), written(x, y, Redraws - 1) ? Red : x < 50 ? Green : White);
 }
 
 QTEST_MAIN(TestTPaintBox)

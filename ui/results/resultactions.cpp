@@ -55,7 +55,11 @@ ResultActions::ResultActions(TForm1 *form)
 
 ResultScene ResultActions::scene() const
 {
-    return ResultScene::of(*m_form->chartModel, checksMade());
+    ResultScene scene = ResultScene::of(*m_form->chartModel, checksMade());
+    ChartOverlay *overlay = m_form->chartTools->overlay();
+    scene.layout = overlay->staticLayout();
+    scene.staticLayer = overlay->drawnStaticLayer(1.0);
+    return scene;
 }
 
 void ResultActions::copy()

@@ -93,8 +93,10 @@ void ResultPicture::paint(QPainter &painter, const ResultScene &scene)
         // Across an A4 page the screen's picture would print at about 90
         // dots per inch, with blurred lettering; the one made for
         // high-resolution screens has twice that. Kept lossless: a PDF would
-        // otherwise hold it as JPEG, which smears its thin lines.
-        static const QImage chart = QImage(QStringLiteral(":/chart@2x.png")).convertToFormat(QImage::Format_RGB32);
+        // otherwise hold it as JPEG, which smears its thin lines. Read for
+        // each page, not kept: in the window's format it takes 9 MB, for
+        // something printed a few times in a lesson.
+        const QImage chart = QImage(QStringLiteral(":/chart@2x.png")).convertToFormat(QImage::Format_RGB32);
         painter.setRenderHint(QPainter::LosslessImageRendering, true);
         painter.drawImage(QRectF(0, 0, CurveMapping::Width, CurveMapping::Height), chart);
     }
@@ -107,13 +109,17 @@ void ResultPicture::paint(QPainter &painter, const ResultScene &scene)
         title = QCoreApplication::translate("TForm1", "UV-Spektrum von Tavelin");
     painter.drawText(WindowStyle::TitleRect, Qt::AlignLeft | Qt::AlignTop, title);
 
-    const ChartPainting::StaticLayout layout = ChartPainting::layoutStatic(scene.lymanMarks, scene.pins);
+    const bool laidOut
+        = scene.layout && scene.layout->lymanMarks == scene.lymanMarks && scene.layout->pins == scene.pins;
+    const ChartPainting::StaticLayout layout
+        = laidOut ? *scene.layout : ChartPainting::layoutStatic(scene.lymanMarks, scene.pins);
     if (scene.wienMark && scene.curveOn)
         ChartPainting::paintWienMark(painter, scene.settings.kelvin, layout);
     if (pixels) {
         // On pixels, exactly what the window's overlay shows: the marks and
         // curves drawn into a layer of their own, laid over the chart.
-        painter.drawImage(QPoint(0, 0), ChartPainting::staticLayer(layout, 1.0));
+        const bool drawn = laidOut && !scene.staticLayer.isNull() && scene.staticLayer.devicePixelRatio() == 1.0;
+        painter.drawImage(QPoint(0, 0), drawn ? scene.staticLayer : ChartPainting::staticLayer(layout, 1.0));
     } else {
         // On paper and in PDF, drawn directly, so that lines stay lines and
         // labels text.

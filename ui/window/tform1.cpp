@@ -69,7 +69,7 @@ TForm1::TForm1(QWidget *parent)
     // window stands when it is not maximized, on a screen with room for it.
     fitRestoredGeometry();
 
-    Image1->setPicture(QImage(QStringLiteral(":/chart.png")), QImage(QStringLiteral(":/chart@2x.png")));
+    Image1->setPicture(QImage(QStringLiteral(":/chart.png")), QStringLiteral(":/chart@2x.png"));
 
     using namespace WindowStyle;
     setFont(windowFont());
