@@ -70,15 +70,38 @@ void ChartOverlay::setPinnedCurves(const std::vector<PinnedCurve> &pins)
     staticLayerChanged();
 }
 
-void ChartOverlay::setGuide(std::optional<QPoint> pointer)
+void ChartOverlay::setGuide(std::optional<QPoint> pointer, std::optional<double> wavelength)
 {
-    if (pointer == m_guide)
+    if (!pointer)
+        wavelength.reset();
+    if (pointer == m_guide && wavelength == m_guideWavelength)
         return;
     if (m_guide)
-        changed(ChartPainting::guideRect(*m_guide));
+        changed(ChartPainting::guideRect(*m_guide, m_guideWavelength));
     m_guide = pointer;
+    m_guideWavelength = wavelength;
     if (m_guide)
-        changed(ChartPainting::guideRect(*m_guide));
+        changed(ChartPainting::guideRect(*m_guide, m_guideWavelength));
+    showWhenNeeded();
+}
+
+namespace {
+
+constexpr int FocusRingWidth = 2;
+
+QRegion ringArea(const QRect &outer)
+{
+    return QRegion(outer) - outer.adjusted(FocusRingWidth, FocusRingWidth, -FocusRingWidth, -FocusRingWidth);
+}
+
+} // namespace
+
+void ChartOverlay::setFocusRing(const QColor &colour)
+{
+    if (colour == m_focusRing)
+        return;
+    m_focusRing = colour;
+    changed(ringArea(rect()));
     showWhenNeeded();
 }
 
@@ -100,7 +123,7 @@ void ChartOverlay::changed(const QRegion &area)
 
 void ChartOverlay::showWhenNeeded()
 {
-    setVisible(m_wienKelvin || m_lymanMarks || !m_pins.empty() || m_guide);
+    setVisible(m_wienKelvin || m_lymanMarks || !m_pins.empty() || m_guide || m_focusRing.isValid());
 }
 
 void ChartOverlay::paintEvent(QPaintEvent *event)
@@ -119,6 +142,10 @@ void ChartOverlay::paintEvent(QPaintEvent *event)
         ChartPainting::paintWienMark(painter, *m_wienKelvin, staticLayout());
     if (m_lymanMarks || !m_pins.empty())
         drawInBands(painter, m_staticLayer, event->region());
-    if (m_guide && event->region().intersects(ChartPainting::guideRect(*m_guide)))
-        ChartPainting::paintGuide(painter, *m_guide);
+    if (m_guide && event->region().intersects(ChartPainting::guideRect(*m_guide, m_guideWavelength)))
+        ChartPainting::paintGuide(painter, *m_guide, m_guideWavelength);
+    // Over everything the tools show, still beneath the live curve.
+    if (m_focusRing.isValid())
+        for (const QRect &band : ringArea(rect()))
+            painter.fillRect(band, m_focusRing);
 }

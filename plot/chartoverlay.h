@@ -2,6 +2,7 @@
 
 #include "chartpainting.h"
 
+#include <QColor>
 #include <QImage>
 #include <QWidget>
 
@@ -26,13 +27,19 @@ public:
     void setWienMark(std::optional<int> kelvin);
     void setLymanMarks(bool shown);
     void setPinnedCurves(const std::vector<PinnedCurve> &pins);
-    // The guide at this point of the chart, or none.
-    void setGuide(std::optional<QPoint> pointer);
+    // The guide at this point of the chart, or none; labelled with the
+    // wavelength given, else with its column's.
+    void setGuide(std::optional<QPoint> pointer, std::optional<double> wavelength = std::nullopt);
+    // A ring just inside the chart's edge while the chart has the keyboard
+    // focus, in this colour; none for an invalid one.
+    void setFocusRing(const QColor &colour);
 
     std::optional<int> wienMark() const { return m_wienKelvin; }
     bool lymanMarks() const { return m_lymanMarks; }
     const std::vector<PinnedCurve> &pinnedCurves() const { return m_pins; }
     std::optional<QPoint> guide() const { return m_guide; }
+    std::optional<double> guideWavelength() const { return m_guideWavelength; }
+    QColor focusRing() const { return m_focusRing; }
 
     // The Lyman marks and comparison curves with their labels placed; the
     // Wien mark's label keeps clear of all of it.
@@ -54,6 +61,8 @@ private:
     bool m_lymanMarks = false;
     std::vector<PinnedCurve> m_pins;
     std::optional<QPoint> m_guide;
+    std::optional<double> m_guideWavelength;
+    QColor m_focusRing;
 
     // The Lyman marks and the comparison curves, which stay put while the
     // live curve and the Wien mark move: laid out and drawn once, copied on

@@ -1,6 +1,8 @@
 #include "charttools.h"
 
 #include "chartoverlay.h"
+#include "chartreadout.h"
+#include "fitstatement.h"
 #include "handlerguard.h"
 #include "tform1.h"
 
@@ -17,6 +19,7 @@ ChartTools::ChartTools(TForm1 *form)
     : QObject(form)
     , m_form(form)
     , m_overlay(new ChartOverlay(form->PaintBox1->parentWidget()))
+    , m_keyboardReadOut(new ChartReadOut(form, m_overlay))
     , m_menu(new QMenu(form))
 {
     m_overlay->setGeometry(form->PaintBox1->geometry());
@@ -120,6 +123,8 @@ QString ChartTools::description() const
         sentences << tr("Planck-Kurve %1, Maximum bei %2%3, Zoom %4.")
                          .arg(ChartTexts::kelvin(settings.kelvin), ChartTexts::nanometres(maximum), where)
                          .arg(settings.zoom);
+        sentences << FitStatement::text(
+            FitMeasure::of(PlanckCurve(settings.temperature()), settings.zoom, ChartReadOut::shownSpectrum()));
     } else {
         sentences << tr("Keine Planck-Kurve.");
     }
