@@ -302,7 +302,7 @@ STEPS = [
     ("Escape shift+Tab shift+Tab shift+Tab",
      ["UV-Spektrum von Tavelin", "chart", "Planck-Kurve 10\u00a0010\u00a0K", "Zoom 419",
       "Anpassung am Abfall von 140 bis 190 nm: Kurve", "zu tief", "zu flach", "Güte"],
-     ["UV spectrum of Tavelin", "chart", "Planck curve 10,010 K", "zoom 419", "Fit on the slope from 140 to 190 nm: curve",
+     ["UV spectrum of Tavelin", "chart", "Planck curve 10,010\u00a0K", "zoom 419", "Fit on the slope from 140 to 190 nm: curve",
       "too low", "too flat", "quality"]),
     ("Right", ["λ = 150,0 nm: Spektrum 242,3, Kurve 109,2, Abweichung +133,1"],
      ["λ = 150.0 nm: spectrum 242.3, curve 109.2, difference +133.1"]),
