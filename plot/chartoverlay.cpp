@@ -87,10 +87,14 @@ void ChartOverlay::setGuide(std::optional<QPoint> pointer, std::optional<double>
 
 namespace {
 
-constexpr int FocusRingWidth = 2;
+// Inside the chart's white, clear of the window's grey around it, as the
+// information page's frame.
+constexpr int FocusRingInset = 2;
+constexpr int FocusRingWidth = 3;
 
-QRegion ringArea(const QRect &outer)
+QRegion ringArea(const QRect &chart)
 {
+    const QRect outer = chart.adjusted(FocusRingInset, FocusRingInset, -FocusRingInset, -FocusRingInset);
     return QRegion(outer) - outer.adjusted(FocusRingWidth, FocusRingWidth, -FocusRingWidth, -FocusRingWidth);
 }
 

@@ -4,7 +4,7 @@
 #include "chartpainting.h"
 #include "controlaccessibility.h"
 #include "fitmeasure.h"
-#include "focusmark.h"
+#include "infopageview.h"
 #include "star.h"
 #include "tform1.h"
 
@@ -74,8 +74,8 @@ bool ChartReadOut::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::FocusIn:
-        // Against the chart's white, on which the ring lies.
-        m_overlay->setFocusRing(FocusMark::against({QColor(Qt::white)}));
+        // The information page's blue frame, on the same white.
+        m_overlay->setFocusRing(InfoPageView::focusMarkColour());
         break;
     case QEvent::FocusOut:
     case QEvent::Hide:

@@ -256,14 +256,14 @@ void TestChartReadOut::testFocusRingShowsOnlyWhileTheChartHasTheFocus()
 
     focusChart();
     const QImage chart = shownChart(m_form.get());
-    // A ring two pixels wide just inside the chart's edge, in one colour;
-    // nothing else changes.
-    const QRgb ring = chart.pixel(0, 300);
+    // A blue ring three pixels wide, two inside the chart's edge, as the
+    // information page's frame; nothing else changes.
+    const QRgb blue = qRgb(0x1f, 0x5f, 0xbf);
     for (const QPoint &at :
-         {QPoint(0, 0), QPoint(1, 1), QPoint(979, 579), QPoint(978, 300), QPoint(490, 1), QPoint(490, 578)})
-        QCOMPARE(chart.pixel(at), ring);
-    QVERIFY(ring != chartBefore.pixel(0, 300));
-    for (const QPoint &at : {QPoint(2, 300), QPoint(977, 300), QPoint(490, 2), QPoint(490, 577), QPoint(490, 300)})
+         {QPoint(2, 2), QPoint(4, 300), QPoint(977, 577), QPoint(975, 300), QPoint(490, 3), QPoint(490, 576)})
+        QCOMPARE(chart.pixel(at), blue);
+    for (const QPoint &at : {QPoint(1, 300), QPoint(5, 300), QPoint(978, 300), QPoint(974, 300), QPoint(490, 1),
+                             QPoint(490, 5), QPoint(490, 578), QPoint(490, 574), QPoint(490, 300)})
         QCOMPARE(chart.pixel(at), chartBefore.pixel(at));
 
     QTest::keyClick(m_form->PaintBox1, Qt::Key_Tab);
