@@ -81,7 +81,6 @@ private slots:
 
 private:
     void focusChart();
-    QImage shownWindow();
 
     std::unique_ptr<TForm1> m_form;
     ChartReadOut *m_readOut = nullptr;
@@ -119,12 +118,6 @@ void TestChartReadOut::focusChart()
     m_form->Button1->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(m_form->Button1, Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), m_form->PaintBox1);
-}
-
-QImage TestChartReadOut::shownWindow()
-{
-    settle();
-    return m_form->screen()->grabWindow(m_form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 void TestChartReadOut::testKeysReadOut_data()
@@ -209,16 +202,16 @@ void TestChartReadOut::testKeysReadOut()
 void TestChartReadOut::testEscapeEndsTheReadOutAndTheNextKeyResumes()
 {
     focusChart();
-    const QImage focused = shownWindow();
+    const QImage focused = shownWindow(m_form.get());
     pressKeys(m_form->PaintBox1, QStringLiteral("Right 2*Right"));
     QVERIFY(m_form->chartTools->overlay()->guide());
-    QVERIFY(shownWindow() != focused);
+    QVERIFY(shownWindow(m_form.get()) != focused);
 
     QTest::keyClick(m_form->PaintBox1, Qt::Key_Escape);
     QCOMPARE(m_readOut->wavelength(), std::nullopt);
     QCOMPARE(m_form->chartTools->overlay()->guide(), std::nullopt);
     QCOMPARE(QApplication::focusWidget(), m_form->PaintBox1);
-    QVERIFY(shownWindow() == focused);
+    QVERIFY(shownWindow(m_form.get()) == focused);
 
     // The next key shows the read-out where it was left, without a step.
     QTest::keyClick(m_form->PaintBox1, Qt::Key_Left);
@@ -251,7 +244,7 @@ void TestChartReadOut::testReadOutEndsWithTheFocus()
 void TestChartReadOut::testFocusRingShowsOnlyWhileTheChartHasTheFocus()
 {
     m_form->Button1->setFocus(Qt::OtherFocusReason);
-    const QImage before = shownWindow();
+    const QImage before = shownWindow(m_form.get());
     const QImage chartBefore = shownChart(m_form.get());
 
     focusChart();
@@ -268,7 +261,7 @@ void TestChartReadOut::testFocusRingShowsOnlyWhileTheChartHasTheFocus()
 
     QTest::keyClick(m_form->PaintBox1, Qt::Key_Tab);
     QVERIFY(!m_form->PaintBox1->hasFocus());
-    QVERIFY(shownWindow() == before);
+    QVERIFY(shownWindow(m_form.get()) == before);
 }
 
 void TestChartReadOut::testOtherKeysAreLeftToTheWindow()
