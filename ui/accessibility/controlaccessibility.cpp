@@ -1,5 +1,6 @@
 #include "controlaccessibility.h"
 
+#include "charttools.h"
 #include "tform1.h"
 #include "tpaintbox.h"
 #include "tscrollbar.h"
@@ -177,6 +178,24 @@ private:
     QMenu *menu() const { return static_cast<QMenu *>(widget()); }
 };
 
+// The chart, by the name of its title. Its description is made when a screen
+// reader asks for it, from what the chart's tools show: a redraw only tells
+// that it changed, and costs nothing while no screen reader listens.
+class ChartAccessible : public QAccessibleWidget
+{
+public:
+    explicit ChartAccessible(QWidget *chart)
+        : QAccessibleWidget(chart, QAccessible::Chart)
+    { }
+
+    QString text(QAccessible::Text type) const override
+    {
+        if (type == QAccessible::Description && Form1 && Form1->chartTools && widget() == Form1->PaintBox1)
+            return Form1->chartTools->description();
+        return QAccessibleWidget::text(type);
+    }
+};
+
 // The text of the tool tip that is to be spoken; Qt makes a new tool tip
 // window each time one appears.
 QString &spokenTip()
@@ -283,10 +302,8 @@ QAccessibleInterface *create(const QString &className, QObject *object)
     }
     if (className == QLatin1String(TScrollBar::staticMetaObject.className()))
         return new SliderAccessible(static_cast<TScrollBar *>(object));
-    // Its name and description are the widget's own, kept up to date by the
-    // chart's tools.
     if (className == QLatin1String(TPaintBox::staticMetaObject.className()))
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Chart);
+        return new ChartAccessible(static_cast<QWidget *>(object));
     return nullptr;
 }
 

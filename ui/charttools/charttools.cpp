@@ -6,6 +6,7 @@
 #include "handlerguard.h"
 #include "tform1.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -143,8 +144,12 @@ QString ChartTools::description() const
 
 void ChartTools::describe()
 {
-    // The widget sends the change on to screen readers itself.
-    m_form->PaintBox1->setAccessibleDescription(description());
+    // The chart's accessible interface makes the description when it is asked
+    // for; screen readers only hear that it changed.
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent changed(m_form->PaintBox1, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void ChartTools::readOutToggled(bool on)

@@ -344,7 +344,8 @@ void TestChartReadOut::testDescriptionSaysHowTheCurveFits()
     else
         m_form->ScrollBar1->setValue(kelvin / 10);
     m_form->ScrollBar3->setValue(zoom);
-    const QString description = m_form->PaintBox1->accessibleDescription();
+    const QString description
+        = QAccessible::queryAccessibleInterface(m_form->PaintBox1)->text(QAccessible::Description);
     if (fit.isEmpty()) {
         QVERIFY2(description.endsWith(QStringLiteral("Keine Planck-Kurve.")), qPrintable(description));
         QVERIFY(!description.contains(QStringLiteral("Anpassung")));
