@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chartmodel.h"
 #include "chartpainting.h"
 
 #include <QColor>
@@ -15,28 +16,24 @@
 // live curve's pixels stay exactly what they are without it, and wiping the
 // live curve leaves the tools alone; the drawing surface shows it from a
 // rendering of its own, told of each change. It hides itself while it has
-// nothing to show, so that it costs a redraw nothing then.
+// nothing to show, so that it costs a redraw nothing then. What it shows is
+// the model's: it follows every change there, and has no state to set of its
+// own.
 class ChartOverlay : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit ChartOverlay(QWidget *parent = nullptr);
+    explicit ChartOverlay(const ChartModel *model, QWidget *parent = nullptr);
 
-    // The Wien mark of this temperature, or none.
-    void setWienMark(std::optional<int> kelvin);
-    void setLymanMarks(bool shown);
-    void setPinnedCurves(const std::vector<PinnedCurve> &pins);
-    // The guide at this point of the chart, or none; labelled with the
-    // wavelength given, else with its column's.
-    void setGuide(std::optional<QPoint> pointer, std::optional<double> wavelength = std::nullopt);
     // A ring just inside the chart's edge while the chart has the keyboard
     // focus, in this colour; none for an invalid one.
     void setFocusRing(const QColor &colour);
 
+    // The temperature of the Wien mark shown, or none.
     std::optional<int> wienMark() const { return m_wienKelvin; }
     bool lymanMarks() const { return m_lymanMarks; }
-    const std::vector<PinnedCurve> &pinnedCurves() const { return m_pins; }
+    const std::vector<PinnedCurve> &pinnedCurves() const { return m_model->pins(); }
     std::optional<QPoint> guide() const { return m_guide; }
     std::optional<double> guideWavelength() const { return m_guideWavelength; }
     QColor focusRing() const { return m_focusRing; }
@@ -49,17 +46,21 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void follow(ChartModel::Aspects what);
+    void setWienMark(std::optional<int> kelvin);
+    void setGuide(std::optional<QPoint> pointer, std::optional<double> wavelength);
     void staticLayerChanged();
     void placeWienMark();
     // Repaints area, in the drawing surface above too.
     void changed(const QRegion &area);
     void showWhenNeeded();
 
+    const ChartModel *m_model;
+    // What is shown of the model's state, kept to repaint only what changes.
     std::optional<int> m_wienKelvin;
     QRect m_wienRect;       // what the Wien mark shown takes up
     ChartLabel m_wienLabel; // and its label
     bool m_lymanMarks = false;
-    std::vector<PinnedCurve> m_pins;
     std::optional<QPoint> m_guide;
     std::optional<double> m_guideWavelength;
     QColor m_focusRing;

@@ -1,11 +1,11 @@
 #include "chartreadout.h"
 
+#include "chartmodel.h"
 #include "chartoverlay.h"
 #include "chartpainting.h"
 #include "controlaccessibility.h"
 #include "fitmeasure.h"
 #include "infopageview.h"
-#include "star.h"
 #include "tform1.h"
 
 #include <QKeyEvent>
@@ -40,12 +40,6 @@ ChartReadOut::ChartReadOut(TForm1 *form, ChartOverlay *overlay)
     // the window's pixels where they are.
     form->PaintBox1->setFocusPolicy(Qt::TabFocus);
     form->PaintBox1->installEventFilter(this);
-}
-
-const Spectrum &ChartReadOut::shownSpectrum()
-{
-    static const Spectrum spectrum = Star::tavelin().spectrum();
-    return spectrum;
 }
 
 QString ChartReadOut::text(double wavelength, const Spectrum &spectrum, std::optional<ChartSettings> curve)
@@ -130,9 +124,9 @@ void ChartReadOut::moveTo(int tenths)
     m_tenths = std::clamp(tenths, FirstTenth, LastTenth);
     m_lastTenths = *m_tenths;
     const double wavelength = *m_tenths / 10.0;
-    const Spectrum &spectrum = shownSpectrum();
-    const std::optional<ChartSettings> curve
-        = m_form->CheckBox1->isChecked() ? std::optional(m_form->chartSettings()) : std::nullopt;
+    const ChartModel *model = m_form->chartModel;
+    const Spectrum &spectrum = model->star().spectrum();
+    const std::optional<ChartSettings> curve = model->curveOn() ? std::optional(model->settings()) : std::nullopt;
 
     // The guide's label stands above the point it is given: the data's, else
     // the curve's, else the middle of the chart.
@@ -145,7 +139,7 @@ void ChartReadOut::moveTo(int tenths)
             - CurveMapping::roundToEven(
                   FitMeasure::curveHeight(PlanckCurve(curve->temperature()), curve->zoom, wavelength));
     row = std::clamp(row, 0, CurveMapping::Height - 1);
-    m_overlay->setGuide(QPoint(column, row), wavelength);
+    m_form->chartModel->setGuide(QPoint(column, row), wavelength);
 
     m_spoken = text(wavelength, spectrum, curve);
     ControlAccessibility::announce(m_form->PaintBox1, m_spoken);
@@ -157,6 +151,6 @@ void ChartReadOut::leave()
         return;
     m_tenths.reset();
     // The pointer's guide, where the mouse has taken over, stays the mouse's.
-    if (m_overlay->guideWavelength())
-        m_overlay->setGuide(std::nullopt);
+    if (m_form->chartModel->guideWavelength())
+        m_form->chartModel->setGuide(std::nullopt);
 }

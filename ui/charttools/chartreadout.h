@@ -29,10 +29,9 @@ public:
     static constexpr int LastTenth = 1897;
     static constexpr int StartTenth = 1500;
 
+    // The read-out takes the chart's state from the window's chart model and
+    // sets the model's guide; the overlay shows the focus ring.
     ChartReadOut(TForm1 *form, ChartOverlay *overlay);
-
-    // The spectrum of the star the chart shows: the one place that says which.
-    static const Spectrum &shownSpectrum();
 
     // "λ = 150,0 nm: Spektrum 123,4, Kurve 118,2, Abweichung +5,2": the bin
     // holding the wavelength, the curve as the chart draws it, and the data

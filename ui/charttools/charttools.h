@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chartmodel.h"
 #include "chartpainting.h"
 
 #include <QObject>
@@ -39,7 +40,7 @@ public:
     ChartOverlay *overlay() const { return m_overlay; }
     // The read-out by the keyboard, while the chart has the focus.
     ChartReadOut *keyboardReadOut() const { return m_keyboardReadOut; }
-    const std::vector<PinnedCurve> &pinnedCurves() const { return m_pins; }
+    const std::vector<PinnedCurve> &pinnedCurves() const { return m_model->pins(); }
 
     // Opens the chart's menu at a point of the screen.
     void showMenu(QPoint globalPosition);
@@ -54,15 +55,14 @@ protected:
 
 private:
     QAction *addToggle(const QString &text, const QKeySequence &shortcut);
-    void curveChanged();
+    void chartChanged(ChartModel::Aspects what);
     void readOutToggled(bool on);
-    void pinCurve();
-    void unpinCurves();
     void openMenuFromKeyboard();
     bool isMenuShortcut(const QKeySequence &keys) const;
     void describe();
 
     TForm1 *m_form;
+    ChartModel *m_model;
     ChartOverlay *m_overlay;
     ChartReadOut *m_keyboardReadOut;
     QMenu *m_menu;
@@ -71,6 +71,4 @@ private:
     QAction *m_lyman;
     QAction *m_pin;
     QAction *m_unpin;
-    std::vector<PinnedCurve> m_pins; // oldest first
-    int m_nextSlot = 0;
 };

@@ -1,10 +1,8 @@
 #include "resultactions.h"
 
-#include "chartoverlay.h"
 #include "charttools.h"
 #include "checkdialog.h"
 #include "handlerguard.h"
-#include "modelstar.h"
 #include "resultpicture.h"
 #include "tform1.h"
 
@@ -57,15 +55,7 @@ ResultActions::ResultActions(TForm1 *form)
 
 ResultScene ResultActions::scene() const
 {
-    const ChartTools *tools = m_form->chartTools;
-    ResultScene scene;
-    scene.settings = m_form->chartSettings();
-    scene.curveOn = m_form->CheckBox1->isChecked();
-    scene.wienMark = tools->wienAction()->isChecked();
-    scene.lymanMarks = tools->lymanAction()->isChecked();
-    scene.pins = tools->pinnedCurves();
-    scene.checks = checksMade();
-    return scene;
+    return ResultScene::of(*m_form->chartModel, checksMade());
 }
 
 void ResultActions::copy()
@@ -107,7 +97,7 @@ void ResultActions::print()
 {
 #if TAVELIN_PRINTING
     QPrinter printer(QPrinter::HighResolution);
-    setUpPrinter(printer);
+    setUpPrinter(printer, m_form->chartModel->star().name());
     QPrintDialog dialog(&printer, m_form);
     dialog.setWindowTitle(tr("Drucken"));
     if (dialog.exec() == QDialog::Accepted)
@@ -115,10 +105,10 @@ void ResultActions::print()
 #endif
 }
 
-void ResultActions::setUpPrinter([[maybe_unused]] QPrinter &printer)
+void ResultActions::setUpPrinter([[maybe_unused]] QPrinter &printer, [[maybe_unused]] const QString &starName)
 {
 #if TAVELIN_PRINTING
-    printer.setDocName(ResultPicture::documentTitle());
+    printer.setDocName(ResultPicture::documentTitle(starName));
     // Offered first; the dialog lets the user take another paper or turn it.
     printer.setPageLayout(ResultPicture::pageLayout());
 #endif
@@ -138,13 +128,16 @@ void ResultActions::printOn([[maybe_unused]] QPrinter &printer)
 
 void ResultActions::check()
 {
+    const ChartModel &chart = *m_form->chartModel;
     CheckDialog::Start start;
-    start.starTemperature = ModelStar::Temperature;
-    start.temperature = m_form->chartSettings().kelvin;
+    start.starName = chart.star().name();
+    start.starTemperature = chart.star().star().temperature;
+    start.temperature = chart.settings().kelvin;
     start.uncertainty = m_lastUncertainty;
     start.checksMade = checksMade();
     CheckDialog dialog(start, m_form);
-    connect(&dialog, &CheckDialog::checked, this, [this] { ++m_checks[std::string(shownStar())]; });
+    // Counted for the star the dialog was opened for.
+    connect(&dialog, &CheckDialog::checked, this, [this, star = start.starName] { ++m_checks[star]; });
     dialog.exec();
     // Kept also when it was entered but not checked: the student's own estimate.
     m_lastUncertainty = dialog.uncertaintyBox()->value();
@@ -152,11 +145,6 @@ void ResultActions::check()
 
 int ResultActions::checksMade() const
 {
-    const auto found = m_checks.find(shownStar());
+    const auto found = m_checks.find(m_form->chartModel->star().name());
     return found == m_checks.end() ? 0 : found->second;
-}
-
-std::string_view ResultActions::shownStar()
-{
-    return ModelStar::Name;
 }

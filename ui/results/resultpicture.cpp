@@ -1,23 +1,19 @@
 #include "resultpicture.h"
 
+#include "checkedsave.h"
 #include "curvemapping.h"
 #include "language.h"
 #include "windowstyle.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <cerrno>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 
@@ -37,7 +33,7 @@ struct Run
 std::vector<Run> captionRuns(const ResultScene &scene)
 {
     const QString separator = QStringLiteral(" · ");
-    QString lead = ResultPicture::documentTitle() + separator;
+    QString lead = ResultPicture::documentTitle(scene.star.name()) + separator;
     if (scene.curveOn)
         lead += ResultPicture::tr("Planck-Kurve %1").arg(ChartTexts::kelvin(scene.settings.kelvin)) + separator
             + ResultPicture::tr("Zoom %1").arg(scene.settings.zoom);
@@ -64,30 +60,11 @@ std::vector<Run> captionRuns(const ResultScene &scene)
     return runs;
 }
 
-// Writes all of bytes to the file descriptor; the error number where that
-// fails, else 0. QSaveFile's own buffered writes lose a short write at the
-// last flush and commit a truncated file.
-int writeAll(int descriptor, const QByteArray &bytes)
-{
-    const char *data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(descriptor, data, std::size_t(left));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return written < 0 ? errno : EIO;
-        data += written;
-        left -= written;
-    }
-    return 0;
-}
-
 bool writePdf(QIODevice *device, const ResultScene &scene)
 {
     QPdfWriter writer(device);
     writer.setCreator(QStringLiteral("Tavelin Spektrum"));
-    writer.setTitle(ResultPicture::documentTitle());
+    writer.setTitle(ResultPicture::documentTitle(scene.star.name()));
     writer.setPageLayout(ResultPicture::pageLayout());
     QPainter painter(&writer);
     if (!painter.isActive())
@@ -124,8 +101,11 @@ void ResultPicture::paint(QPainter &painter, const ResultScene &scene)
     painter.fillRect(WindowStyle::TitleRect, Qt::white);
     painter.setPen(Qt::black);
     painter.setFont(WindowStyle::titleFont());
-    painter.drawText(WindowStyle::TitleRect, Qt::AlignLeft | Qt::AlignTop,
-                     QCoreApplication::translate("TForm1", "UV-Spektrum von Tavelin"));
+    // The window's own title for Tavelin, the same words for any other star.
+    QString title = tr("UV-Spektrum von %1").arg(scene.star.name());
+    if (scene.star.isTavelin())
+        title = QCoreApplication::translate("TForm1", "UV-Spektrum von Tavelin");
+    painter.drawText(WindowStyle::TitleRect, Qt::AlignLeft | Qt::AlignTop, title);
 
     const ChartPainting::StaticLayout layout = ChartPainting::layoutStatic(scene.lymanMarks, scene.pins);
     if (scene.wienMark && scene.curveOn)
@@ -187,9 +167,23 @@ void ResultPicture::paintOnPage(QPainter &painter, const QSizeF &area, const Res
     painter.restore();
 }
 
-QString ResultPicture::documentTitle()
+ResultScene ResultScene::of(const ChartModel &model, int checks)
 {
-    return tr("Tavelin – UV-Spektrum");
+    ResultScene scene;
+    scene.star = model.star();
+    scene.settings = model.settings();
+    scene.curveOn = model.curveOn();
+    scene.wienMark = model.wienMark();
+    scene.lymanMarks = model.lymanMarks();
+    scene.pins = model.pins();
+    scene.checks = checks;
+    return scene;
+}
+
+QString ResultPicture::documentTitle(const QString &starName)
+{
+    //: The star's name, then the title of its chart.
+    return tr("%1 – UV-Spektrum").arg(starName);
 }
 
 QString ResultPicture::caption(const ResultScene &scene)
@@ -238,29 +232,9 @@ QString ResultPicture::save(const QString &path, const ResultScene &scene)
         return tr("Das Bild konnte nicht als „%1“ gespeichert werden. %2")
             .arg(ProgramLanguage::literal(QDir::toNativeSeparators(path)), why);
     };
-    // The folder and the file as the user wrote them: cleaning the path
-    // ("missing/../a.png") would name, and write, another one.
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    const QString folder = slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash);
-    struct stat status = {};
-    const bool folderSeen = ::stat(QFile::encodeName(folder).constData(), &status) == 0;
-    if (!folderSeen && errno == EACCES)
-        return failed(reason(EACCES));
-    if (!folderSeen || !S_ISDIR(status.st_mode)) {
-        return failed(
-            tr("Den Ordner „%1“ gibt es nicht.").arg(ProgramLanguage::literal(QDir::toNativeSeparators(folder))));
-    }
-    // stat() follows a symbolic link to what it names, which is what is
-    // written; it never opens it, so a pipe cannot block here.
-    const QByteArray target = QFile::encodeName(path);
-    struct stat old = {};
-    const bool replacing = ::stat(target.constData(), &old) == 0;
-    if (replacing && S_ISDIR(old.st_mode))
-        return failed(tr("Dort steht ein Ordner."));
-    if (replacing && !S_ISREG(old.st_mode))
-        return failed(tr("Dort steht keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket."));
-    if (replacing && ::access(target.constData(), W_OK) != 0)
-        return failed(reason(errno));
+    CheckedSave file(path);
+    if (const QString why = file.check(); !why.isEmpty())
+        return failed(why);
 
     // The whole picture first, so that writing it is one checked step.
     QByteArray bytes;
@@ -271,26 +245,9 @@ QString ResultPicture::save(const QString &path, const ResultScene &scene)
         return failed(tr("Das Bild ließ sich nicht erzeugen."));
     buffer.close();
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(reason(errno));
-    const int descriptor = file.handle();
-    if (replacing) {
-        // Owner before mode: a change of owner clears the set-ID bits. Only
-        // root may give a file to another user; anyone else's copy is theirs.
-        [[maybe_unused]] const bool owned
-            = ::fchown(descriptor, old.st_uid, old.st_gid) == 0 || ::fchown(descriptor, uid_t(-1), old.st_gid) == 0;
-        [[maybe_unused]] const bool moded = ::fchmod(descriptor, old.st_mode & 07777) == 0;
-    }
-    int error = writeAll(descriptor, bytes);
-    // Some file systems report a full disk or a failing device only here.
-    if (error == 0 && ::fsync(descriptor) != 0 && errno != EINVAL)
-        error = errno;
-    if (error != 0) {
-        file.cancelWriting();
-        return failed(reason(error));
-    }
-    if (!file.commit())
-        return failed(reason(errno));
+    if (const QString why = file.write(bytes); !why.isEmpty())
+        return failed(why);
+    if (const QString why = file.commit(); !why.isEmpty())
+        return failed(why);
     return {};
 }
