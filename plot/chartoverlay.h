@@ -3,6 +3,7 @@
 #include "chartmodel.h"
 #include "chartpainting.h"
 
+#include <QColor>
 #include <QImage>
 #include <QWidget>
 
@@ -25,11 +26,17 @@ class ChartOverlay : public QWidget
 public:
     explicit ChartOverlay(const ChartModel *model, QWidget *parent = nullptr);
 
+    // A ring just inside the chart's edge while the chart has the keyboard
+    // focus, in this colour; none for an invalid one.
+    void setFocusRing(const QColor &colour);
+
     // The temperature of the Wien mark shown, or none.
     std::optional<int> wienMark() const { return m_wienKelvin; }
     bool lymanMarks() const { return m_lymanMarks; }
     const std::vector<PinnedCurve> &pinnedCurves() const { return m_model->pins(); }
     std::optional<QPoint> guide() const { return m_guide; }
+    std::optional<double> guideWavelength() const { return m_guideWavelength; }
+    QColor focusRing() const { return m_focusRing; }
 
     // The Lyman marks and comparison curves with their labels placed; the
     // Wien mark's label keeps clear of all of it.
@@ -44,7 +51,7 @@ protected:
 private:
     void follow(ChartModel::Aspects what);
     void setWienMark(std::optional<int> kelvin);
-    void setGuide(std::optional<QPoint> pointer);
+    void setGuide(std::optional<QPoint> pointer, std::optional<double> wavelength);
     void staticLayerChanged();
     void placeWienMark();
     // Repaints area, in the drawing surface above too.
@@ -58,6 +65,8 @@ private:
     ChartLabel m_wienLabel; // and its label
     bool m_lymanMarks = false;
     std::optional<QPoint> m_guide;
+    std::optional<double> m_guideWavelength;
+    QColor m_focusRing;
 
     // The Lyman marks and the comparison curves, which stay put while the
     // live curve and the Wien mark move: laid out and drawn once, copied on

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>ChartReadOut</name>
+    <message>
+        <source>Spektrum %1</source>
+        <translation>spectrum %1</translation>
+    </message>
+    <message>
+        <source>keine Messung</source>
+        <translation>no measurement</translation>
+    </message>
+    <message>
+        <source>Kurve %1</source>
+        <translation>curve %1</translation>
+    </message>
+    <message>
+        <source>keine Kurve</source>
+        <translation>no curve</translation>
+    </message>
+    <message>
+        <source>Abweichung %1</source>
+        <translation>difference %1</translation>
+    </message>
+</context>
+<context>
     <name>ChartTexts</name>
     <message>
         <source>Seriengrenze</source>
@@ -439,6 +462,41 @@
     <message>
         <source>Die Option --%1 gilt nur zusammen mit --worksheet.</source>
         <translation>The option --%1 works only together with --worksheet.</translation>
+    </message>
+</context>
+<context>
+    <name>FitStatement</name>
+    <message>
+        <source>Am Abfall von 140 bis 190 nm lässt sich die Kurve nicht mit den Daten vergleichen.</source>
+        <translation>On the slope from 140 to 190 nm the curve cannot be compared with the data.</translation>
+    </message>
+    <message>
+        <source>in der Höhe passend</source>
+        <translation>at the right height</translation>
+    </message>
+    <message>
+        <source>%1 % zu hoch</source>
+        <translation>%1% too high</translation>
+    </message>
+    <message>
+        <source>%1 % zu tief</source>
+        <translation>%1% too low</translation>
+    </message>
+    <message>
+        <source>in der Neigung passend</source>
+        <translation>at the right steepness</translation>
+    </message>
+    <message>
+        <source>%1 % zu steil</source>
+        <translation>%1% too steep</translation>
+    </message>
+    <message>
+        <source>%1 % zu flach</source>
+        <translation>%1% too flat</translation>
+    </message>
+    <message>
+        <source>Anpassung am Abfall von 140 bis 190 nm: Kurve %1, %2; Güte %3 (1 = so gut, wie das Rauschen erlaubt).</source>
+        <translation>Fit on the slope from 140 to 190 nm: curve %1, %2; quality %3 (1 = as good as the noise allows).</translation>
     </message>
 </context>
 <context>

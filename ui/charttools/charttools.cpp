@@ -1,9 +1,12 @@
 #include "charttools.h"
 
 #include "chartoverlay.h"
+#include "chartreadout.h"
+#include "fitstatement.h"
 #include "handlerguard.h"
 #include "tform1.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -18,6 +21,7 @@ ChartTools::ChartTools(TForm1 *form)
     , m_form(form)
     , m_model(form->chartModel)
     , m_overlay(new ChartOverlay(form->chartModel, form->PaintBox1->parentWidget()))
+    , m_keyboardReadOut(new ChartReadOut(form, m_overlay))
     , m_menu(new QMenu(form))
 {
     m_overlay->setGeometry(form->PaintBox1->geometry());
@@ -125,6 +129,8 @@ QString ChartTools::description() const
         sentences << tr("Planck-Kurve %1, Maximum bei %2%3, Zoom %4.")
                          .arg(ChartTexts::kelvin(settings.kelvin), ChartTexts::nanometres(maximum), where)
                          .arg(settings.zoom);
+        sentences << FitStatement::text(
+            FitMeasure::of(PlanckCurve(settings.temperature()), settings.zoom, m_model->star().spectrum()));
     } else {
         sentences << tr("Keine Planck-Kurve.");
     }
@@ -143,8 +149,12 @@ QString ChartTools::description() const
 
 void ChartTools::describe()
 {
-    // The widget sends the change on to screen readers itself.
-    m_form->PaintBox1->setAccessibleDescription(description());
+    // The chart's accessible interface makes the description when it is asked
+    // for; screen readers only hear that it changed.
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent changed(m_form->PaintBox1, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void ChartTools::readOutToggled(bool on)

@@ -219,6 +219,8 @@ void TForm1::informationShown(bool shown)
                                                              Label1, Label2, ScrollBar3, Edit1, ScrollBar1})
         covered->setVisible(!shown);
     Panel1->setEnabled(!shown);
+    // The chart takes the focus too; it is out of reach like the panel.
+    PaintBox1->setEnabled(!shown);
     m_informationKey->setEnabled(!shown);
     m_leaveInformationKey->setEnabled(shown);
     if (shown)

@@ -201,7 +201,9 @@ void TestAccessibility::testChartDescriptionFollowsTheCurve()
     const QString before = accessibleText(m_form->PaintBox1, QAccessible::Description);
     QVERIFY2(before.startsWith(QStringLiteral("Das UV-Spektrum von Tavelin über Wellenlängen von 89 bis 190 nm")),
              qPrintable(before));
-    QVERIFY2(before.endsWith(QStringLiteral("Planck-Kurve 25\u00a0000\u00a0K, Maximum bei 116,0 nm, Zoom 281.")),
+    // The curve, then how it fits the data.
+    QVERIFY2(before.contains(QStringLiteral("Planck-Kurve 25\u00a0000\u00a0K, Maximum bei 116,0 nm, Zoom 281. Anpassung "
+                                            "am Abfall von 140 bis 190 nm: Kurve 0,3 % zu hoch, 0,2 % zu steil")),
              qPrintable(before));
 
     // That screen readers hear of the change through AT-SPI is for the
@@ -210,7 +212,7 @@ void TestAccessibility::testChartDescriptionFollowsTheCurve()
     QTest::keyClick(m_form->ScrollBar1, key);
 
     const QString after = accessibleText(m_form->PaintBox1, QAccessible::Description);
-    QVERIFY2(after.endsWith(curve), qPrintable(after));
+    QVERIFY2(after.contains(curve + QStringLiteral(" Anpassung am Abfall")), qPrintable(after));
 
     QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
     QVERIFY(

@@ -206,7 +206,6 @@ private slots:
 
 private:
     void setCurve(const ChartSettings &settings);
-    QImage shownWindow();
 
     std::unique_ptr<TForm1> m_form;
     ChartTools *m_tools = nullptr;
@@ -244,12 +243,6 @@ void TestChartTools::setCurve(const ChartSettings &settings)
 {
     m_form->ScrollBar1->setValue(settings.temperaturePosition());
     m_form->ScrollBar3->setValue(settings.zoom);
-}
-
-QImage TestChartTools::shownWindow()
-{
-    settle();
-    return m_form->screen()->grabWindow(m_form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 void TestChartTools::testTypedTemperature_data()
@@ -602,20 +595,20 @@ void TestChartTools::testLabelsReadAndHideNothing()
 void TestChartTools::testWindowWithEveryToolSwitchedOffAgainIsAsBefore()
 {
     setCurve({25000, 281});
-    const QImage before = shownWindow();
+    const QImage before = shownWindow(m_form.get());
 
     QTest::mouseMove(m_form->PaintBox1, QPoint(400, 300));
     for (QAction *toggle : {m_tools->readOutAction(), m_tools->wienAction(), m_tools->lymanAction()})
         toggle->trigger();
     m_tools->pinAction()->trigger();
     QTest::mouseMove(m_form->PaintBox1, QPoint(420, 320));
-    QVERIFY(shownWindow() != before);
+    QVERIFY(shownWindow(m_form.get()) != before);
 
     for (QAction *toggle : {m_tools->readOutAction(), m_tools->wienAction(), m_tools->lymanAction()})
         toggle->trigger();
     m_tools->unpinAction()->trigger();
     QVERIFY(!m_tools->overlay()->isVisible());
-    QCOMPARE(imageDifference(shownWindow(), before), QString());
+    QCOMPARE(imageDifference(shownWindow(m_form.get()), before), QString());
 }
 
 void TestChartTools::testReadOutLabelGivesTheColumnsWavelength_data()

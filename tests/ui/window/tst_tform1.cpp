@@ -283,14 +283,15 @@ void TestTForm1::testTabCyclesThroughControlsInOrder_data()
     QTest::newRow("information screen") << QList<Action>{} << Qt::Key_Tab << QStringList{"Image2", "Button3", "Image2"};
     QTest::newRow("information screen, backwards")
         << QList<Action>{} << Qt::Key_Backtab << QStringList{"Image2", "Button3"};
+    // The chart itself closes the cycle, for its read-out by the keyboard.
     QTest::newRow("chart, settings hidden")
-        << chart << Qt::Key_Tab << QStringList{"Button1", "Button2", "CheckBox1", "Button1"};
+        << chart << Qt::Key_Tab << QStringList{"PaintBox1", "Button1", "Button2", "CheckBox1", "PaintBox1"};
     QTest::newRow("chart, settings shown")
-        << settings << Qt::Key_Tab
-        << QStringList{"ScrollBar3", "Edit1", "ScrollBar1", "Button1", "Button2", "CheckBox1", "ScrollBar3"};
+        << settings << Qt::Key_Tab << QStringList{"ScrollBar3", "Edit1",   "ScrollBar1", "PaintBox1",
+                                                  "Button1",    "Button2", "CheckBox1",  "ScrollBar3"};
     QTest::newRow("chart, settings shown, backwards")
         << settings << Qt::Key_Backtab
-        << QStringList{"Button2", "Button1", "ScrollBar1", "Edit1", "ScrollBar3", "CheckBox1"};
+        << QStringList{"Button2", "Button1", "PaintBox1", "ScrollBar1", "Edit1", "ScrollBar3", "CheckBox1"};
 }
 
 void TestTForm1::testTabCyclesThroughControlsInOrder()
