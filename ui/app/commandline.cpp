@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 using ProgramLanguage::literal;
@@ -21,17 +23,33 @@ struct Option
     bool repeats;
 };
 
-enum OptionIndex { Help, HelpAll, Version, Export, Temperature, Zoom, Pin, Mark, NoCurve, LanguageOption, OptionCount };
+enum OptionIndex {
+    Help,
+    HelpAll,
+    Version,
+    Export,
+    Temperature,
+    Zoom,
+    Pin,
+    Mark,
+    NoCurve,
+    LanguageOption,
+    Table,
+    OptionCount
+};
 
 constexpr Option Options[OptionCount] = {
     {"help", "h", false, false},        {"help-all", nullptr, false, false},   {"version", "v", false, false},
     {"export", nullptr, true, false},   {"temperature", nullptr, true, false}, {"zoom", nullptr, true, false},
     {"pin", nullptr, true, true},       {"mark", nullptr, true, false},        {"no-curve", nullptr, false, false},
-    {"language", nullptr, true, false},
+    {"language", nullptr, true, false}, {"table", nullptr, true, false},
 };
 
-// The options that only make sense with --export.
+// The options that only make sense with --export; the curve's also with
+// --table, whose file has no comparison curves, marks or picture.
 constexpr OptionIndex ExportOptions[] = {Temperature, Zoom, Pin, Mark, NoCurve};
+constexpr OptionIndex CurveOptions[] = {Temperature, Zoom};
+constexpr OptionIndex PictureOptions[] = {Pin, Mark, NoCurve};
 
 // Qt's standard options, which every Qt program takes for its window: Qt
 // reads them with one dash or two, and -style, -stylesheet and
@@ -121,6 +139,28 @@ QString zoomError(const QString &text)
     return CommandLine::tr("Der Zoom „%1“ ist keine ganze Zahl von %2 bis %3.").arg(literal(text), minimum, maximum);
 }
 
+// The curve's temperature and zoom, where they are given; the message for
+// the first one refused.
+std::optional<QString> readCurve(const std::vector<bool> &set, const std::vector<QStringList> &given,
+                                 ChartSettings &settings)
+{
+    if (set[Temperature]) {
+        const QString &typed = given[Temperature].constFirst();
+        const std::optional<int> kelvin = TemperatureInput::parse(typed);
+        if (!kelvin)
+            return temperatureError(typed);
+        settings.kelvin = *kelvin;
+    }
+    if (set[Zoom]) {
+        const QString &typed = given[Zoom].constFirst();
+        const std::optional<int> zoom = parseZoom(typed);
+        if (!zoom)
+            return zoomError(typed);
+        settings.zoom = *zoom;
+    }
+    return std::nullopt;
+}
+
 // Where arguments[i] is the language option, its value, moving i past a value
 // given apart; nothing where it is another argument.
 std::optional<QString> languageValue(const QStringList &arguments, qsizetype &i)
@@ -183,6 +223,8 @@ QString composeHelp(const QString &program, bool withQtOptions)
         {QStringLiteral("-v, --version"), CommandLine::tr("Zeigt die Version und endet.")},
         {QStringLiteral("--export") + value.arg(CommandLine::tr("Datei")),
          CommandLine::tr("Schreibt das Bild je nach Dateiendung als PNG oder PDF in <Datei> und endet.")},
+        {QStringLiteral("--table") + value.arg(CommandLine::tr("Datei")),
+         CommandLine::tr("Schreibt die Messwerte mit der Kurve als CSV-Tabelle in <Datei> (.csv) und endet.")},
         {QStringLiteral("--temperature") + value.arg(CommandLine::tr("K")),
          CommandLine::tr("Temperatur der Planck-Kurve in Kelvin, %1 (Vorgabe: %2).")
              .arg(kelvinRange(), ChartTexts::number(StartSettings.kelvin))},
@@ -211,7 +253,8 @@ QString composeHelp(const QString &program, bool withQtOptions)
                     0, Width)
         + QLatin1Char('\n');
     text += wrapped(CommandLine::tr("Ohne Optionen öffnet sich das Fenster. Mit --export schreibt das Programm das "
-                                    "Bild des Diagramms in eine Datei, ohne Fenster und ohne Bildschirm."),
+                                    "Bild des Diagramms in eine Datei, mit --table die Messwerte als Tabelle, ohne "
+                                    "Fenster und ohne Bildschirm."),
                     0, Width)
         + QStringLiteral("\n\n");
     text += CommandLine::tr("Optionen:") + QLatin1Char('\n');
@@ -231,7 +274,7 @@ QString composeHelp(const QString &program, bool withQtOptions)
                     + (option.value ? QStringLiteral("\u00a0<%1>").arg(CommandLine::tr(option.value)) : QString());
         text += QLatin1Char('\n')
             + wrapped(CommandLine::tr("Die Optionen von Qt für das Fenster, wie in jedem Qt-Programm (mit --export, "
-                                      "--help und --version ohne Wirkung):"),
+                                      "--table, --help und --version ohne Wirkung):"),
                       0, Width)
             + QLatin1Char('\n') + QStringLiteral("  ") + wrapped(names.join(QStringLiteral(", ")), 2, Width)
             + QLatin1Char('\n');
@@ -336,12 +379,31 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         return refuse(tr("Unerwartetes Argument „%1“.").arg(literal(positional.constFirst())));
     if (set[LanguageOption] && !ProgramLanguage::fromCode(value(LanguageOption)))
         return refuse(tr("Unbekannte Sprache „%1“; gültig sind: de, en.").arg(literal(value(LanguageOption))));
-    if (!set[Export]) {
+    if (set[Export] && set[Table])
+        return refuse(tr("Die Optionen --export und --table gelten nicht zusammen."));
+    if (!set[Export] && !set[Table]) {
         for (const OptionIndex index : ExportOptions) {
+            if (!set[index])
+                continue;
+            const QLatin1String name(Options[index].name);
+            if (std::find(std::begin(CurveOptions), std::end(CurveOptions), index) != std::end(CurveOptions))
+                return refuse(tr("Die Option --%1 gilt nur zusammen mit --export oder --table.").arg(name));
+            return refuse(tr("Die Option --%1 gilt nur zusammen mit --export.").arg(name));
+        }
+        return result;
+    }
+    if (set[Table]) {
+        for (const OptionIndex index : PictureOptions) {
             if (set[index])
                 return refuse(
-                    tr("Die Option --%1 gilt nur zusammen mit --export.").arg(QLatin1String(Options[index].name)));
+                    tr("Die Option --%1 gilt nicht zusammen mit --table.").arg(QLatin1String(Options[index].name)));
         }
+        result.mode = Mode::Table;
+        result.tableFile = value(Table);
+        if (QFileInfo(result.tableFile).suffix().toLower() != QLatin1String("csv"))
+            return refuse(tr("Die Datei „%1“ muss auf .csv enden.").arg(literal(result.tableFile)));
+        if (const std::optional<QString> error = readCurve(set, given, result.scene.settings))
+            return refuse(*error);
         return result;
     }
 
@@ -357,18 +419,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     // curves' default height.
     if (set[NoCurve] && set[Temperature])
         return refuse(tr("Die Option --temperature gilt nicht zusammen mit --no-curve."));
-    if (set[Temperature]) {
-        const std::optional<int> kelvin = TemperatureInput::parse(value(Temperature));
-        if (!kelvin)
-            return refuse(temperatureError(value(Temperature)));
-        scene.settings.kelvin = *kelvin;
-    }
-    if (set[Zoom]) {
-        const std::optional<int> zoom = parseZoom(value(Zoom));
-        if (!zoom)
-            return refuse(zoomError(value(Zoom)));
-        scene.settings.zoom = *zoom;
-    }
+    if (const std::optional<QString> error = readCurve(set, given, scene.settings))
+        return refuse(*error);
     const QStringList &pins = given[Pin];
     if (std::size_t(pins.size()) > CurveMapping::MaximumPins)
         return refuse(tr("Höchstens %1 Vergleichskurven.").arg(CurveMapping::MaximumPins));

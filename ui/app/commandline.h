@@ -11,7 +11,8 @@
 
 // The program's command line: without options it opens its window; with
 // --export it writes the picture of a chart to a file and ends, for teachers
-// preparing worksheets. Qt's own options for the window (-platform, -style
+// preparing worksheets, and with --table the spectrum's table as CSV. Qt's own options for the window (-platform,
+// -style
 // ...) are told apart here, before the application object exists, so that
 // their values are never taken for the program's arguments. Every message
 // speaks the program's language and repeats what the user typed literally.
@@ -20,10 +21,12 @@ class CommandLine
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 
 public:
-    enum class Mode { Window, Export, Help, HelpAll, Version };
+    enum class Mode { Window, Export, Table, Help, HelpAll, Version };
 
     Mode mode = Mode::Window;
     QString exportFile;
+    // --table: the spectrum's table with the curve of scene.settings.
+    QString tableFile;
     ResultScene scene;
     QString helpText;
     // Set when the arguments are not understood; the message names what.

@@ -1,7 +1,10 @@
+#include "checkedsave.h"
 #include "commandline.h"
 #include "displayguard.h"
 #include "language.h"
 #include "resultpicture.h"
+#include "spectrumtable.h"
+#include "star.h"
 #include "tform1.h"
 
 #include <QApplication>
@@ -44,7 +47,7 @@ int print(const QString &text)
         return 0;
     const int error = errno;
     return fail(QCoreApplication::translate("CommandLine", "Die Ausgabe ließ sich nicht schreiben. %1")
-                    .arg(ResultPicture::reason(error)));
+                    .arg(CheckedSave::reason(error)));
 }
 
 } // namespace
@@ -95,6 +98,12 @@ int main(int argc, char *argv[])
             QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion()));
     case CommandLine::Mode::Export: {
         const QString failure = ResultPicture::save(commandLine.exportFile, commandLine.scene);
+        return failure.isEmpty() ? 0 : fail(failure);
+    }
+    case CommandLine::Mode::Table: {
+        SpectrumTableModel table(Star::tavelin().spectrum());
+        table.setCurve(commandLine.scene.settings);
+        const QString failure = table.save(commandLine.tableFile, language);
         return failure.isEmpty() ? 0 : fail(failure);
     }
     case CommandLine::Mode::Window:

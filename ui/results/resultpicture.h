@@ -60,15 +60,7 @@ public:
     static QString suggestedFileName(const ResultScene &scene);
 
     // Writes the picture to path, as PDF where the name ends in ".pdf" and as
-    // PNG otherwise, atomically: on failure nothing is left behind and an old
-    // file stays as it was; a replaced file keeps its permissions (and owner,
-    // where the user may give it), a symbolic link stays one and its file is
-    // written, and what is no regular file (a device, a pipe) is refused.
-    // Returns an empty string on success, else a sentence that names the
-    // file as path gives it and the reason.
+    // PNG otherwise, as CheckedSave writes every file. Returns an empty string on success, else a sentence that names
+    // the file as path gives it and the reason.
     static QString save(const QString &path, const ResultScene &scene);
-
-    // Why a write failed, for the system's error number, as one sentence in
-    // the program's language.
-    static QString reason(int error);
 };
