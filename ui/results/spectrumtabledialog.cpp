@@ -34,6 +34,8 @@ SpectrumTableDialog::SpectrumTableDialog(const Spectrum &spectrum, const QString
     // Tab leaves the table for the buttons; the arrow keys move in it.
     m_table->setTabKeyNavigation(false);
     m_table->verticalHeader()->setVisible(false);
+    // Rows as close as a list's: the style's default would show a dozen.
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().lineSpacing() + 6);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_table->setCurrentIndex(m_model->index(0, 0));
