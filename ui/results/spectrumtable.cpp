@@ -57,7 +57,6 @@ void SpectrumTableModel::setCurve(std::optional<ChartSettings> curve)
         m_curve.emplace(curve->temperature());
     if (!m_bins.empty())
         emit dataChanged(index(0, Curve), index(rowCount() - 1, Difference));
-    emit headerDataChanged(Qt::Horizontal, Curve, Difference);
 }
 
 int SpectrumTableModel::rowCount(const QModelIndex &parent) const
@@ -128,11 +127,11 @@ QVariant SpectrumTableModel::headerData(int section, Qt::Orientation orientation
     if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return header(section, shownLanguage());
+        return header(section, shownLanguage(), false);
     return {};
 }
 
-QString SpectrumTableModel::header(int column, Language language) const
+QString SpectrumTableModel::header(int column, Language language, bool namingTheCurve) const
 {
     switch (column) {
     case Wavelength:
@@ -142,7 +141,7 @@ QString SpectrumTableModel::header(int column, Language language) const
     case Uncertainty:
         return translated(language, QT_TR_NOOP("Unsicherheit (Pixel)"));
     case Curve:
-        if (!m_settings)
+        if (!m_settings || !namingTheCurve)
             return translated(language, QT_TR_NOOP("Kurve (Pixel)"));
         //: The heading of the curve's column: its temperature and zoom, its unit.
         //: The temperature without a group separator, as in a spreadsheet's cell.
@@ -161,7 +160,7 @@ QString SpectrumTableModel::csv(Language language) const
     QString lines;
     QStringList fields;
     for (int column = 0; column < ColumnCount; ++column)
-        fields << field(header(column, language), separator);
+        fields << field(header(column, language, true), separator);
     lines += fields.join(separator) + QLatin1Char('\n');
     for (int row = 0; row < rowCount(); ++row) {
         fields.clear();

@@ -52,7 +52,11 @@ public:
     static Language shownLanguage();
 
 private:
-    QString header(int column, Language language) const;
+    // The column's name and unit; the curve's with its temperature and zoom
+    // where namingTheCurve, as a file says them, which has no other place for
+    // them. The window says them once above the table, rather than a screen
+    // reader with every cell.
+    QString header(int column, Language language, bool namingTheCurve) const;
     QString text(int row, int column, const QLocale &locale) const;
 
     std::vector<SpectrumBin> m_bins;

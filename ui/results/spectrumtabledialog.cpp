@@ -59,7 +59,6 @@ SpectrumTableDialog::SpectrumTableDialog(const Spectrum &spectrum, const QString
     setTabOrder(m_save, m_close);
     m_table->setFocus();
 
-    connect(m_model, &QAbstractItemModel::headerDataChanged, this, &SpectrumTableDialog::describe);
     describe();
     // Room for every column without a scroll bar, and about twenty rows.
     m_table->resizeColumnsToContents();
@@ -73,6 +72,7 @@ SpectrumTableDialog::SpectrumTableDialog(const Spectrum &spectrum, const QString
 void SpectrumTableDialog::setCurve(std::optional<ChartSettings> curve)
 {
     m_model->setCurve(curve);
+    describe();
 }
 
 void SpectrumTableDialog::describe()

@@ -181,8 +181,10 @@ void TestSpectrumTable::testCurveAndDifferenceFollowTheCurve()
         < 1e-8);
     QCOMPARE(shown(model, row, SpectrumTableModel::Curve), curveText);
     QCOMPARE(shown(model, row, SpectrumTableModel::Difference), differenceText);
-    QCOMPARE(model.headerData(SpectrumTableModel::Curve, Qt::Horizontal).toString(),
-             QStringLiteral("Kurve 25000 K, Zoom 281 (Pixel)"));
+    // The window names the curve above the table; the file, which has no
+    // such place, in its heading.
+    QCOMPARE(model.headerData(SpectrumTableModel::Curve, Qt::Horizontal).toString(), QStringLiteral("Kurve (Pixel)"));
+    QVERIFY(model.csv(Language::German).contains(QStringLiteral(";Kurve 25000 K, Zoom 281 (Pixel);")));
 
     // The same curve again is no change.
     model.setCurve(ChartSettings{25000, 281});
