@@ -1,5 +1,6 @@
 #include "charttools.h"
 #include "language.h"
+#include "messagebox.h"
 #include "resultactions.h"
 #include "smalldisk.h"
 #include "spectrumtable.h"
@@ -13,13 +14,11 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -36,20 +35,6 @@ enum class Target { NewFile, Folder, MissingFolder, FullDisk };
 Q_DECLARE_METATYPE(Target)
 
 namespace {
-
-// Answers the next message box with OK and hands back its text.
-QString closeNextMessageBox(const std::function<void()> &action)
-{
-    QString text;
-    QTimer::singleShot(0, qApp, [&text] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            text = box->text();
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    action();
-    return text;
-}
 
 QString shown(const SpectrumTableModel &model, int row, int column)
 {
