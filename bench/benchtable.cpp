@@ -37,6 +37,8 @@ double toNanoseconds(double time, const QString &unit)
 
 QString duration(double nanoseconds)
 {
+    if (nanoseconds >= 1e9)
+        return QString::number(nanoseconds / 1e9, 'f', 2) + QStringLiteral(" s");
     if (nanoseconds >= 1e6)
         return QString::number(nanoseconds / 1e6, 'f', 2) + QStringLiteral(" ms");
     if (nanoseconds >= 1e3)
@@ -262,5 +264,6 @@ int main(int argc, char **argv)
                   QString());
     table.compare(s("6. fit measure on the slope, 250 bins"), s("BM_FitMeasure"), s("BM_CurveValues"),
                   s("1201 curve values"), s("<= 0.5"));
+    table.compare(s("7. worksheet of 30 stars and its key"), s("BM_Worksheet"), QString(), QString(), s("<= 10 s"));
     return 0;
 }

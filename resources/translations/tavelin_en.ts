@@ -43,10 +43,6 @@
         <translation>Remove Pinned Curves</translation>
     </message>
     <message>
-        <source>Das UV-Spektrum von Tavelin über Wellenlängen von 89 bis 190 nm, in zwei Stücken: von 93 bis 110 nm und von 115 nm bis über den rechten Rand; dazwischen fehlen Daten.</source>
-        <translation>The UV spectrum of Tavelin over wavelengths from 89 to 190 nm, in two pieces: from 93 to 110 nm and from 115 nm to beyond the right edge, with a gap in between.</translation>
-    </message>
-    <message>
         <source>Tiefe Täler an den Lyman-Linien bei 97,3, 102,6 und 121,6 nm reichen fast bis zur Achse.</source>
         <translation>Deep troughs at the Lyman lines at 97.3, 102.6 and 121.6 nm reach almost down to the axis.</translation>
     </message>
@@ -82,6 +78,10 @@
         <source>Die Lyman-Linien sind markiert.</source>
         <translation>The Lyman lines are marked.</translation>
     </message>
+    <message>
+        <source>Das UV-Spektrum von %1 über Wellenlängen von 89 bis 190 nm, in zwei Stücken: von 93 bis 110 nm und von 115 nm bis über den rechten Rand; dazwischen fehlen Daten.</source>
+        <translation>The UV spectrum of %1 over wavelengths from 89 to 190 nm, in two pieces: from 93 to 110 nm and from 115 nm to beyond the right edge, with a gap in between.</translation>
+    </message>
 </context>
 <context>
     <name>CheckDialog</name>
@@ -104,10 +104,6 @@
     <message>
         <source>Verträglich: Die Temperatur des Modellsterns liegt in Ihrem Bereich %1. Gut gemacht!</source>
         <translation>Consistent: the model star&apos;s temperature lies within your range %1. Well done!</translation>
-    </message>
-    <message>
-        <source>Welche Farbtemperatur haben Sie für Tavelin gefunden, und wie genau?</source>
-        <translation>What color temperature did you find for Tavelin, and how precisely?</translation>
     </message>
     <message>
         <source>&amp;Farbtemperatur T:</source>
@@ -141,60 +137,9 @@
         <source>%1. Prüfung</source>
         <translation>Check %1</translation>
     </message>
-</context>
-<context>
-    <name>CheckedSave</name>
     <message>
-        <source>Auf dem Datenträger ist kein Platz mehr.</source>
-        <translation>The disk is full.</translation>
-    </message>
-    <message>
-        <source>Der zugeteilte Speicherplatz ist aufgebraucht.</source>
-        <translation>Disk quota exceeded.</translation>
-    </message>
-    <message>
-        <source>Keine Berechtigung, dort zu schreiben.</source>
-        <translation>Permission denied.</translation>
-    </message>
-    <message>
-        <source>Der Datenträger ist schreibgeschützt.</source>
-        <translation>Read-only file system.</translation>
-    </message>
-    <message>
-        <source>Der Datenträger meldet einen Ein-/Ausgabefehler.</source>
-        <translation>Input/output error.</translation>
-    </message>
-    <message>
-        <source>Die Datei wird zu groß für den Datenträger.</source>
-        <translation>File too large.</translation>
-    </message>
-    <message>
-        <source>Der Name ist zu lang.</source>
-        <translation>File name too long.</translation>
-    </message>
-    <message>
-        <source>Zu viele symbolische Verknüpfungen hintereinander.</source>
-        <translation>Too many levels of symbolic links.</translation>
-    </message>
-    <message>
-        <source>Der Empfänger hat die Verbindung geschlossen.</source>
-        <translation>Broken pipe.</translation>
-    </message>
-    <message>
-        <source>Dort lässt sich keine Datei schreiben.</source>
-        <translation>It cannot be written there.</translation>
-    </message>
-    <message>
-        <source>Den Ordner „%1“ gibt es nicht.</source>
-        <translation>The folder “%1” does not exist.</translation>
-    </message>
-    <message>
-        <source>Dort steht ein Ordner.</source>
-        <translation>It is a folder.</translation>
-    </message>
-    <message>
-        <source>Dort steht keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket.</source>
-        <translation>It is not a regular file but a device, a pipe or a socket.</translation>
+        <source>Welche Farbtemperatur haben Sie für %1 gefunden, und wie genau?</source>
+        <translation>What color temperature did you find for %1, and how precisely?</translation>
     </message>
 </context>
 <context>
@@ -242,10 +187,6 @@
     <message>
         <source>Liste</source>
         <translation>list</translation>
-    </message>
-    <message>
-        <source>Sprache: de oder en.</source>
-        <translation>Language: de or en.</translation>
     </message>
     <message>
         <source>Sprache</source>
@@ -392,10 +333,6 @@
         <translation>The option “%1” takes no value.</translation>
     </message>
     <message>
-        <source>Unbekannte Sprache „%1“; gültig sind: de, en.</source>
-        <translation>Unknown language “%1”; valid values: de, en.</translation>
-    </message>
-    <message>
         <source>Die Option --temperature gilt nicht zusammen mit --no-curve.</source>
         <translation>The option --temperature does not work together with --no-curve.</translation>
     </message>
@@ -432,10 +369,6 @@
         <translation>Without options, the program opens its window. With --export, it writes the picture of the chart to a file, with --table the measured values as a table, without a window or a display.</translation>
     </message>
     <message>
-        <source>Die Optionen von Qt für das Fenster, wie in jedem Qt-Programm (mit --export, --table, --help und --version ohne Wirkung):</source>
-        <translation>Qt’s options for the window, as in every Qt program (without effect with --export, --table, --help and --version):</translation>
-    </message>
-    <message>
         <source>Die Optionen --export und --table gelten nicht zusammen.</source>
         <translation>The options --export and --table cannot be used together.</translation>
     </message>
@@ -446,6 +379,82 @@
     <message>
         <source>Die Option --%1 gilt nicht zusammen mit --table.</source>
         <translation>The option --%1 cannot be used with --table.</translation>
+    </message>
+    <message>
+        <source>Sprache: %1 oder %2.</source>
+        <translation>Language: %1 or %2.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Sprache „%1“; gültig sind: %2.</source>
+        <translation>Unknown language “%1”; valid values: %2.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ muss auf .pdf enden.</source>
+        <translation>The file “%1” must end in .pdf.</translation>
+    </message>
+    <message>
+        <source>Mit --worksheet fehlt --stars, die Zahl der Sterne von 1 bis %1.</source>
+        <translation>--worksheet needs --stars, the number of stars from 1 to %1.</translation>
+    </message>
+    <message>
+        <source>Die Zahl der Sterne „%1“ liegt nicht zwischen 1 und %2.</source>
+        <translation>The number of stars “%1” is not between 1 and %2.</translation>
+    </message>
+    <message>
+        <source>Die Zahl der Sterne „%1“ ist keine ganze Zahl von 1 bis %2.</source>
+        <translation>The number of stars “%1” is not a whole number from 1 to %2.</translation>
+    </message>
+    <message>
+        <source>Der Klassenname „%1“ enthält ein Steuerzeichen.</source>
+        <translation>The class name “%1” contains a control character.</translation>
+    </message>
+    <message>
+        <source>Der Klassenname „%1“ ist leer.</source>
+        <translation>The class name “%1” is empty.</translation>
+    </message>
+    <message>
+        <source>Der Klassenname „%1“ ist länger als %2 Zeichen.</source>
+        <translation>The class name “%1” is longer than %2 characters.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ für den Schlüssel muss auf .csv enden.</source>
+        <translation>The file “%1” for the key must end in .csv.</translation>
+    </message>
+    <message>
+        <source>Schreibt Arbeitsblätter als PDF in &lt;Datei&gt;, eine A4-Seite je Übungsstern, und endet.</source>
+        <translation>Writes worksheets as PDF to &lt;file&gt;, one A4 page per practice star, and exits.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Zahl der Übungssterne und Seiten, 1 bis %1.</source>
+        <translation>Number of practice stars and pages, 1 to %1.</translation>
+    </message>
+    <message>
+        <source>Name der Klasse, vorgedruckt im Feld „Klasse“; bis zu %1 Zeichen.</source>
+        <translation>Name of the class, printed in the “Class” field; up to %1 characters.</translation>
+    </message>
+    <message>
+        <source>Schreibt den Schlüssel für die Lehrkraft als CSV in &lt;Datei&gt;: Code und Temperatur je Stern.</source>
+        <translation>Writes the teacher’s key as CSV to &lt;file&gt;: code and temperature of each star.</translation>
+    </message>
+    <message>
+        <source>Mit --worksheet --stars N schreibt es Arbeitsblätter für eine Klasse, jede Seite mit einem eigenen Übungsstern, und mit --key den Schlüssel dazu.</source>
+        <translation>With --worksheet --stars N, it writes worksheets for a class, each page with a practice star of its own, and with --key their key.</translation>
+    </message>
+    <message>
+        <source>Die Option --worksheet gilt nicht zusammen mit --%1.</source>
+        <translation>The option --worksheet cannot be combined with --%1.</translation>
+    </message>
+    <message>
+        <source>Die Option --%1 gilt nur zusammen mit --worksheet.</source>
+        <translation>The option --%1 works only together with --worksheet.</translation>
+    </message>
+    <message>
+        <source>Die Optionen von Qt für das Fenster, wie in jedem Qt-Programm (mit --export, --table, --worksheet, --help und --version ohne Wirkung):</source>
+        <translation>Qt’s options for the window, as in every Qt program (without effect with --export, --table, --worksheet, --help and --version):</translation>
     </message>
     <message>
         <source>Die Datei „%1“ muss auf .csv enden.</source>
@@ -498,10 +507,6 @@
 <context>
     <name>ResultPicture</name>
     <message>
-        <source>Tavelin – UV-Spektrum</source>
-        <translation>Tavelin – UV Spectrum</translation>
-    </message>
-    <message>
         <source>Planck-Kurve %1</source>
         <translation>Planck curve %1</translation>
     </message>
@@ -537,6 +542,67 @@
     <message>
         <source>%1 Prüfungen</source>
         <translation>%1 checks</translation>
+    </message>
+    <message>
+        <source>%1 – UV-Spektrum</source>
+        <extracomment>The star&apos;s name, then the title of its chart.</extracomment>
+        <translation>%1 – UV Spectrum</translation>
+    </message>
+    <message>
+        <source>UV-Spektrum von %1</source>
+        <translation>UV spectrum of %1</translation>
+    </message>
+    <message>
+        <source>Den Ordner „%1“ gibt es nicht.</source>
+        <translation>The folder “%1” does not exist.</translation>
+    </message>
+    <message>
+        <source>Dort steht ein Ordner.</source>
+        <translation>It is a folder.</translation>
+    </message>
+    <message>
+        <source>Dort steht keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket.</source>
+        <translation>It is not a regular file but a device, a pipe or a socket.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>Der zugeteilte Speicherplatz ist aufgebraucht.</source>
+        <translation>Disk quota exceeded.</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung, dort zu schreiben.</source>
+        <translation>Permission denied.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt.</source>
+        <translation>Read-only file system.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger meldet einen Ein-/Ausgabefehler.</source>
+        <translation>Input/output error.</translation>
+    </message>
+    <message>
+        <source>Die Datei wird zu groß für den Datenträger.</source>
+        <translation>File too large.</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang.</source>
+        <translation>File name too long.</translation>
+    </message>
+    <message>
+        <source>Zu viele symbolische Verknüpfungen hintereinander.</source>
+        <translation>Too many levels of symbolic links.</translation>
+    </message>
+    <message>
+        <source>Der Empfänger hat die Verbindung geschlossen.</source>
+        <translation>Broken pipe.</translation>
+    </message>
+    <message>
+        <source>Dort lässt sich keine Datei schreiben.</source>
+        <translation>It cannot be written there.</translation>
     </message>
 </context>
 <context>
@@ -664,6 +730,85 @@
     <message>
         <source>Bitte eine Temperatur zwischen %1 und %2 K eingeben.</source>
         <translation>Please enter a temperature between %1 and %2 K.</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Tavelin Spektrum – Arbeitsblatt</source>
+        <translation>Tavelin Spektrum – Worksheet</translation>
+    </message>
+    <message>
+        <source>UV-Spektrum von Übungsstern %1</source>
+        <translation>UV spectrum of practice star %1</translation>
+    </message>
+    <message>
+        <source>Blatt %1 von %2</source>
+        <translation>Sheet %1 of %2</translation>
+    </message>
+    <message>
+        <source>Stern %1</source>
+        <translation>Star %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Klasse</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Öffnen Sie diesen Stern in Tavelin Spektrum: Klicken Sie mit der rechten Maustaste auf das Diagramm, wählen Sie „Stern öffnen …“ und geben Sie den Code %1 ein. Legen Sie eine Planck-Kurve an den langen Abfall des Spektrums von 140 bis 190 nm und passen Sie bei jeder Temperatur die Höhe neu an. Die wärmste und die kühlste Kurve, die dort noch im Rauschen liegen, geben die Unsicherheit: ΔT ist ihre halbe Differenz. Geben Sie die Farbtemperatur des Sterns als T ± ΔT an.</source>
+        <translation>Open this star in Tavelin Spektrum: right-click the chart, choose “Open Star…” and enter the code %1. Lay a Planck curve over the long slope of the spectrum from 140 to 190 nm, and fit its height again at every temperature. The hottest and the coolest curve that still lie within the noise there give the uncertainty: ΔT is half their difference. Give the star’s color temperature as T ± ΔT.</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur T =</source>
+        <translation>Color temperature T =</translation>
+    </message>
+    <message>
+        <source>Unsicherheit ΔT =</source>
+        <translation>Uncertainty ΔT =</translation>
+    </message>
+    <message>
+        <source>Wie sind Sie vorgegangen?</source>
+        <translation>How did you proceed?</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Temperatur (K)</source>
+        <translation>Temperature (K)</translation>
+    </message>
+    <message>
+        <source>Der Schlüssel konnte nicht als „%1“ gespeichert werden. %2 Das Arbeitsblatt ist darum nicht geschrieben.</source>
+        <translation>The key could not be saved as “%1”. %2 The worksheet was not written either.</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt konnte nicht als „%1“ gespeichert werden. %2</source>
+        <translation>The worksheet could not be saved as “%1”. %2</translation>
+    </message>
+    <message>
+        <source>Der Schlüssel ist darum auch nicht geschrieben.</source>
+        <translation>The key was not written either.</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt ließ sich nicht erzeugen.</source>
+        <translation>The worksheet could not be made.</translation>
+    </message>
+    <message>
+        <source>Der Schlüssel „%1“ ist schon geschrieben und gehört zu keinem Arbeitsblatt.</source>
+        <translation>The key “%1” has already been written and belongs to no worksheet.</translation>
     </message>
 </context>
 </TS>

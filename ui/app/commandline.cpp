@@ -35,6 +35,10 @@ enum OptionIndex {
     NoCurve,
     LanguageOption,
     Table,
+    WorksheetOption,
+    Stars,
+    Class,
+    Key,
     OptionCount
 };
 
@@ -42,7 +46,8 @@ constexpr Option Options[OptionCount] = {
     {"help", "h", false, false},        {"help-all", nullptr, false, false},   {"version", "v", false, false},
     {"export", nullptr, true, false},   {"temperature", nullptr, true, false}, {"zoom", nullptr, true, false},
     {"pin", nullptr, true, true},       {"mark", nullptr, true, false},        {"no-curve", nullptr, false, false},
-    {"language", nullptr, true, false}, {"table", nullptr, true, false},
+    {"language", nullptr, true, false}, {"worksheet", nullptr, true, false},   {"stars", nullptr, true, false},
+    {"class", nullptr, true, false},    {"key", nullptr, true, false},         {"table", nullptr, true, false},
 };
 
 // The options that only make sense with --export; the curve's also with
@@ -50,6 +55,11 @@ constexpr Option Options[OptionCount] = {
 constexpr OptionIndex ExportOptions[] = {Temperature, Zoom, Pin, Mark, NoCurve};
 constexpr OptionIndex CurveOptions[] = {Temperature, Zoom};
 constexpr OptionIndex PictureOptions[] = {Pin, Mark, NoCurve};
+// The options that only make sense with --worksheet.
+constexpr OptionIndex WorksheetOptions[] = {Stars, Class, Key};
+// What writes another file or shows another star, which a worksheet's
+// pages cannot take.
+constexpr OptionIndex NotWithWorksheet[] = {Export, Table};
 
 // Qt's standard options, which every Qt program takes for its window: Qt
 // reads them with one dash or two, and -style, -stylesheet and
@@ -97,7 +107,8 @@ QString kelvinRange()
 // Whether text, which the program refused, is a number beyond the limits
 // rather than no number at all: digits, perhaps grouped and signed, perhaps
 // with "K". Digits that make a number within the limits were refused for
-// their form ("2.5000"), which the other wording says.
+// their form ("2.5000"), which the other wording says; so were those whose
+// last dot or comma may be a decimal mark ("25000,5").
 bool isNumberOutside(const QString &text, long long minimum, long long maximum)
 {
     static const QRegularExpression pattern(
@@ -105,11 +116,15 @@ bool isNumberOutside(const QString &text, long long minimum, long long maximum)
     const QString trimmed = text.trimmed();
     if (!pattern.match(trimmed).hasMatch())
         return false;
-    QString digits = trimmed;
-    digits.remove(QRegularExpression(QStringLiteral("[^0-9-]")));
-    bool fits = false;
-    const long long value = digits.toLongLong(&fits);
-    return !fits || value < minimum || value > maximum;
+    const auto outside = [minimum, maximum](QString digits) {
+        digits.remove(QRegularExpression(QStringLiteral("[^0-9-]")));
+        bool fits = false;
+        const long long value = digits.toLongLong(&fits);
+        return !fits || value < minimum || value > maximum;
+    };
+    const qsizetype decimalMark
+        = std::max(trimmed.lastIndexOf(QLatin1Char('.')), trimmed.lastIndexOf(QLatin1Char(',')));
+    return outside(trimmed) && (decimalMark < 0 || outside(trimmed.left(decimalMark)));
 }
 
 std::optional<int> parseZoom(const QString &text)
@@ -159,6 +174,49 @@ std::optional<QString> readCurve(const std::vector<bool> &set, const std::vector
         settings.zoom = *zoom;
     }
     return std::nullopt;
+}
+
+// The worksheet's request from its options' values; the one line that
+// refuses them, or nothing.
+QString readWorksheet(Worksheet::Request &request, const QString &file, const std::optional<QString> &stars,
+                      const std::optional<QString> &className, const std::optional<QString> &key)
+{
+    request.file = file;
+    if (QFileInfo(file).suffix().toLower() != QLatin1String("pdf"))
+        return CommandLine::tr("Die Datei „%1“ muss auf .pdf enden.").arg(literal(file));
+    if (!stars)
+        return CommandLine::tr("Mit --worksheet fehlt --stars, die Zahl der Sterne von 1 bis %1.")
+            .arg(Worksheet::MaximumStars);
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
+    request.stars = digits.match(*stars).hasMatch() ? stars->toInt() : 0;
+    if (request.stars < 1 || request.stars > Worksheet::MaximumStars) {
+        if (isNumberOutside(*stars, 1, Worksheet::MaximumStars))
+            return CommandLine::tr("Die Zahl der Sterne „%1“ liegt nicht zwischen 1 und %2.")
+                .arg(literal(*stars))
+                .arg(Worksheet::MaximumStars);
+        return CommandLine::tr("Die Zahl der Sterne „%1“ ist keine ganze Zahl von 1 bis %2.")
+            .arg(literal(*stars))
+            .arg(Worksheet::MaximumStars);
+    }
+    if (className) {
+        // Written on one line of the page, so nothing that breaks or hides it.
+        for (const QChar character : *className) {
+            if (character.category() == QChar::Other_Control || character.category() == QChar::Separator_Line
+                || character.category() == QChar::Separator_Paragraph)
+                return CommandLine::tr("Der Klassenname „%1“ enthält ein Steuerzeichen.").arg(literal(*className));
+        }
+        request.className = className->trimmed();
+        if (request.className.isEmpty())
+            return CommandLine::tr("Der Klassenname „%1“ ist leer.").arg(literal(*className));
+        if (request.className.toUcs4().size() > Worksheet::MaximumClassLength)
+            return CommandLine::tr("Der Klassenname „%1“ ist länger als %2 Zeichen.")
+                .arg(literal(*className))
+                .arg(Worksheet::MaximumClassLength);
+    }
+    if (key && QFileInfo(*key).suffix().toLower() != QLatin1String("csv"))
+        return CommandLine::tr("Die Datei „%1“ für den Schlüssel muss auf .csv enden.").arg(literal(*key));
+    request.keyFile = key.value_or(QString());
+    return {};
 }
 
 // Where arguments[i] is the language option, its value, moving i past a value
@@ -217,6 +275,8 @@ QString composeHelp(const QString &program, bool withQtOptions)
 {
     constexpr qsizetype Width = 79;
     const QString value = QStringLiteral(" <%1>");
+    // German and at least one translation.
+    const QStringList languages = ProgramLanguage::codes();
     const std::pair<QString, QString> rows[] = {
         {QStringLiteral("-h, --help"), CommandLine::tr("Zeigt diese Hilfe und endet.")},
         {QStringLiteral("--help-all"), CommandLine::tr("Zeigt diese Hilfe mit den Optionen von Qt und endet.")},
@@ -240,7 +300,18 @@ QString composeHelp(const QString &program, bool withQtOptions)
          CommandLine::tr("Markierungen, durch Komma getrennt: wien (Wien-Maximum), lyman (Lyman-Linien).")},
         {QStringLiteral("--no-curve"),
          CommandLine::tr("Das Bild ohne die Planck-Kurve: nur Diagramm, Vergleichskurven und Lyman-Linien.")},
-        {QStringLiteral("--language") + value.arg(CommandLine::tr("Sprache")), CommandLine::tr("Sprache: de oder en.")},
+        {QStringLiteral("--worksheet") + value.arg(CommandLine::tr("Datei")),
+         CommandLine::tr("Schreibt Arbeitsblätter als PDF in <Datei>, eine A4-Seite je Übungsstern, und endet.")},
+        {QStringLiteral("--stars") + value.arg(CommandLine::tr("N")),
+         CommandLine::tr("Zahl der Übungssterne und Seiten, 1 bis %1.").arg(Worksheet::MaximumStars)},
+        {QStringLiteral("--class") + value.arg(CommandLine::tr("Name")),
+         CommandLine::tr("Name der Klasse, vorgedruckt im Feld „Klasse“; bis zu %1 Zeichen.")
+             .arg(Worksheet::MaximumClassLength)},
+        {QStringLiteral("--key") + value.arg(CommandLine::tr("Datei")),
+         CommandLine::tr("Schreibt den Schlüssel für die Lehrkraft als CSV in <Datei>: Code und Temperatur je Stern.")},
+        {QStringLiteral("--language") + value.arg(CommandLine::tr("Sprache")),
+         CommandLine::tr("Sprache: %1 oder %2.")
+             .arg(languages.first(languages.size() - 1).join(QStringLiteral(", ")), languages.constLast())},
     };
     qsizetype labelWidth = 0;
     for (const auto &row : rows)
@@ -255,6 +326,10 @@ QString composeHelp(const QString &program, bool withQtOptions)
     text += wrapped(CommandLine::tr("Ohne Optionen öffnet sich das Fenster. Mit --export schreibt das Programm das "
                                     "Bild des Diagramms in eine Datei, mit --table die Messwerte als Tabelle, ohne "
                                     "Fenster und ohne Bildschirm."),
+                    0, Width)
+        + QLatin1Char('\n');
+    text += wrapped(CommandLine::tr("Mit --worksheet --stars N schreibt es Arbeitsblätter für eine Klasse, jede "
+                                    "Seite mit einem eigenen Übungsstern, und mit --key den Schlüssel dazu."),
                     0, Width)
         + QStringLiteral("\n\n");
     text += CommandLine::tr("Optionen:") + QLatin1Char('\n');
@@ -274,7 +349,7 @@ QString composeHelp(const QString &program, bool withQtOptions)
                     + (option.value ? QStringLiteral("\u00a0<%1>").arg(CommandLine::tr(option.value)) : QString());
         text += QLatin1Char('\n')
             + wrapped(CommandLine::tr("Die Optionen von Qt für das Fenster, wie in jedem Qt-Programm (mit --export, "
-                                      "--table, --help und --version ohne Wirkung):"),
+                                      "--table, --worksheet, --help und --version ohne Wirkung):"),
                       0, Width)
             + QLatin1Char('\n') + QStringLiteral("  ") + wrapped(names.join(QStringLiteral(", ")), 2, Width)
             + QLatin1Char('\n');
@@ -378,7 +453,21 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     if (!positional.isEmpty())
         return refuse(tr("Unerwartetes Argument „%1“.").arg(literal(positional.constFirst())));
     if (set[LanguageOption] && !ProgramLanguage::fromCode(value(LanguageOption)))
-        return refuse(tr("Unbekannte Sprache „%1“; gültig sind: de, en.").arg(literal(value(LanguageOption))));
+        return refuse(tr("Unbekannte Sprache „%1“; gültig sind: %2.")
+                          .arg(literal(value(LanguageOption)), ProgramLanguage::codes().join(QStringLiteral(", "))));
+    if (set[WorksheetOption]) {
+        for (const OptionIndex index : NotWithWorksheet) {
+            if (set[index])
+                return refuse(
+                    tr("Die Option --worksheet gilt nicht zusammen mit --%1.").arg(QLatin1String(Options[index].name)));
+        }
+    } else {
+        for (const OptionIndex index : WorksheetOptions) {
+            if (set[index])
+                return refuse(
+                    tr("Die Option --%1 gilt nur zusammen mit --worksheet.").arg(QLatin1String(Options[index].name)));
+        }
+    }
     if (set[Export] && set[Table])
         return refuse(tr("Die Optionen --export und --table gelten nicht zusammen."));
     if (!set[Export] && !set[Table]) {
@@ -390,7 +479,14 @@ CommandLine CommandLine::parse(const QStringList &arguments)
                 return refuse(tr("Die Option --%1 gilt nur zusammen mit --export oder --table.").arg(name));
             return refuse(tr("Die Option --%1 gilt nur zusammen mit --export.").arg(name));
         }
-        return result;
+        if (!set[WorksheetOption])
+            return result;
+        result.mode = Mode::Worksheet;
+        const QString error = readWorksheet(result.worksheet, value(WorksheetOption),
+                                            set[Stars] ? std::optional(value(Stars)) : std::nullopt,
+                                            set[Class] ? std::optional(value(Class)) : std::nullopt,
+                                            set[Key] ? std::optional(value(Key)) : std::nullopt);
+        return error.isEmpty() ? result : refuse(error);
     }
     if (set[Table]) {
         for (const OptionIndex index : PictureOptions) {
@@ -412,46 +508,50 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     const QString suffix = QFileInfo(result.exportFile).suffix().toLower();
     if (suffix != QLatin1String("png") && suffix != QLatin1String("pdf"))
         return refuse(tr("Die Datei „%1“ muss auf .png oder .pdf enden.").arg(literal(result.exportFile)));
-    ResultScene &scene = result.scene;
-    scene.curveOn = !set[NoCurve];
+    // The chart as the window would hold it, then its picture's scene.
+    ChartModel chart;
+    chart.setCurveOn(!set[NoCurve]);
     // Without the curve there is no temperature to give, and no Wien
     // maximum, which is the curve's; its zoom still is the comparison
     // curves' default height.
     if (set[NoCurve] && set[Temperature])
         return refuse(tr("Die Option --temperature gilt nicht zusammen mit --no-curve."));
-    if (const std::optional<QString> error = readCurve(set, given, scene.settings))
+    ChartSettings settings = chart.settings();
+    if (const std::optional<QString> error = readCurve(set, given, settings))
         return refuse(*error);
+    chart.setSettings(settings);
     const QStringList &pins = given[Pin];
     if (std::size_t(pins.size()) > CurveMapping::MaximumPins)
         return refuse(tr("Höchstens %1 Vergleichskurven.").arg(CurveMapping::MaximumPins));
     for (const QString &pin : pins) {
         const QStringList parts = pin.split(QLatin1Char('@'));
         const std::optional<int> kelvin = TemperatureInput::parse(parts.constFirst());
-        const std::optional<int> zoom = parts.size() == 2 ? parseZoom(parts[1]) : std::optional(scene.settings.zoom);
+        const std::optional<int> zoom = parts.size() == 2 ? parseZoom(parts[1]) : std::optional(chart.settings().zoom);
         if (parts.size() > 2 || !kelvin || !zoom) {
             const QString why = parts.size() > 2 ? tr("Erwartet wird K oder K@Z.")
                 : !kelvin                        ? temperatureError(parts.constFirst())
                                                  : zoomError(parts[1]);
             return refuse(tr("Vergleichskurve „%1“: %2").arg(literal(pin), why));
         }
-        scene.pins.push_back({{*kelvin, *zoom}, int(scene.pins.size())});
+        chart.pin({*kelvin, *zoom});
     }
     if (set[Mark]) {
         for (const QString &mark : value(Mark).split(QLatin1Char(','))) {
-            if (mark.trimmed() == QLatin1String("wien") && scene.curveOn)
-                scene.wienMark = true;
+            if (mark.trimmed() == QLatin1String("wien") && chart.curveOn())
+                chart.setWienMark(true);
             else if (mark.trimmed() == QLatin1String("wien"))
                 return refuse(tr("Das Wien-Maximum gehört zur Planck-Kurve und fehlt mit --no-curve."));
             else if (mark.trimmed() == QLatin1String("lyman"))
-                scene.lymanMarks = true;
+                chart.setLymanMarks(true);
             else
                 return refuse(tr("Unbekannte Markierung „%1“; gültig sind: wien, lyman.").arg(literal(mark)));
         }
     }
+    result.scene = ResultScene::of(chart);
     return result;
 }
 
-QString CommandLine::noDisplayMessage(Language language, const QString &platform)
+QString CommandLine::noDisplayMessage(const Language &language, const QString &platform)
 {
     const QByteArray display = qgetenv("DISPLAY");
     const QString shownDisplay = display.isEmpty()

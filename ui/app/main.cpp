@@ -1,4 +1,3 @@
-#include "checkedsave.h"
 #include "commandline.h"
 #include "displayguard.h"
 #include "language.h"
@@ -6,6 +5,7 @@
 #include "spectrumtable.h"
 #include "star.h"
 #include "tform1.h"
+#include "worksheet.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -47,7 +47,7 @@ int print(const QString &text)
         return 0;
     const int error = errno;
     return fail(QCoreApplication::translate("CommandLine", "Die Ausgabe ließ sich nicht schreiben. %1")
-                    .arg(CheckedSave::reason(error)));
+                    .arg(ResultPicture::reason(error)));
 }
 
 } // namespace
@@ -104,6 +104,11 @@ int main(int argc, char *argv[])
         SpectrumTableModel table(Star::tavelin().spectrum());
         table.setCurve(commandLine.scene.settings);
         const QString failure = table.save(commandLine.tableFile, language);
+        return failure.isEmpty() ? 0 : fail(failure);
+    }
+    case CommandLine::Mode::Worksheet: {
+        const QString failure
+            = Worksheet::save(commandLine.worksheet, Worksheet::drawStars(commandLine.worksheet.stars));
         return failure.isEmpty() ? 0 : fail(failure);
     }
     case CommandLine::Mode::Window:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chartmodel.h"
 #include "chartpainting.h"
 
 #include <QObject>
@@ -36,7 +37,7 @@ public:
     QAction *unpinAction() const { return m_unpin; }
 
     ChartOverlay *overlay() const { return m_overlay; }
-    const std::vector<PinnedCurve> &pinnedCurves() const { return m_pins; }
+    const std::vector<PinnedCurve> &pinnedCurves() const { return m_model->pins(); }
 
     // Opens the chart's menu at a point of the screen.
     void showMenu(QPoint globalPosition);
@@ -50,15 +51,14 @@ protected:
 
 private:
     QAction *addToggle(const QString &text, const QKeySequence &shortcut);
-    void curveChanged();
+    void chartChanged(ChartModel::Aspects what);
     void readOutToggled(bool on);
-    void pinCurve();
-    void unpinCurves();
     void openMenuFromKeyboard();
     bool isMenuShortcut(const QKeySequence &keys) const;
     void describe();
 
     TForm1 *m_form;
+    ChartModel *m_model;
     ChartOverlay *m_overlay;
     QMenu *m_menu;
     QAction *m_readOut;
@@ -66,6 +66,4 @@ private:
     QAction *m_lyman;
     QAction *m_pin;
     QAction *m_unpin;
-    std::vector<PinnedCurve> m_pins; // oldest first
-    int m_nextSlot = 0;
 };

@@ -1,11 +1,9 @@
 #include "resultactions.h"
 
-#include "chartoverlay.h"
 #include "charttools.h"
 #include "checkdialog.h"
 #include "checkedsave.h"
 #include "handlerguard.h"
-#include "modelstar.h"
 #include "resultpicture.h"
 #include "spectrumtable.h"
 #include "spectrumtabledialog.h"
@@ -62,15 +60,7 @@ ResultActions::ResultActions(TForm1 *form)
 
 ResultScene ResultActions::scene() const
 {
-    const ChartTools *tools = m_form->chartTools;
-    ResultScene scene;
-    scene.settings = m_form->chartSettings();
-    scene.curveOn = m_form->CheckBox1->isChecked();
-    scene.wienMark = tools->wienAction()->isChecked();
-    scene.lymanMarks = tools->lymanAction()->isChecked();
-    scene.pins = tools->pinnedCurves();
-    scene.checks = checksMade();
-    return scene;
+    return ResultScene::of(*m_form->chartModel, checksMade());
 }
 
 void ResultActions::copy()
@@ -106,7 +96,7 @@ void ResultActions::print()
 {
 #if TAVELIN_PRINTING
     QPrinter printer(QPrinter::HighResolution);
-    setUpPrinter(printer);
+    setUpPrinter(printer, m_form->chartModel->star().name());
     QPrintDialog dialog(&printer, m_form);
     dialog.setWindowTitle(tr("Drucken"));
     if (dialog.exec() == QDialog::Accepted)
@@ -114,10 +104,10 @@ void ResultActions::print()
 #endif
 }
 
-void ResultActions::setUpPrinter([[maybe_unused]] QPrinter &printer)
+void ResultActions::setUpPrinter([[maybe_unused]] QPrinter &printer, [[maybe_unused]] const QString &starName)
 {
 #if TAVELIN_PRINTING
-    printer.setDocName(ResultPicture::documentTitle());
+    printer.setDocName(ResultPicture::documentTitle(starName));
     // Offered first; the dialog lets the user take another paper or turn it.
     printer.setPageLayout(ResultPicture::pageLayout());
 #endif
@@ -137,13 +127,16 @@ void ResultActions::printOn([[maybe_unused]] QPrinter &printer)
 
 void ResultActions::check()
 {
+    const ChartModel &chart = *m_form->chartModel;
     CheckDialog::Start start;
-    start.starTemperature = ModelStar::Temperature;
-    start.temperature = m_form->chartSettings().kelvin;
+    start.starName = chart.star().name();
+    start.starTemperature = chart.star().star().temperature;
+    start.temperature = chart.settings().kelvin;
     start.uncertainty = m_lastUncertainty;
     start.checksMade = checksMade();
     CheckDialog dialog(start, m_form);
-    connect(&dialog, &CheckDialog::checked, this, [this] { ++m_checks[std::string(shownStar())]; });
+    // Counted for the star the dialog was opened for.
+    connect(&dialog, &CheckDialog::checked, this, [this, star = start.starName] { ++m_checks[star]; });
     dialog.exec();
     // Kept also when it was entered but not checked: the student's own estimate.
     m_lastUncertainty = dialog.uncertaintyBox()->value();
@@ -169,11 +162,6 @@ void ResultActions::showTable()
 
 int ResultActions::checksMade() const
 {
-    const auto found = m_checks.find(shownStar());
+    const auto found = m_checks.find(m_form->chartModel->star().name());
     return found == m_checks.end() ? 0 : found->second;
-}
-
-std::string_view ResultActions::shownStar()
-{
-    return ModelStar::Name;
 }

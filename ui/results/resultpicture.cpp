@@ -5,13 +5,15 @@
 #include "language.h"
 #include "windowstyle.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+
+#include <cerrno>
 
 #include <algorithm>
 
@@ -31,7 +33,7 @@ struct Run
 std::vector<Run> captionRuns(const ResultScene &scene)
 {
     const QString separator = QStringLiteral(" · ");
-    QString lead = ResultPicture::documentTitle() + separator;
+    QString lead = ResultPicture::documentTitle(scene.star.name()) + separator;
     if (scene.curveOn)
         lead += ResultPicture::tr("Planck-Kurve %1").arg(ChartTexts::kelvin(scene.settings.kelvin)) + separator
             + ResultPicture::tr("Zoom %1").arg(scene.settings.zoom);
@@ -62,7 +64,7 @@ bool writePdf(QIODevice *device, const ResultScene &scene)
 {
     QPdfWriter writer(device);
     writer.setCreator(QStringLiteral("Tavelin Spektrum"));
-    writer.setTitle(ResultPicture::documentTitle());
+    writer.setTitle(ResultPicture::documentTitle(scene.star.name()));
     writer.setPageLayout(ResultPicture::pageLayout());
     QPainter painter(&writer);
     if (!painter.isActive())
@@ -99,8 +101,11 @@ void ResultPicture::paint(QPainter &painter, const ResultScene &scene)
     painter.fillRect(WindowStyle::TitleRect, Qt::white);
     painter.setPen(Qt::black);
     painter.setFont(WindowStyle::titleFont());
-    painter.drawText(WindowStyle::TitleRect, Qt::AlignLeft | Qt::AlignTop,
-                     QCoreApplication::translate("TForm1", "UV-Spektrum von Tavelin"));
+    // The window's own title for Tavelin, the same words for any other star.
+    QString title = tr("UV-Spektrum von %1").arg(scene.star.name());
+    if (scene.star.isTavelin())
+        title = QCoreApplication::translate("TForm1", "UV-Spektrum von Tavelin");
+    painter.drawText(WindowStyle::TitleRect, Qt::AlignLeft | Qt::AlignTop, title);
 
     const ChartPainting::StaticLayout layout = ChartPainting::layoutStatic(scene.lymanMarks, scene.pins);
     if (scene.wienMark && scene.curveOn)
@@ -162,9 +167,23 @@ void ResultPicture::paintOnPage(QPainter &painter, const QSizeF &area, const Res
     painter.restore();
 }
 
-QString ResultPicture::documentTitle()
+ResultScene ResultScene::of(const ChartModel &model, int checks)
 {
-    return tr("Tavelin – UV-Spektrum");
+    ResultScene scene;
+    scene.star = model.star();
+    scene.settings = model.settings();
+    scene.curveOn = model.curveOn();
+    scene.wienMark = model.wienMark();
+    scene.lymanMarks = model.lymanMarks();
+    scene.pins = model.pins();
+    scene.checks = checks;
+    return scene;
+}
+
+QString ResultPicture::documentTitle(const QString &starName)
+{
+    //: The star's name, then the title of its chart.
+    return tr("%1 – UV-Spektrum").arg(starName);
 }
 
 QString ResultPicture::caption(const ResultScene &scene)
@@ -180,15 +199,55 @@ QString ResultPicture::suggestedFileName(const ResultScene &scene)
     return QStringLiteral("tavelin-%1K.png").arg(scene.settings.kelvin);
 }
 
+QString ResultPicture::reason(int error)
+{
+    switch (error) {
+    case ENOSPC:
+        return tr("Auf dem Datenträger ist kein Platz mehr.");
+    case EDQUOT:
+        return tr("Der zugeteilte Speicherplatz ist aufgebraucht.");
+    case EACCES:
+    case EPERM:
+        return tr("Keine Berechtigung, dort zu schreiben.");
+    case EROFS:
+        return tr("Der Datenträger ist schreibgeschützt.");
+    case EIO:
+        return tr("Der Datenträger meldet einen Ein-/Ausgabefehler.");
+    case EFBIG:
+        return tr("Die Datei wird zu groß für den Datenträger.");
+    case ENAMETOOLONG:
+        return tr("Der Name ist zu lang.");
+    case ELOOP:
+        return tr("Zu viele symbolische Verknüpfungen hintereinander.");
+    case EPIPE:
+        return tr("Der Empfänger hat die Verbindung geschlossen.");
+    default:
+        return tr("Dort lässt sich keine Datei schreiben.");
+    }
+}
+
 QString ResultPicture::save(const QString &path, const ResultScene &scene)
 {
+    const auto failed = [&path](const QString &why) {
+        return tr("Das Bild konnte nicht als „%1“ gespeichert werden. %2")
+            .arg(ProgramLanguage::literal(QDir::toNativeSeparators(path)), why);
+    };
+    CheckedSave file(path);
+    if (const QString why = file.check(); !why.isEmpty())
+        return failed(why);
+
+    // The whole picture first, so that writing it is one checked step.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     const bool pdf = path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
-    const QString why = CheckedSave::write(
-        path,
-        [&scene, pdf](QIODevice *device) { return pdf ? writePdf(device, scene) : render(scene).save(device, "PNG"); },
-        tr("Das Bild ließ sich nicht erzeugen."));
-    if (why.isEmpty())
-        return {};
-    return tr("Das Bild konnte nicht als „%1“ gespeichert werden. %2")
-        .arg(ProgramLanguage::literal(QDir::toNativeSeparators(path)), why);
+    if (!(pdf ? writePdf(&buffer, scene) : render(scene).save(&buffer, "PNG")))
+        return failed(tr("Das Bild ließ sich nicht erzeugen."));
+    buffer.close();
+
+    if (const QString why = file.write(bytes); !why.isEmpty())
+        return failed(why);
+    if (const QString why = file.commit(); !why.isEmpty())
+        return failed(why);
+    return {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chartmodel.h"
 #include "chartpainting.h"
 #include "chartsettings.h"
 
@@ -16,6 +17,7 @@ class QPainter;
 // What the chart shows, for a picture of it.
 struct ResultScene
 {
+    ChartStar star;
     ChartSettings settings = StartSettings;
     bool curveOn = true;
     bool wienMark = false;
@@ -23,6 +25,9 @@ struct ResultScene
     std::vector<PinnedCurve> pins;
     int checks = 0; // of an answer, for the star shown
     QDate date = QDate::currentDate();
+
+    // What the model holds; the pointer's guide is no part of a picture.
+    static ResultScene of(const ChartModel &model, int checks = 0);
 };
 
 // The one picture of a result that the clipboard, files, the printer and the
@@ -51,8 +56,9 @@ public:
     // marks stay lines, text stays text, the chart is its picture of twice
     // the screen's resolution.
     static void paintOnPage(QPainter &painter, const QSizeF &area, const ResultScene &scene);
-    // "Tavelin – UV-Spektrum": the title of a PDF file or print job.
-    static QString documentTitle();
+    // "Tavelin – UV-Spektrum": the title of a PDF file or print job, for the
+    // star of that name.
+    static QString documentTitle(const QString &starName = ChartStar().name());
 
     // The caption's text, as a screen reader or a file name would want it.
     static QString caption(const ResultScene &scene);
@@ -60,7 +66,15 @@ public:
     static QString suggestedFileName(const ResultScene &scene);
 
     // Writes the picture to path, as PDF where the name ends in ".pdf" and as
-    // PNG otherwise, as CheckedSave writes every file. Returns an empty string on success, else a sentence that names
-    // the file as path gives it and the reason.
+    // PNG otherwise, atomically: on failure nothing is left behind and an old
+    // file stays as it was; a replaced file keeps its permissions (and owner,
+    // where the user may give it), a symbolic link stays one and its file is
+    // written, and what is no regular file (a device, a pipe) is refused.
+    // Returns an empty string on success, else a sentence that names the
+    // file as path gives it and the reason.
     static QString save(const QString &path, const ResultScene &scene);
+
+    // Why a write failed, for the system's error number, as one sentence in
+    // the program's language.
+    static QString reason(int error);
 };

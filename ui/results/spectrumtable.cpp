@@ -3,8 +3,8 @@
 #include "checkedsave.h"
 #include "fitmeasure.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QIODevice>
 
 namespace {
 
@@ -21,8 +21,8 @@ QString field(const QString &text, QChar separator)
 
 QLocale localeOf(Language language)
 {
-    QLocale locale = language == Language::English ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                                   : QLocale(QLocale::German, QLocale::Germany);
+    // As ProgramLanguage::install() sets the program's numbers.
+    QLocale locale(language.code());
     // The values stay below a thousand; a separator would only get in a
     // spreadsheet's way.
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -155,8 +155,10 @@ QString SpectrumTableModel::header(int column, Language language, bool namingThe
 
 QString SpectrumTableModel::csv(Language language) const
 {
-    const QChar separator = language == Language::English ? QLatin1Char(',') : QLatin1Char(';');
     const QLocale locale = localeOf(language);
+    // Where the decimal mark is a comma, spreadsheets of that language
+    // separate fields by semicolons.
+    const QChar separator = locale.decimalPoint() == QLatin1String(",") ? QLatin1Char(';') : QLatin1Char(',');
     QString lines;
     QStringList fields;
     for (int column = 0; column < ColumnCount; ++column)
@@ -173,9 +175,7 @@ QString SpectrumTableModel::csv(Language language) const
 
 QString SpectrumTableModel::save(const QString &path, Language language) const
 {
-    const QByteArray bytes = csv(language).toUtf8();
-    const QString why = CheckedSave::write(
-        path, [&bytes](QIODevice *device) { return device->write(bytes) == bytes.size(); }, QString());
+    const QString why = CheckedSave(path).save(csv(language).toUtf8());
     if (why.isEmpty())
         return {};
     return tr("Die Tabelle konnte nicht als „%1“ gespeichert werden. %2")
@@ -184,5 +184,5 @@ QString SpectrumTableModel::save(const QString &path, Language language) const
 
 Language SpectrumTableModel::shownLanguage()
 {
-    return QLocale().language() == QLocale::English ? Language::English : Language::German;
+    return Language(QLocale().name().section(QLatin1Char('_'), 0, 0));
 }

@@ -39,7 +39,8 @@ public:
     std::optional<double> value(int row, int column) const;
 
     // The table as CSV text for language: German with ';' between the fields
-    // and a decimal comma, English with ',' and a decimal point; a header
+    // and a decimal comma, English with ',' and a decimal point (a language
+    // with a decimal comma as German); a header
     // line with the columns' names and units, then one line per bin, each
     // ending in a line feed. The curve's fields stay empty while it is off.
     QString csv(Language language) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chartmodel.h"
 #include "chartsettings.h"
 #include "infopageview.h"
 #include "tbutton.h"
@@ -39,7 +40,7 @@ public:
     void Edit1Return();
     void Edit1Exit();
 
-    // The temperature and zoom the scroll bars stand at.
+    // The temperature and zoom of the curve, as the scroll bars show them.
     ChartSettings chartSettings() const;
 
     // The controls, in the order in which the form creates them.
@@ -65,6 +66,8 @@ public:
     QScrollArea *scrollArea = nullptr;
     QWidget *clientArea = nullptr;
 
+    // What the chart shows; the controls write to it and follow it.
+    ChartModel *chartModel = nullptr;
     ChartTools *chartTools = nullptr;
     ResultActions *resultActions = nullptr;
 
@@ -78,6 +81,7 @@ protected:
 
 private:
     void informationShown(bool shown);
+    void chartChanged(ChartModel::Aspects what);
 
     QAction *m_informationKey = nullptr;
     QAction *m_leaveInformationKey = nullptr;

@@ -5,6 +5,7 @@
 #include "language.h"
 #include "shownchart.h"
 #include "tform1.h"
+#include "windowsetup.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -15,7 +16,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
-#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTextBlock>
@@ -82,7 +82,7 @@ private:
 
 void TestAccessibility::initTestCase()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    setUpWindowTests();
 }
 
 void TestAccessibility::init()
@@ -99,10 +99,7 @@ void TestAccessibility::cleanup()
 void TestAccessibility::openWindow()
 {
     m_form = std::make_unique<TForm1>();
-    m_form->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    QApplication::setActiveWindow(m_form.get());
-    settle();
+    QVERIFY(showMaximized(m_form.get()));
 }
 
 void TestAccessibility::testControlReadsAs_data()

@@ -11,7 +11,7 @@
 #include "shownchart.h"
 #include "temperatureinput.h"
 #include "tform1.h"
-#include "typedtemperatures.h"
+#include "windowsetup.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -23,7 +23,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QStyleFactory>
 #include <QTest>
 #include <QToolTip>
 
@@ -216,8 +215,7 @@ private:
 
 void TestChartTools::initTestCase()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    ProgramLanguage::install(Language::German);
+    setUpWindowTests();
     m_bareChart = bareChart();
     QCOMPARE(m_bareChart.size(), QSize(980, 580));
 }
@@ -226,9 +224,7 @@ void TestChartTools::init()
 {
     m_form = std::make_unique<TForm1>();
     m_tools = m_form->chartTools;
-    m_form->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    QApplication::setActiveWindow(m_form.get());
+    QVERIFY(showMaximized(m_form.get()));
     QTest::mouseClick(m_form->Button3, Qt::LeftButton);
     QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
     QVERIFY(m_form->CheckBox1->isChecked());
@@ -263,30 +259,12 @@ void TestChartTools::testTypedTemperature_data()
     QTest::addColumn<int>("kelvin");
     QTest::addColumn<bool>("refused");
 
-    // The box starts at 25 000 K.
+    // The box starts at 25 000 K. What the parse takes and refuses is
+    // tst_temperatureinput's; these rows are the box's part.
     QTest::newRow("plain digits") << "30000" << Finish::Return << 30000 << false;
-    QTest::newRow("rounded down to 10 K") << "30004" << Finish::Return << 30000 << false;
-    QTest::newRow("rounded up to 10 K") << "30005" << Finish::Return << 30010 << false;
-    QTest::newRow("space between the thousands") << "12 340" << Finish::Return << 12340 << false;
-    QTest::newRow("dot between the thousands") << "12.340" << Finish::Return << 12340 << false;
-    QTest::newRow("narrow no-break space and unit")
-        << QStringLiteral("12\u202f340 K") << Finish::Return << 12340 << false;
-    QTest::newRow("no-break space and unit")
-        << QStringLiteral("12\u00a0340\u00a0K") << Finish::Return << 12340 << false;
-    QTest::newRow("unit without a space") << "12340K" << Finish::Return << 12340 << false;
-    QTest::newRow("lowest") << "10000" << Finish::Return << 10000 << false;
-    QTest::newRow("highest") << "40000" << Finish::Return << 40000 << false;
-    QTest::newRow("rounded onto the highest") << "39996" << Finish::Return << 40000 << false;
     QTest::newRow("the temperature already shown") << "25.000 K" << Finish::Return << 25000 << false;
     QTest::newRow("letters") << "heiss" << Finish::Return << 25000 << true;
     QTest::newRow("empty") << "" << Finish::Return << 25000 << true;
-    QTest::newRow("below the range") << "9999" << Finish::Return << 25000 << true;
-    QTest::newRow("above the range") << "40001" << Finish::Return << 25000 << true;
-    QTest::newRow("too long for an int") << "123456789012345" << Finish::Return << 25000 << true;
-    QTest::newRow("decimal comma") << "25000,5" << Finish::Return << 25000 << true;
-    QTest::newRow("thousands grouped wrongly") << "2.5000" << Finish::Return << 25000 << true;
-    QTest::newRow("negative") << "-20000" << Finish::Return << 25000 << true;
-    QTest::newRow("unit alone") << "K" << Finish::Return << 25000 << true;
     QTest::newRow("Escape puts the temperature back") << "30000" << Finish::Escape << 25000 << false;
     QTest::newRow("leaving the box puts the temperature back") << "30000" << Finish::Tab << 25000 << false;
 }
@@ -1021,7 +999,15 @@ void TestChartTools::testZoomBarTellsTheZoom()
 
 void TestChartTools::testTypedTemperatureFollowsTheProgramsLanguage_data()
 {
-    addTypedTemperatureRows();
+    // Each language's reading is tst_temperatureinput's table; these rows
+    // show the box following the language.
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("kelvin");
+
+    QTest::newRow("de dot between the thousands") << Language::German << "25.000" << 25000;
+    QTest::newRow("en comma between the thousands") << Language::English << "25,000" << 25000;
+    QTest::newRow("en dot is the decimal mark") << Language::English << "25.000" << 0;
 }
 
 void TestChartTools::testTypedTemperatureFollowsTheProgramsLanguage()

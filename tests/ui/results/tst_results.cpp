@@ -11,6 +11,7 @@
 #include "shownchart.h"
 #include "smalldisk.h"
 #include "tform1.h"
+#include "windowsetup.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,7 +21,6 @@
 #include <QPrinter>
 #include <QScopeGuard>
 #include <QSpinBox>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -137,17 +137,14 @@ void TestResults::initTestCase()
         QVERIFY(setgid(65534) == 0);
         QVERIFY(setuid(65534) == 0);
     }
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    ProgramLanguage::install(Language::German);
+    setUpWindowTests();
 }
 
 void TestResults::init()
 {
     m_form = std::make_unique<TForm1>();
     m_results = m_form->resultActions;
-    m_form->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    QApplication::setActiveWindow(m_form.get());
+    QVERIFY(showMaximized(m_form.get()));
     QTest::mouseClick(m_form->Button3, Qt::LeftButton);
 }
 

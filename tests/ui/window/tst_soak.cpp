@@ -4,10 +4,10 @@
 #include "language.h"
 #include "shownchart.h"
 #include "tform1.h"
+#include "windowsetup.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QStyleFactory>
 #include <QTest>
 #include <QToolTip>
 
@@ -50,8 +50,7 @@ private:
 
 void TestSoak::initTestCase()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    ProgramLanguage::install(Language::German);
+    setUpWindowTests();
     m_bareChart = bareChart();
     QCOMPARE(m_bareChart.size(), QSize(980, 580));
 }
