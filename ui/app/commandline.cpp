@@ -34,11 +34,11 @@ enum OptionIndex {
     Mark,
     NoCurve,
     LanguageOption,
-    Table,
     WorksheetOption,
     Stars,
     Class,
     Key,
+    Table,
     OptionCount
 };
 
