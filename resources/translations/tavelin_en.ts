@@ -332,10 +332,6 @@
         <translation>Tavelin Spektrum: estimate the surface temperature of the white dwarf Tavelin from its UV spectrum.</translation>
     </message>
     <message>
-        <source>Ohne Optionen öffnet sich das Fenster. Mit --export schreibt das Programm das Bild des Diagramms in eine Datei, ohne Fenster und ohne Bildschirm.</source>
-        <translation>Without options, the program opens its window. With --export, it writes the picture of the chart to a file, without a window or a display.</translation>
-    </message>
-    <message>
         <source>Optionen:</source>
         <translation>Options:</translation>
     </message>
@@ -386,6 +382,26 @@
     <message>
         <source>Die Ausgabe ließ sich nicht schreiben. %1</source>
         <translation>The output could not be written. %1</translation>
+    </message>
+    <message>
+        <source>Schreibt die Messwerte mit der Kurve als CSV-Tabelle in &lt;Datei&gt; (.csv) und endet.</source>
+        <translation>Writes the measured values with the curve to &lt;file&gt; as a CSV table (.csv), and exits.</translation>
+    </message>
+    <message>
+        <source>Ohne Optionen öffnet sich das Fenster. Mit --export schreibt das Programm das Bild des Diagramms in eine Datei, mit --table die Messwerte als Tabelle, ohne Fenster und ohne Bildschirm.</source>
+        <translation>Without options, the program opens its window. With --export, it writes the picture of the chart to a file, with --table the measured values as a table, without a window or a display.</translation>
+    </message>
+    <message>
+        <source>Die Optionen --export und --table gelten nicht zusammen.</source>
+        <translation>The options --export and --table cannot be used together.</translation>
+    </message>
+    <message>
+        <source>Die Option --%1 gilt nur zusammen mit --export oder --table.</source>
+        <translation>The option --%1 can only be used with --export or --table.</translation>
+    </message>
+    <message>
+        <source>Die Option --%1 gilt nicht zusammen mit --table.</source>
+        <translation>The option --%1 cannot be used with --table.</translation>
     </message>
     <message>
         <source>Sprache: %1 oder %2.</source>
@@ -452,16 +468,20 @@
         <translation>With --worksheet --stars N, it writes worksheets for a class, each page with a practice star of its own, and with --key their key.</translation>
     </message>
     <message>
-        <source>Die Optionen von Qt für das Fenster, wie in jedem Qt-Programm (mit --export, --worksheet, --help und --version ohne Wirkung):</source>
-        <translation>Qt’s options for the window, as in every Qt program (without effect with --export, --worksheet, --help and --version):</translation>
-    </message>
-    <message>
         <source>Die Option --worksheet gilt nicht zusammen mit --%1.</source>
         <translation>The option --worksheet cannot be combined with --%1.</translation>
     </message>
     <message>
         <source>Die Option --%1 gilt nur zusammen mit --worksheet.</source>
         <translation>The option --%1 works only together with --worksheet.</translation>
+    </message>
+    <message>
+        <source>Die Optionen von Qt für das Fenster, wie in jedem Qt-Programm (mit --export, --table, --worksheet, --help und --version ohne Wirkung):</source>
+        <translation>Qt’s options for the window, as in every Qt program (without effect with --export, --table, --worksheet, --help and --version):</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ muss auf .csv enden.</source>
+        <translation>The file “%1” must end in .csv.</translation>
     </message>
 </context>
 <context>
@@ -537,6 +557,10 @@
         <source>Der Drucker ließ sich nicht ansprechen.</source>
         <translation>The printer could not be reached.</translation>
     </message>
+    <message>
+        <source>Messwerte als Tabelle …</source>
+        <translation>Measured Values as Table…</translation>
+    </message>
 </context>
 <context>
     <name>ResultPicture</name>
@@ -562,24 +586,53 @@
         <translation>compared with:</translation>
     </message>
     <message>
+        <source>Das Bild konnte nicht als „%1“ gespeichert werden. %2</source>
+        <translation>The picture could not be saved as “%1”. %2</translation>
+    </message>
+    <message>
+        <source>Das Bild ließ sich nicht erzeugen.</source>
+        <translation>The picture could not be made.</translation>
+    </message>
+    <message>
+        <source>1 Prüfung</source>
+        <translation>1 check</translation>
+    </message>
+    <message>
+        <source>%1 Prüfungen</source>
+        <translation>%1 checks</translation>
+    </message>
+    <message>
+        <source>%1 – UV-Spektrum</source>
+        <extracomment>The star&apos;s name, then the title of its chart.</extracomment>
+        <translation>%1 – UV Spectrum</translation>
+    </message>
+    <message>
+        <source>UV-Spektrum von %1</source>
+        <translation>UV spectrum of %1</translation>
+    </message>
+    <message>
         <source>Den Ordner „%1“ gibt es nicht.</source>
         <translation>The folder “%1” does not exist.</translation>
     </message>
     <message>
-        <source>Keine Berechtigung, dort zu schreiben.</source>
-        <translation>Permission denied.</translation>
+        <source>Dort steht ein Ordner.</source>
+        <translation>It is a folder.</translation>
+    </message>
+    <message>
+        <source>Dort steht keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket.</source>
+        <translation>It is not a regular file but a device, a pipe or a socket.</translation>
     </message>
     <message>
         <source>Auf dem Datenträger ist kein Platz mehr.</source>
         <translation>The disk is full.</translation>
     </message>
     <message>
-        <source>Das Bild konnte nicht als „%1“ gespeichert werden. %2</source>
-        <translation>The picture could not be saved as “%1”. %2</translation>
-    </message>
-    <message>
         <source>Der zugeteilte Speicherplatz ist aufgebraucht.</source>
         <translation>Disk quota exceeded.</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung, dort zu schreiben.</source>
+        <translation>Permission denied.</translation>
     </message>
     <message>
         <source>Der Datenträger ist schreibgeschützt.</source>
@@ -609,34 +662,78 @@
         <source>Dort lässt sich keine Datei schreiben.</source>
         <translation>It cannot be written there.</translation>
     </message>
+</context>
+<context>
+    <name>SpectrumTableDialog</name>
     <message>
-        <source>Dort steht ein Ordner.</source>
-        <translation>It is a folder.</translation>
+        <source>&amp;Speichern …</source>
+        <translation>&amp;Save…</translation>
     </message>
     <message>
-        <source>Dort steht keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket.</source>
-        <translation>It is not a regular file but a device, a pipe or a socket.</translation>
+        <source>S&amp;chließen</source>
+        <translation>&amp;Close</translation>
     </message>
     <message>
-        <source>Das Bild ließ sich nicht erzeugen.</source>
-        <translation>The picture could not be made.</translation>
+        <source>Messwerte von %1</source>
+        <translation>Measured values of %1</translation>
     </message>
     <message>
-        <source>1 Prüfung</source>
-        <translation>1 check</translation>
+        <source>Planck-Kurve %1, Zoom %2. Alle Höhen in Pixeln über der Nulllinie des Diagramms; die letzte Spalte ist der Messwert minus die Kurve.</source>
+        <translation>Planck curve %1, zoom %2. All heights in pixels above the chart’s zero line; the last column is the measured value minus the curve.</translation>
     </message>
     <message>
-        <source>%1 Prüfungen</source>
-        <translation>%1 checks</translation>
+        <source>Keine Planck-Kurve: Die Spalten der Kurve bleiben leer. Alle Höhen in Pixeln über der Nulllinie des Diagramms.</source>
+        <translation>No Planck curve: the curve’s columns stay empty. All heights in pixels above the chart’s zero line.</translation>
     </message>
     <message>
-        <source>%1 – UV-Spektrum</source>
-        <extracomment>The star&apos;s name, then the title of its chart.</extracomment>
-        <translation>%1 – UV Spectrum</translation>
+        <source>Tabelle speichern</source>
+        <translation>Save Table</translation>
     </message>
     <message>
-        <source>UV-Spektrum von %1</source>
-        <translation>UV spectrum of %1</translation>
+        <source>CSV-Tabelle (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>SpectrumTableModel</name>
+    <message>
+        <source>—</source>
+        <extracomment>An empty cell of the table: the curve is off.</extracomment>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>keine Kurve</source>
+        <extracomment>What a screen reader says for an empty cell of the table.</extracomment>
+        <translation>no curve</translation>
+    </message>
+    <message>
+        <source>Wellenlänge (nm)</source>
+        <translation>Wavelength (nm)</translation>
+    </message>
+    <message>
+        <source>Messwert (Pixel)</source>
+        <translation>Measured value (pixels)</translation>
+    </message>
+    <message>
+        <source>Unsicherheit (Pixel)</source>
+        <translation>Uncertainty (pixels)</translation>
+    </message>
+    <message>
+        <source>Kurve (Pixel)</source>
+        <translation>Curve (pixels)</translation>
+    </message>
+    <message>
+        <source>Kurve %1 K, Zoom %2 (Pixel)</source>
+        <extracomment>The heading of the curve&apos;s column: its temperature and zoom, its unit. The temperature without a group separator, as in a spreadsheet&apos;s cell.</extracomment>
+        <translation>Curve %1 K, zoom %2 (pixels)</translation>
+    </message>
+    <message>
+        <source>Messwert − Kurve (Pixel)</source>
+        <translation>Measured − curve (pixels)</translation>
+    </message>
+    <message>
+        <source>Die Tabelle konnte nicht als „%1“ gespeichert werden. %2</source>
+        <translation>The table could not be saved as “%1”. %2</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 using ProgramLanguage::literal;
@@ -36,6 +38,7 @@ enum OptionIndex {
     Stars,
     Class,
     Key,
+    Table,
     OptionCount
 };
 
@@ -44,16 +47,19 @@ constexpr Option Options[OptionCount] = {
     {"export", nullptr, true, false},   {"temperature", nullptr, true, false}, {"zoom", nullptr, true, false},
     {"pin", nullptr, true, true},       {"mark", nullptr, true, false},        {"no-curve", nullptr, false, false},
     {"language", nullptr, true, false}, {"worksheet", nullptr, true, false},   {"stars", nullptr, true, false},
-    {"class", nullptr, true, false},    {"key", nullptr, true, false},
+    {"class", nullptr, true, false},    {"key", nullptr, true, false},         {"table", nullptr, true, false},
 };
 
-// The options that only make sense with --export.
+// The options that only make sense with --export; the curve's also with
+// --table, whose file has no comparison curves, marks or picture.
 constexpr OptionIndex ExportOptions[] = {Temperature, Zoom, Pin, Mark, NoCurve};
+constexpr OptionIndex CurveOptions[] = {Temperature, Zoom};
+constexpr OptionIndex PictureOptions[] = {Pin, Mark, NoCurve};
 // The options that only make sense with --worksheet.
 constexpr OptionIndex WorksheetOptions[] = {Stars, Class, Key};
 // What writes another file or shows another star, which a worksheet's
 // pages cannot take.
-constexpr OptionIndex NotWithWorksheet[] = {Export};
+constexpr OptionIndex NotWithWorksheet[] = {Export, Table};
 
 // Qt's standard options, which every Qt program takes for its window: Qt
 // reads them with one dash or two, and -style, -stylesheet and
@@ -146,6 +152,28 @@ QString zoomError(const QString &text)
     if (isNumberOutside(text, ChartSettings::MinimumZoom, ChartSettings::MaximumZoom))
         return CommandLine::tr("Der Zoom „%1“ liegt nicht zwischen %2 und %3.").arg(literal(text), minimum, maximum);
     return CommandLine::tr("Der Zoom „%1“ ist keine ganze Zahl von %2 bis %3.").arg(literal(text), minimum, maximum);
+}
+
+// The curve's temperature and zoom, where they are given; the message for
+// the first one refused.
+std::optional<QString> readCurve(const std::vector<bool> &set, const std::vector<QStringList> &given,
+                                 ChartSettings &settings)
+{
+    if (set[Temperature]) {
+        const QString &typed = given[Temperature].constFirst();
+        const std::optional<int> kelvin = TemperatureInput::parse(typed);
+        if (!kelvin)
+            return temperatureError(typed);
+        settings.kelvin = *kelvin;
+    }
+    if (set[Zoom]) {
+        const QString &typed = given[Zoom].constFirst();
+        const std::optional<int> zoom = parseZoom(typed);
+        if (!zoom)
+            return zoomError(typed);
+        settings.zoom = *zoom;
+    }
+    return std::nullopt;
 }
 
 // The worksheet's request from its options' values; the one line that
@@ -255,6 +283,8 @@ QString composeHelp(const QString &program, bool withQtOptions)
         {QStringLiteral("-v, --version"), CommandLine::tr("Zeigt die Version und endet.")},
         {QStringLiteral("--export") + value.arg(CommandLine::tr("Datei")),
          CommandLine::tr("Schreibt das Bild je nach Dateiendung als PNG oder PDF in <Datei> und endet.")},
+        {QStringLiteral("--table") + value.arg(CommandLine::tr("Datei")),
+         CommandLine::tr("Schreibt die Messwerte mit der Kurve als CSV-Tabelle in <Datei> (.csv) und endet.")},
         {QStringLiteral("--temperature") + value.arg(CommandLine::tr("K")),
          CommandLine::tr("Temperatur der Planck-Kurve in Kelvin, %1 (Vorgabe: %2).")
              .arg(kelvinRange(), ChartTexts::number(StartSettings.kelvin))},
@@ -294,7 +324,8 @@ QString composeHelp(const QString &program, bool withQtOptions)
                     0, Width)
         + QLatin1Char('\n');
     text += wrapped(CommandLine::tr("Ohne Optionen öffnet sich das Fenster. Mit --export schreibt das Programm das "
-                                    "Bild des Diagramms in eine Datei, ohne Fenster und ohne Bildschirm."),
+                                    "Bild des Diagramms in eine Datei, mit --table die Messwerte als Tabelle, ohne "
+                                    "Fenster und ohne Bildschirm."),
                     0, Width)
         + QLatin1Char('\n');
     text += wrapped(CommandLine::tr("Mit --worksheet --stars N schreibt es Arbeitsblätter für eine Klasse, jede "
@@ -318,7 +349,7 @@ QString composeHelp(const QString &program, bool withQtOptions)
                     + (option.value ? QStringLiteral("\u00a0<%1>").arg(CommandLine::tr(option.value)) : QString());
         text += QLatin1Char('\n')
             + wrapped(CommandLine::tr("Die Optionen von Qt für das Fenster, wie in jedem Qt-Programm (mit --export, "
-                                      "--worksheet, --help und --version ohne Wirkung):"),
+                                      "--table, --worksheet, --help und --version ohne Wirkung):"),
                       0, Width)
             + QLatin1Char('\n') + QStringLiteral("  ") + wrapped(names.join(QStringLiteral(", ")), 2, Width)
             + QLatin1Char('\n');
@@ -437,11 +468,16 @@ CommandLine CommandLine::parse(const QStringList &arguments)
                     tr("Die Option --%1 gilt nur zusammen mit --worksheet.").arg(QLatin1String(Options[index].name)));
         }
     }
-    if (!set[Export]) {
+    if (set[Export] && set[Table])
+        return refuse(tr("Die Optionen --export und --table gelten nicht zusammen."));
+    if (!set[Export] && !set[Table]) {
         for (const OptionIndex index : ExportOptions) {
-            if (set[index])
-                return refuse(
-                    tr("Die Option --%1 gilt nur zusammen mit --export.").arg(QLatin1String(Options[index].name)));
+            if (!set[index])
+                continue;
+            const QLatin1String name(Options[index].name);
+            if (std::find(std::begin(CurveOptions), std::end(CurveOptions), index) != std::end(CurveOptions))
+                return refuse(tr("Die Option --%1 gilt nur zusammen mit --export oder --table.").arg(name));
+            return refuse(tr("Die Option --%1 gilt nur zusammen mit --export.").arg(name));
         }
         if (!set[WorksheetOption])
             return result;
@@ -451,6 +487,20 @@ CommandLine CommandLine::parse(const QStringList &arguments)
                                             set[Class] ? std::optional(value(Class)) : std::nullopt,
                                             set[Key] ? std::optional(value(Key)) : std::nullopt);
         return error.isEmpty() ? result : refuse(error);
+    }
+    if (set[Table]) {
+        for (const OptionIndex index : PictureOptions) {
+            if (set[index])
+                return refuse(
+                    tr("Die Option --%1 gilt nicht zusammen mit --table.").arg(QLatin1String(Options[index].name)));
+        }
+        result.mode = Mode::Table;
+        result.tableFile = value(Table);
+        if (QFileInfo(result.tableFile).suffix().toLower() != QLatin1String("csv"))
+            return refuse(tr("Die Datei „%1“ muss auf .csv enden.").arg(literal(result.tableFile)));
+        if (const std::optional<QString> error = readCurve(set, given, result.scene.settings))
+            return refuse(*error);
+        return result;
     }
 
     result.mode = Mode::Export;
@@ -466,18 +516,10 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     // curves' default height.
     if (set[NoCurve] && set[Temperature])
         return refuse(tr("Die Option --temperature gilt nicht zusammen mit --no-curve."));
-    if (set[Temperature]) {
-        const std::optional<int> kelvin = TemperatureInput::parse(value(Temperature));
-        if (!kelvin)
-            return refuse(temperatureError(value(Temperature)));
-        chart.setSettings({*kelvin, chart.settings().zoom});
-    }
-    if (set[Zoom]) {
-        const std::optional<int> zoom = parseZoom(value(Zoom));
-        if (!zoom)
-            return refuse(zoomError(value(Zoom)));
-        chart.setSettings({chart.settings().kelvin, *zoom});
-    }
+    ChartSettings settings = chart.settings();
+    if (const std::optional<QString> error = readCurve(set, given, settings))
+        return refuse(*error);
+    chart.setSettings(settings);
     const QStringList &pins = given[Pin];
     if (std::size_t(pins.size()) > CurveMapping::MaximumPins)
         return refuse(tr("Höchstens %1 Vergleichskurven.").arg(CurveMapping::MaximumPins));

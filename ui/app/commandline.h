@@ -13,7 +13,8 @@
 // The program's command line: without options it opens its window; with
 // --export it writes the picture of a chart to a file and ends, for teachers
 // preparing worksheets; with --worksheet it writes a class's worksheets of
-// practice stars, and their key. Qt's own options for the window (-platform, -style
+// practice stars, and their key; with --table the spectrum's table as CSV.
+// Qt's own options for the window (-platform, -style
 // ...) are told apart here, before the application object exists, so that
 // their values are never taken for the program's arguments. Every message
 // speaks the program's language and repeats what the user typed literally.
@@ -22,10 +23,12 @@ class CommandLine
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 
 public:
-    enum class Mode { Window, Export, Worksheet, Help, HelpAll, Version };
+    enum class Mode { Window, Export, Table, Worksheet, Help, HelpAll, Version };
 
     Mode mode = Mode::Window;
     QString exportFile;
+    // --table: the spectrum's table with the curve of scene.settings.
+    QString tableFile;
     ResultScene scene;
     Worksheet::Request worksheet;
     QString helpText;

@@ -2,6 +2,8 @@
 #include "displayguard.h"
 #include "language.h"
 #include "resultpicture.h"
+#include "spectrumtable.h"
+#include "star.h"
 #include "tform1.h"
 #include "worksheet.h"
 
@@ -96,6 +98,12 @@ int main(int argc, char *argv[])
             QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion()));
     case CommandLine::Mode::Export: {
         const QString failure = ResultPicture::save(commandLine.exportFile, commandLine.scene);
+        return failure.isEmpty() ? 0 : fail(failure);
+    }
+    case CommandLine::Mode::Table: {
+        SpectrumTableModel table(Star::tavelin().spectrum());
+        table.setCurve(commandLine.scene.settings);
+        const QString failure = table.save(commandLine.tableFile, language);
         return failure.isEmpty() ? 0 : fail(failure);
     }
     case CommandLine::Mode::Worksheet: {

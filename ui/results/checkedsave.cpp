@@ -4,6 +4,7 @@
 #include "resultpicture.h"
 
 #include <QDir>
+#include <QFileDialog>
 
 #include <cerrno>
 
@@ -97,4 +98,25 @@ QString CheckedSave::commit()
     if (!m_file.commit())
         return ResultPicture::reason(errno);
     return {};
+}
+
+QString CheckedSave::save(const QByteArray &bytes)
+{
+    QString why = check();
+    if (why.isEmpty())
+        why = write(bytes);
+    if (why.isEmpty())
+        why = commit();
+    return why;
+}
+
+void CheckedSave::setUpDialog(QFileDialog &dialog, QStandardPaths::StandardLocation location, const QString &name)
+{
+    QString folder = QStandardPaths::writableLocation(location);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    dialog.setDirectory(folder);
+    dialog.selectFile(name);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
 }

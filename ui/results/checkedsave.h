@@ -2,9 +2,12 @@
 
 #include <QByteArray>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QString>
 
 #include <sys/stat.h>
+
+class QFileDialog;
 
 // A file written as a whole or not at all: checked before anything is
 // written, written beside its place and made sure to be on the disk, and only
@@ -29,6 +32,14 @@ public:
     QString write(const QByteArray &bytes);
     // The written file in the path's place.
     QString commit();
+
+    // check(), write() and commit() in one: for a single file.
+    QString save(const QByteArray &bytes);
+
+    // Sets up Qt's own file dialog, which speaks the program's language
+    // whatever the desktop's, for saving: in the folder of location (the home
+    // folder where there is none), with name suggested.
+    static void setUpDialog(QFileDialog &dialog, QStandardPaths::StandardLocation location, const QString &name);
 
 private:
     QString m_path;

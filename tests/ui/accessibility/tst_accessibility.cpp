@@ -630,25 +630,21 @@ void TestAccessibility::testTextsOfTheControls_data()
     QTest::addColumn<QStringList>("texts"); // window title, then the controls with a caption in the form's order
     QTest::addColumn<QStringList>("menu");
 
-    QTest::newRow("German") << Language::German
-                            << QStringList{"Tavelin - Spektrum",
-                                           "UV-Spektrum von Tavelin",
-                                           "Info",
-                                           "Ende",
-                                           QStringLiteral("Planck\u00b4sche Strahlungskurve"),
-                                           "y-Achsen-Zoom",
-                                           "Temperatur (Kelvin)",
-                                           "Tavelin - Spektrum, 2026",
-                                           "zum Programm"}
-                            << QStringList{"Wellenlänge am Mauszeiger",
-                                           "Wien-Maximum markieren",
-                                           "Lyman-Linien markieren",
-                                           "Kurve festhalten",
-                                           "Festgehaltene Kurven entfernen",
-                                           "Bild kopieren",
-                                           "Bild speichern …",
-                                           "Drucken …",
-                                           "Ergebnis prüfen …"};
+    QTest::newRow("German")
+        << Language::German
+        << QStringList{"Tavelin - Spektrum",
+                       "UV-Spektrum von Tavelin",
+                       "Info",
+                       "Ende",
+                       QStringLiteral("Planck\u00b4sche Strahlungskurve"),
+                       "y-Achsen-Zoom",
+                       "Temperatur (Kelvin)",
+                       "Tavelin - Spektrum, 2026",
+                       "zum Programm"}
+        << QStringList{
+               "Wellenlänge am Mauszeiger",      "Wien-Maximum markieren", "Lyman-Linien markieren", "Kurve festhalten",
+               "Festgehaltene Kurven entfernen", "Bild kopieren",          "Bild speichern …",       "Drucken …",
+               "Messwerte als Tabelle …",        "Ergebnis prüfen …"};
     QTest::newRow("English") << Language::English
                              << QStringList{"Tavelin - Spectrum",
                                             "UV spectrum of Tavelin",
@@ -660,9 +656,9 @@ void TestAccessibility::testTextsOfTheControls_data()
                                             "Tavelin - Spectrum, 2026",
                                             "Go to the Program"}
                              << QStringList{
-                                    "Wavelength at Pointer", "Mark Wien Maximum", "Mark Lyman Lines", "Pin Curve",
-                                    "Remove Pinned Curves",  "Copy Picture",      "Save Picture…",    "Print…",
-                                    "Check Result…"};
+                                    "Wavelength at Pointer",     "Mark Wien Maximum", "Mark Lyman Lines", "Pin Curve",
+                                    "Remove Pinned Curves",      "Copy Picture",      "Save Picture…",    "Print…",
+                                    "Measured Values as Table…", "Check Result…"};
 }
 
 void TestAccessibility::testTextsOfTheControls()

@@ -22,7 +22,7 @@
 // The command line as a teacher uses it: the built program, run without a
 // window, once on Qt's offscreen platform and once with no display at all.
 
-enum class Output { None, Png, Pdf };
+enum class Output { None, Png, Pdf, Csv };
 Q_DECLARE_METATYPE(Output)
 
 // What stands in the test's folder before the program runs.
@@ -124,6 +124,41 @@ void TestCommandLine::testArguments_data()
         << refused(QStringLiteral("Das Bild konnte nicht als „DIR/gesperrt.png“ gespeichert werden. Keine "
                                   "Berechtigung, dort zu schreiben."))
         << QString() << Output::None;
+
+    // The spectrum's table: the curve's options as for the picture, nothing
+    // of the picture's own.
+    const QString table = QStringLiteral("FILE.csv");
+    QTest::newRow("table with the curve") << QStringList{"--table", table, "--temperature", "25 000 K", "--zoom", "281"}
+                                          << 0 << QString() << QString() << Output::Csv;
+    QTest::newRow("table in English") << QStringList{"--table",    table, "--temperature", "25000", "--zoom=281",
+                                                     "--language", "en"}
+                                      << 0 << QString() << QString() << Output::Csv;
+    QTest::newRow("table: temperature below the range")
+        << QStringList{"--table", table, "--temperature", "9990"} << 2
+        << refused(QStringLiteral("Die Temperatur „9990“ liegt nicht zwischen 10\u00a0000 und 40\u00a0000 K."))
+        << QString() << Output::None;
+    QTest::newRow("table: temperature not a number, in English")
+        << QStringList{"--table", table, "--temperature", "heiß\n", "--language", "en"} << 2
+        << refused(QStringLiteral("The temperature “heiß\\n” is not a whole number from 10,000 to 40,000 K."))
+        << QString() << Output::None;
+    QTest::newRow("table: zoom not a number")
+        << QStringList{"--table", table, "--zoom", "2,5"} << 2
+        << refused(QStringLiteral("Der Zoom „2,5“ ist keine ganze Zahl von 0 bis 1200.")) << QString() << Output::None;
+    QTest::newRow("table: not a CSV file")
+        << QStringList{"--table", QStringLiteral("FILE.txt")} << 2
+        << refused(QStringLiteral("Die Datei „FILE.txt“ muss auf .csv enden.")) << QString() << Output::None;
+    QTest::newRow("table: folder that does not exist")
+        << QStringList{"--table", QStringLiteral("DIR/fehlt/werte.csv")} << 2
+        << refused(QStringLiteral("Die Tabelle konnte nicht als „DIR/fehlt/werte.csv“ gespeichert werden. Den "
+                                  "Ordner „DIR/fehlt“ gibt es nicht."))
+        << QString() << Output::None;
+    QTest::newRow("table with a comparison curve")
+        << QStringList{"--table", table, "--pin", "20000"} << 2
+        << refused(QStringLiteral("Die Option --pin gilt nicht zusammen mit --table.")) << QString() << Output::None;
+    QTest::newRow("table and picture at once")
+        << QStringList{"--table", table, "--export", file} << 2
+        << refused(QStringLiteral("Die Optionen --export und --table gelten nicht zusammen.")) << QString()
+        << Output::None;
 }
 
 void TestCommandLine::testArguments()
@@ -185,6 +220,8 @@ void TestCommandLine::testArguments()
             expectedFiles << QStringLiteral("bild.png");
         if (written == Output::Pdf)
             expectedFiles << QStringLiteral("bild.pdf");
+        if (written == Output::Csv)
+            expectedFiles << QStringLiteral("bild.csv");
         expectedFiles.sort();
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), expectedFiles);
 
@@ -209,6 +246,23 @@ void TestCommandLine::testArguments()
             QFile pdf(target + QStringLiteral(".pdf"));
             QVERIFY(pdf.open(QIODevice::ReadOnly));
             QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
+        }
+        if (written == Output::Csv) {
+            // The header, then 470 bins; at 150.1 nm the curve of 25,000 K
+            // and zoom 281 lies 0.89 pixels above the data.
+            QFile csv(target + QStringLiteral(".csv"));
+            QVERIFY(csv.open(QIODevice::ReadOnly));
+            const QStringList lines = QString::fromUtf8(csv.readAll()).split(QLatin1Char('\n'));
+            QCOMPARE(lines.size(), 472);
+            const bool english = expanded.contains(QStringLiteral("en"));
+            QCOMPARE(lines[0],
+                     english ? QStringLiteral("Wavelength (nm),Measured value (pixels),Uncertainty (pixels),"
+                                              "\"Curve 25000 K, zoom 281 (pixels)\",Measured − curve (pixels)")
+                             : QStringLiteral("Wellenlänge (nm);Messwert (Pixel);Unsicherheit (Pixel);Kurve "
+                                              "25000 K, Zoom 281 (Pixel);Messwert − Kurve (Pixel)"));
+            QCOMPARE(lines[261],
+                     english ? QStringLiteral("150.1,242.27,2.40,243.16,-0.89")
+                             : QStringLiteral("150,1;242,27;2,40;243,16;-0,89"));
         }
     }
 }

@@ -200,11 +200,20 @@ void TestCommandLineParser::testRefused_data()
         << de << file + QStringList{"--pin", "15000", "--pin", "20000", "--pin", "25000", "--pin", "30000"}
         << "Höchstens 3 Vergleichskurven.";
 
-    // The export's options without it.
-    for (const char *option : {"temperature", "zoom", "pin", "mark"}) {
+    // The export's options without it; the curve's also go with the table.
+    for (const char *option : {"temperature", "zoom"}) {
+        QTest::addRow("--%s without --export or --table", option)
+            << de << QStringList{QStringLiteral("--") + QLatin1String(option), "1"}
+            << QStringLiteral("Die Option --%1 gilt nur zusammen mit --export oder --table.")
+                   .arg(QLatin1String(option));
+    }
+    for (const char *option : {"pin", "mark"}) {
         QTest::addRow("--%s without --export", option)
             << de << QStringList{QStringLiteral("--") + QLatin1String(option), "1"}
             << QStringLiteral("Die Option --%1 gilt nur zusammen mit --export.").arg(QLatin1String(option));
+        QTest::addRow("--%s with --table", option)
+            << de << QStringList{"--table", "werte.csv", QStringLiteral("--") + QLatin1String(option), "1"}
+            << QStringLiteral("Die Option --%1 gilt nicht zusammen mit --table.").arg(QLatin1String(option));
     }
     QTest::newRow("no curve without export")
         << de << QStringList{"--no-curve"} << "Die Option --no-curve gilt nur zusammen mit --export.";

@@ -268,7 +268,9 @@ void TestWorksheet::testBadOptions_data()
                                           << QStringLiteral("Die Option --worksheet gilt nicht zusammen mit --export.");
     QTest::newRow("a curve on the worksheet")
         << sheet + QStringList{"--stars", "3", "--temperature", "20000"}
-        << QStringLiteral("Die Option --temperature gilt nur zusammen mit --export.");
+        << QStringLiteral("Die Option --temperature gilt nur zusammen mit --export oder --table.");
+    QTest::newRow("worksheet and table") << sheet + QStringList{"--stars", "3", "--table", "werte.csv"}
+                                         << QStringLiteral("Die Option --worksheet gilt nicht zusammen mit --table.");
     QTest::newRow("worksheet twice")
         << sheet + QStringList{"--worksheet", "b.pdf", "--stars", "3"}
         << QStringLiteral("Die Option „--worksheet“ steht mehrfach; nur --pin darf sich wiederholen.");

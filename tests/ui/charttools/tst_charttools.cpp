@@ -47,7 +47,7 @@ enum class FocusOn { TemperatureBox, TemperatureBar, ZoomBar, CurveSwitch, Infor
 Q_DECLARE_METATYPE(FocusOn)
 
 // The chart's menu entries in their order; None for a key that reaches none.
-enum class ChartEntry { None = -1, ReadOut, Wien, Lyman, Pin, Unpin, Copy, Save, Print, Check };
+enum class ChartEntry { None = -1, ReadOut, Wien, Lyman, Pin, Unpin, Copy, Save, Print, Table, Check };
 Q_DECLARE_METATYPE(ChartEntry)
 
 enum class MenuRequest { MenuKey, ShiftF10, RightClick };
@@ -740,7 +740,8 @@ void TestChartTools::testChartMenuOpens()
                          QStringLiteral("Lyman-Linien markieren\tStrg+3"), QStringLiteral("Kurve festhalten\tStrg+F"),
                          QStringLiteral("Festgehaltene Kurven entfernen\tStrg+Umschalt+F"),
                          QStringLiteral("Bild kopieren\tStrg+C"), QStringLiteral("Bild speichern …\tStrg+S"),
-                         QStringLiteral("Drucken …\tStrg+P"), QStringLiteral("Ergebnis prüfen …\tStrg+E")}));
+                         QStringLiteral("Drucken …\tStrg+P"), QStringLiteral("Messwerte als Tabelle …\tStrg+T"),
+                         QStringLiteral("Ergebnis prüfen …\tStrg+E")}));
     }
     menu->close();
 }
@@ -766,6 +767,8 @@ void TestChartTools::testChartShortcutsWorkWhereverTheFocusIs_data()
     QTest::newRow("Ctrl+S in the box") << box << QKeySequence(Qt::CTRL | Qt::Key_S) << ChartEntry::Save
                                        << "Bild speichern";
     QTest::newRow("Ctrl+P in the box") << box << QKeySequence(Qt::CTRL | Qt::Key_P) << ChartEntry::Print << "Drucken";
+    QTest::newRow("Ctrl+T in the box") << box << QKeySequence(Qt::CTRL | Qt::Key_T) << ChartEntry::Table
+                                       << "Messwerte von Tavelin";
     QTest::newRow("Ctrl+C in the box copies its text")
         << box << QKeySequence(Qt::CTRL | Qt::Key_C) << ChartEntry::None << QString();
     QTest::newRow("Ctrl+E on the temperature bar")
@@ -812,7 +815,7 @@ void TestChartTools::testChartShortcutsWorkWhereverTheFocusIs()
     QApplication::clipboard()->clear();
 
     const QList<QAction *> entries = menuEntries(m_tools->menu());
-    QCOMPARE(entries.size(), 9);
+    QCOMPARE(entries.size(), 10);
     std::list<QSignalSpy> triggered;
     for (QAction *action : entries)
         triggered.emplace_back(action, &QAction::triggered);

@@ -3,6 +3,7 @@
 #include "curveimage.h"
 #include "curvemapping.h"
 #include "language.h"
+#include "messagebox.h"
 #include "modelstar.h"
 #include "pdfpages.h"
 #include "resultactions.h"
@@ -17,7 +18,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPrinter>
 #include <QScopeGuard>
 #include <QSpinBox>
@@ -52,20 +52,6 @@ Q_DECLARE_METATYPE(Route)
 namespace {
 
 using PdfPages::run;
-
-// Answers the next message box with OK and hands back its text.
-QString closeNextMessageBox(const std::function<void()> &action)
-{
-    QString text;
-    QTimer::singleShot(0, qApp, [&text] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            text = box->text();
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    action();
-    return text;
-}
 
 // As root, before the test gives that up: a small disk at folder, full but
 // for 8 KiB, where a save cannot be finished. A child that stays root
