@@ -1,5 +1,6 @@
 #include "resultactions.h"
 
+#include "chartoverlay.h"
 #include "charttools.h"
 #include "checkdialog.h"
 #include "checkedsave.h"
