@@ -130,10 +130,15 @@ void BM_ProgramStartup(benchmark::State &state)
     }
 }
 
-constexpr int KeyRedraws = 10000;
+constexpr int KeyRedraws = 20000;
+constexpr int KeysPerBatch = 1000;
 
 // Keys: Tab three times from the curve switch reaches the temperature scroll
-// bar; Right and Left then move it one position each.
+// bar; Right and Left then move it one position each. They go in batches of
+// 1,000, each waited for on the screen, so that the program keeps up and no
+// queue of unhandled key events counts as its memory. The first batch warms
+// the program up (glyphs, the scroll bar's tool tip, Qt's caches); the growth
+// is the resident set after the last batch less that after the first.
 void BM_ProgramMemory(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -145,16 +150,33 @@ void BM_ProgramMemory(benchmark::State &state)
         const QImage bare = grabScreen(ChartArea);
         click(CurveSwitch);
         waitForCurve(bare, 10000);
+        state.counters["hwm_curve_kB"] = static_cast<double>(program.kilobytes("VmHWM"));
         xdotool({"key", "--delay", "0", "Tab", "Tab", "Tab", "Right"});
         waitForCurve(bare, 10010);
 
         // Back and forth within the range, so that every key moves the bar.
-        QStringList keys{"key", "--delay", "0"};
-        for (int i = 0; i < KeyRedraws; ++i)
-            keys << ((i / 2000) % 2 == 0 ? QStringLiteral("Right") : QStringLiteral("Left"));
-        xdotool(keys);
-        waitForCurve(bare, 30010);
-        state.counters["hwm_10000_kB"] = static_cast<double>(program.kilobytes("VmHWM"));
+        int kelvin = 10010;
+        for (int sent = 0; sent < KeyRedraws; sent += KeysPerBatch) {
+            const bool right = (sent / 2000) % 2 == 0;
+            QStringList keys{"key", "--delay", "0"};
+            for (int i = 0; i < KeysPerBatch; ++i)
+                keys << (right ? QStringLiteral("Right") : QStringLiteral("Left"));
+            xdotool(keys);
+            kelvin += right ? KeysPerBatch * 10 : -KeysPerBatch * 10;
+            waitForCurve(bare, kelvin);
+            if (sent == 0) {
+                state.counters["hwm_warm_kB"] = static_cast<double>(program.kilobytes("VmHWM"));
+                state.counters["rss_warm_kB"] = static_cast<double>(program.kilobytes("VmRSS"));
+            }
+        }
+        state.counters["hwm_20000_kB"] = static_cast<double>(program.kilobytes("VmHWM"));
+        state.counters["rss_20000_kB"] = static_cast<double>(program.kilobytes("VmRSS"));
+        // Where the resident set lies: the heap and other private memory, the
+        // mapped files (libraries, fonts), shared memory (the X server's
+        // images of the window).
+        state.counters["rss_anon_kB"] = static_cast<double>(program.kilobytes("RssAnon"));
+        state.counters["rss_file_kB"] = static_cast<double>(program.kilobytes("RssFile"));
+        state.counters["rss_shmem_kB"] = static_cast<double>(program.kilobytes("RssShmem"));
     }
 }
 

@@ -1,12 +1,15 @@
 // The picture of a result, which copy, save, print and the command line make
 // while the window waits: drawn with the chart's tools off and on, and saved
-// as PNG (drawn, encoded and written to a file of a temporary folder).
+// as PNG (drawn, encoded and written to a file of a temporary folder). And a
+// class's worksheet of 30 practice stars with its key, as the command line
+// writes them: stars drawn, pages made, both files written.
 
 #include "benchwindow.h"
 #include "instructions.h"
 #include "resultactions.h"
 #include "resultpicture.h"
 #include "tform1.h"
+#include "worksheet.h"
 
 #include <QTemporaryDir>
 
@@ -58,6 +61,20 @@ void BM_SavePng(benchmark::State &state)
     }
 }
 
+void BM_Worksheet(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    const Worksheet::Request request{folder.filePath(QStringLiteral("blatt.pdf")), 30, QStringLiteral("7b"),
+                                     folder.filePath(QStringLiteral("schluessel.csv"))};
+    for (auto _ : state) {
+        const QString failure = Worksheet::save(request, Worksheet::drawStars(request.stars));
+        if (!failure.isEmpty()) {
+            state.SkipWithError(qPrintable(failure));
+            break;
+        }
+    }
+}
+
 void countInstructions()
 {
     for (const bool tools : {false, true}) {
@@ -72,6 +89,7 @@ void countInstructions()
 
 BENCHMARK(BM_ResultPicture)->ArgName("tools")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SavePng)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Worksheet)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -37,6 +37,8 @@ double toNanoseconds(double time, const QString &unit)
 
 QString duration(double nanoseconds)
 {
+    if (nanoseconds >= 1e9)
+        return QString::number(nanoseconds / 1e9, 'f', 2) + QStringLiteral(" s");
     if (nanoseconds >= 1e6)
         return QString::number(nanoseconds / 1e6, 'f', 2) + QStringLiteral(" ms");
     if (nanoseconds >= 1e3)
@@ -250,8 +252,21 @@ int main(int argc, char **argv)
         Table::plain(s("4. start to first painted window"), duration(startup), QString(), QString());
         Table::plain(s("4. peak resident, window up (VmHWM)"), megabytes(memory[QLatin1String("hwm_up_kB")].toDouble()),
                      QString(), s("<= 45 MB"));
-        Table::plain(s("4. peak resident, 10,000 key redraws (VmHWM)"),
-                     megabytes(memory[QLatin1String("hwm_10000_kB")].toDouble()), QString(), s("<= 45 MB"));
+        const auto kilobytes = [&](const char *counter) { return memory[QLatin1String(counter)].toDouble(); };
+        Table::plain(s("4. peak resident, curve on (VmHWM)"), megabytes(kilobytes("hwm_curve_kB")), QString(),
+                     QString());
+        Table::plain(s("4. peak resident, 1,000 key redraws (VmHWM)"), megabytes(kilobytes("hwm_warm_kB")), QString(),
+                     QString());
+        Table::plain(s("4. peak resident, 20,000 key redraws (VmHWM)"), megabytes(kilobytes("hwm_20000_kB")), QString(),
+                     s("<= 45 MB"));
+        Table::plain(s("4. resident, 1,000 to 20,000 key redraws"), megabytes(kilobytes("rss_20000_kB")),
+                     s("growth ") + QString::number(kilobytes("rss_20000_kB") - kilobytes("rss_warm_kB"), 'f', 0)
+                         + s(" kB"),
+                     s("growth <= 0.5 MB"));
+        Table::plain(s("4. of it heap / files / shared memory"),
+                     megabytes(kilobytes("rss_anon_kB")) + s(" / ") + megabytes(kilobytes("rss_file_kB")) + s(" / ")
+                         + megabytes(kilobytes("rss_shmem_kB")),
+                     QString(), QString());
         Table::plain(s("4. resident after 1,000 redraws (VmRSS)"), megabytes(rss1000), QString(), QString());
         Table::plain(s("4. resident after 100,000 redraws (VmRSS)"), megabytes(rss100000),
                      s("growth ") + QString::number(rss100000 - rss1000, 'f', 0) + s(" kB"), s("growth <= 1 MB"));
@@ -262,5 +277,6 @@ int main(int argc, char **argv)
                   QString());
     table.compare(s("6. fit measure on the slope, 250 bins"), s("BM_FitMeasure"), s("BM_CurveValues"),
                   s("1201 curve values"), s("<= 0.5"));
+    table.compare(s("7. worksheet of 30 stars and its key"), s("BM_Worksheet"), QString(), QString(), s("<= 10 s"));
     return 0;
 }

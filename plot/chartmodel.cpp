@@ -108,10 +108,13 @@ void ChartModel::unpinCurves()
     emit changed(Pins);
 }
 
-void ChartModel::setGuide(std::optional<QPoint> pointer)
+void ChartModel::setGuide(std::optional<QPoint> pointer, std::optional<double> wavelength)
 {
-    if (pointer == m_guide)
+    if (!pointer)
+        wavelength.reset();
+    if (pointer == m_guide && wavelength == m_guideWavelength)
         return;
     m_guide = pointer;
+    m_guideWavelength = wavelength;
     emit changed(Guide);
 }

@@ -103,9 +103,12 @@ public:
     void pin(ChartSettings settings);
     void unpinCurves();
 
-    // The pointer's guide at this point of the chart, or none.
+    // The pointer's guide at this point of the chart, or none; labelled with
+    // the wavelength given (the keyboard's read-out steps by tenths of a
+    // nanometre, finer than a column), else with its column's.
     std::optional<QPoint> guide() const { return m_guide; }
-    void setGuide(std::optional<QPoint> pointer);
+    std::optional<double> guideWavelength() const { return m_guideWavelength; }
+    void setGuide(std::optional<QPoint> pointer, std::optional<double> wavelength = std::nullopt);
 
 signals:
     void changed(ChartModel::Aspects what);
@@ -120,6 +123,7 @@ private:
     std::vector<PinnedCurve> m_pins;
     int m_nextSlot = 0; // the colour the next comparison curve gets
     std::optional<QPoint> m_guide;
+    std::optional<double> m_guideWavelength;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(ChartModel::Aspects)

@@ -32,7 +32,7 @@ void ChartOverlay::follow(ChartModel::Aspects what)
     if (what & (ChartModel::Marks | ChartModel::Curve | ChartModel::CurveShown))
         setWienMark(m_model->wienMarkShown());
     if (what & ChartModel::Guide)
-        setGuide(m_model->guide());
+        setGuide(m_model->guide(), m_model->guideWavelength());
     if (what & (ChartModel::Residuals | ChartModel::Curve | ChartModel::CurveShown | ChartModel::Star))
         setResiduals(m_model->residualsShown(), bool(what & ChartModel::Star));
 }
@@ -76,15 +76,45 @@ const ChartPainting::StaticLayout &ChartOverlay::staticLayout()
     return m_staticLayout;
 }
 
-void ChartOverlay::setGuide(std::optional<QPoint> pointer)
+QImage ChartOverlay::drawnStaticLayer(qreal ratio) const
 {
-    if (pointer == m_guide)
+    return m_staticLayerValid && m_staticLayer.devicePixelRatio() == ratio ? m_staticLayer : QImage();
+}
+
+void ChartOverlay::setGuide(std::optional<QPoint> pointer, std::optional<double> wavelength)
+{
+    if (pointer == m_guide && wavelength == m_guideWavelength)
         return;
     if (m_guide)
-        changed(ChartPainting::guideRect(*m_guide));
+        changed(ChartPainting::guideRect(*m_guide, m_guideWavelength));
     m_guide = pointer;
+    m_guideWavelength = wavelength;
     if (m_guide)
-        changed(ChartPainting::guideRect(*m_guide));
+        changed(ChartPainting::guideRect(*m_guide, m_guideWavelength));
+    showWhenNeeded();
+}
+
+namespace {
+
+// Inside the chart's white, clear of the window's grey around it, as the
+// information page's frame.
+constexpr int FocusRingInset = 2;
+constexpr int FocusRingWidth = 3;
+
+QRegion ringArea(const QRect &chart)
+{
+    const QRect outer = chart.adjusted(FocusRingInset, FocusRingInset, -FocusRingInset, -FocusRingInset);
+    return QRegion(outer) - outer.adjusted(FocusRingWidth, FocusRingWidth, -FocusRingWidth, -FocusRingWidth);
+}
+
+} // namespace
+
+void ChartOverlay::setFocusRing(const QColor &colour)
+{
+    if (colour == m_focusRing)
+        return;
+    m_focusRing = colour;
+    changed(ringArea(rect()));
     showWhenNeeded();
 }
 
@@ -115,12 +145,15 @@ void ChartOverlay::staticLayerChanged()
 void ChartOverlay::changed(const QRegion &area)
 {
     update(area);
+    // Where, precisely: the drawing surface need not render again all of
+    // its next repaint, as beneathMayChange() would have it.
     TPaintBox::widgetBeneathChanged(this, area);
 }
 
 void ChartOverlay::showWhenNeeded()
 {
-    setVisible(m_wienKelvin || m_lymanMarks || !m_model->pins().empty() || m_guide || m_residuals);
+    setVisible(m_wienKelvin || m_lymanMarks || !m_model->pins().empty() || m_guide || m_residuals
+               || m_focusRing.isValid());
 }
 
 void ChartOverlay::paintEvent(QPaintEvent *event)
@@ -142,6 +175,10 @@ void ChartOverlay::paintEvent(QPaintEvent *event)
         ChartPainting::paintWienMark(painter, *m_wienKelvin, staticLayout());
     if (m_lymanMarks || !m_model->pins().empty())
         drawInBands(painter, m_staticLayer, event->region());
-    if (m_guide && event->region().intersects(ChartPainting::guideRect(*m_guide)))
-        ChartPainting::paintGuide(painter, *m_guide);
+    if (m_guide && event->region().intersects(ChartPainting::guideRect(*m_guide, m_guideWavelength)))
+        ChartPainting::paintGuide(painter, *m_guide, m_guideWavelength);
+    // Over everything the tools show, still beneath the live curve.
+    if (m_focusRing.isValid())
+        for (const QRect &band : ringArea(rect()))
+            painter.fillRect(band, m_focusRing);
 }

@@ -3,6 +3,7 @@
 #include "chartmodel.h"
 #include "chartpainting.h"
 
+#include <QColor>
 #include <QImage>
 #include <QWidget>
 
@@ -25,16 +26,25 @@ class ChartOverlay : public QWidget
 public:
     explicit ChartOverlay(const ChartModel *model, QWidget *parent = nullptr);
 
+    // A ring just inside the chart's edge while the chart has the keyboard
+    // focus, in this colour; none for an invalid one.
+    void setFocusRing(const QColor &colour);
+
     // The temperature of the Wien mark shown, or none.
     std::optional<int> wienMark() const { return m_wienKelvin; }
     bool lymanMarks() const { return m_lymanMarks; }
     const std::vector<PinnedCurve> &pinnedCurves() const { return m_model->pins(); }
     std::optional<QPoint> guide() const { return m_guide; }
     std::optional<ChartSettings> residuals() const { return m_residuals; }
+    std::optional<double> guideWavelength() const { return m_guideWavelength; }
+    QColor focusRing() const { return m_focusRing; }
 
     // The Lyman marks and comparison curves with their labels placed; the
     // Wien mark's label keeps clear of all of it.
     const ChartPainting::StaticLayout &staticLayout();
+    // That layout drawn at ratio, if the overlay has it drawn already (it
+    // keeps it for the screen's ratio); a null image otherwise.
+    QImage drawnStaticLayer(qreal ratio) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -42,7 +52,7 @@ protected:
 private:
     void follow(ChartModel::Aspects what);
     void setWienMark(std::optional<int> kelvin);
-    void setGuide(std::optional<QPoint> pointer);
+    void setGuide(std::optional<QPoint> pointer, std::optional<double> wavelength);
     // The strip of the curve of these settings on the star's spectrum, or none.
     void setResiduals(std::optional<ChartSettings> settings, bool starChanged);
     void staticLayerChanged();
@@ -61,6 +71,8 @@ private:
     // The curve whose residual strip is shown, which changes with each
     // redraw: painted on each repaint, computed only while it is shown.
     std::optional<ChartSettings> m_residuals;
+    std::optional<double> m_guideWavelength;
+    QColor m_focusRing;
 
     // The Lyman marks and the comparison curves, which stay put while the
     // live curve and the Wien mark move: laid out and drawn once, copied on

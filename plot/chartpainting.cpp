@@ -628,10 +628,13 @@ QImage staticLayer(const StaticLayout &layout, qreal ratio)
 
 namespace {
 
-ChartLabel guideLabel(QPoint pointer)
+ChartLabel guideLabel(QPoint pointer, std::optional<double> wavelength)
 {
-    ChartLabel label{
-        ChartTexts::wavelength(CurveMapping::wavelengthAtColumn(pointer.x())), GuideColour, {}, false, true};
+    ChartLabel label{ChartTexts::wavelength(wavelength.value_or(CurveMapping::wavelengthAtColumn(pointer.x()))),
+                     GuideColour,
+                     {},
+                     false,
+                     true};
     const QSizeF size = labelSize(label.text);
     // Above the pointer, where the pointer's arrow does not hide it, on
     // whichever side leaves the spectrum alone; else beneath it.
@@ -652,20 +655,20 @@ ChartLabel guideLabel(QPoint pointer)
 
 } // namespace
 
-void paintGuide(QPainter &painter, QPoint pointer)
+void paintGuide(QPainter &painter, QPoint pointer, std::optional<double> wavelength)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(GuideColour, 1));
     const double x = pointer.x() + 0.5;
     painter.drawLine(QPointF(x, 0), QPointF(x, CurveMapping::Height));
-    paintLabel(painter, guideLabel(pointer));
+    paintLabel(painter, guideLabel(pointer, wavelength));
     painter.restore();
 }
 
-QRect guideRect(QPoint pointer)
+QRect guideRect(QPoint pointer, std::optional<double> wavelength)
 {
-    return labelArea(guideLabel(pointer)) | enclosing(QRectF(pointer.x(), 0, 1, CurveMapping::Height));
+    return labelArea(guideLabel(pointer, wavelength)) | enclosing(QRectF(pointer.x(), 0, 1, CurveMapping::Height));
 }
 
 } // namespace ChartPainting

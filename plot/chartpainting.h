@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -164,8 +165,10 @@ void paintStatic(QPainter &painter, const StaticLayout &layout);
 // ratio, drawn once and then laid over the chart as it is.
 QImage staticLayer(const StaticLayout &layout, qreal ratio);
 
-// A thin vertical line through the pointer with the wavelength of its column.
-void paintGuide(QPainter &painter, QPoint pointer);
-QRect guideRect(QPoint pointer);
+// A thin vertical line through the pointer with the wavelength of its column,
+// or with the wavelength given: the keyboard steps by tenths of a nanometre,
+// finer than a column.
+void paintGuide(QPainter &painter, QPoint pointer, std::optional<double> wavelength = std::nullopt);
+QRect guideRect(QPoint pointer, std::optional<double> wavelength = std::nullopt);
 
 } // namespace ChartPainting

@@ -145,17 +145,23 @@ QImage render(const Spectrum &spectrum, int ratio)
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter painter(&image);
+    paint(painter, spectrum);
+    painter.end();
+    return toGrey(image);
+}
+
+void paint(QPainter &painter, const Spectrum &spectrum)
+{
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-
     drawMeasurement(painter, spectrum.shortPiece);
     drawMeasurement(painter, spectrum.longPiece);
     drawModel(painter, spectrum.shortPiece);
     drawModel(painter, spectrum.longPiece);
     // Last, so that nothing of the data greys the axis line.
     drawAxis(painter);
-    painter.end();
-    return toGrey(image);
+    painter.restore();
 }
 
 } // namespace ChartPicture

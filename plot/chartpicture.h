@@ -20,6 +20,11 @@ constexpr double TitlePixelSize = 22.0;
 // ratio: 2 for high-resolution screens. 8-bit grey.
 QImage render(const Spectrum &spectrum, int ratio = 1);
 
+// The same drawing on any painter, in the chart's own coordinates (980 x 580)
+// on a white ground the caller provides: on a PDF page the step lines and the
+// axis stay lines and the lettering stays text.
+void paint(QPainter &painter, const Spectrum &spectrum);
+
 // Whether the lettering's font is installed. Without it Qt draws the labels in
 // another font, and the picture is no longer the one the program carries.
 bool hasItsFont();

@@ -23,6 +23,13 @@ const QEvent::Type FlushEvent = static_cast<QEvent::Type>(QEvent::registerEventT
 // much as repainting a thousand pixels more.
 constexpr long RectangleCost = 1024;
 
+// Keys arrive in bursts when the window system hands over many at once, and
+// each step wipes a curve out before the flush that would show it has run.
+// Past this many wiped places the changes are shown at once, so that the list
+// (and the memory it keeps after it is cleared) stays the size of a few
+// curves rather than that of the longest burst so far.
+constexpr std::size_t MaxWipedBacklog = std::size_t(1) << 16;
+
 } // namespace
 
 TPaintBox::TPaintBox(QWidget *parent)
@@ -36,6 +43,8 @@ TPaintBox::TPaintBox(QWidget *parent)
 
 void TPaintBox::Refresh()
 {
+    if (m_wiped.size() > MaxWipedBacklog)
+        showWrites();
     for (const quint32 place : m_written)
         m_pixels[row(place) * m_width + column(place)] = 0;
     m_wiped.insert(m_wiped.end(), m_written.begin(), m_written.end());
@@ -56,6 +65,16 @@ void TPaintBox::widgetBeneathChanged(QWidget *widget, const QRegion &area)
             continue;
         box->beneathChanged(area.translated(widget->pos() - box->pos()));
     }
+}
+
+void TPaintBox::beneathMayChange()
+{
+    // Until the next repaint Qt does not take the box for opaque, so it keeps
+    // what the widgets beneath ask to have repainted, and repaints the box
+    // there too. That repaint is rendered again whole: it may fall on pixels
+    // the box asked to repaint for its own layer.
+    m_beneathMayChange = true;
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
 void TPaintBox::beneathChanged(const QRegion &area)
@@ -154,6 +173,11 @@ void TPaintBox::requestUpdate(const QRegion &region)
 void TPaintBox::flush()
 {
     m_flushPosted = false;
+    showWrites();
+}
+
+void TPaintBox::showWrites()
+{
     keepWrittenListShort();
     if (!compositionFitsScreen()) {
         // Nothing composed yet, or for another screen: the next paint composes
@@ -271,9 +295,13 @@ void TPaintBox::paintEvent(QPaintEvent *event)
     }
     // More than the box asked for: something beneath changed there, or the
     // window was exposed.
-    const QRegion stale = m_staleBeneath + (painted - m_requested);
+    const QRegion stale = m_staleBeneath + (m_beneathMayChange ? painted : painted - m_requested);
     m_requested -= painted;
     m_staleBeneath = QRegion();
+    if (m_beneathMayChange) {
+        m_beneathMayChange = false;
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
     if (!stale.isEmpty()) {
         renderBeneath(stale);
         compose(stale);

@@ -17,9 +17,11 @@
 // never paints the widgets beneath for it. Qt does not repaint a widget that
 // an opaque one covers, so the box renders the widgets beneath again where Qt
 // asks it to repaint more than it asked for itself (an expose, a change of
-// style), where a widget beneath changes font, palette, style, state, place
-// or size, or where one reports a change with widgetBeneathChanged(). A
-// widget that changes what it shows otherwise must report it.
+// style), and where a widget beneath changes font, palette, style, state,
+// place or size. A widget beneath that changes what it shows otherwise is
+// caught after beneathMayChange(), which the window calls when the chart's
+// model shows another star, or where it reports the change with
+// widgetBeneathChanged(), which is cheaper: only that area is rendered again.
 class TPaintBox : public QWidget
 {
     Q_OBJECT
@@ -52,6 +54,10 @@ public:
     // without this; it is needed where the change may fall on pixels that the
     // surface repaints in the same pass for its own layer.
     static void widgetBeneathChanged(QWidget *widget, const QRegion &area);
+    // Widgets beneath may change what they show before the next repaint, in
+    // places they need not report: they repaint as any widget does, and the
+    // box renders again whatever that repaint covers.
+    void beneathMayChange();
 
 protected:
     bool event(QEvent *event) override;
@@ -105,6 +111,7 @@ private:
     }
     void postFlush();
     void flush();
+    void showWrites();
     void requestUpdate(const QRegion &region);
     void beneathChanged(const QRegion &area);
     void watchSiblings();
@@ -139,4 +146,5 @@ private:
     QImage m_composed;
     QRegion m_staleBeneath; // to be rendered again before it is shown
     QRegion m_requested;    // asked to be repainted by the box itself, not yet painted
+    bool m_beneathMayChange = false;
 };

@@ -13,8 +13,13 @@ namespace InfoPage {
 
 QString resourcePath()
 {
-    if (QLocale().language() == QLocale::English)
-        return QStringLiteral(":/infopage_en.html");
+    // "en_US", then "en": a page for a country where one differs.
+    const QString name = QLocale().name();
+    for (const QString &code : {name, name.section(QLatin1Char('_'), 0, 0)}) {
+        QString path = QStringLiteral(":/infopage_%1.html").arg(code);
+        if (QFile::exists(path))
+            return path;
+    }
     return QStringLiteral(":/infopage.html");
 }
 

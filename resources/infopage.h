@@ -6,7 +6,8 @@
 class QTextDocument;
 
 // The information page, carried as rich text in one file per language
-// (":/infopage.html" in German, ":/infopage_en.html" in English) and set at the
+// (":/infopage.html" in German, ":/infopage_<code>.html" in every other, such
+// as ":/infopage_en.html" in English) and set at the
 // size of the information screen's page. Live text instead of a picture of
 // text: it stays sharp, can be corrected in one place and is read out by
 // screen readers.
@@ -18,8 +19,8 @@ constexpr int SideMargin = 26;
 constexpr int TopMargin = 14;
 constexpr int TitlePixelSize = 19;
 
-// The page for the default locale's language: English for English, German
-// (the program's language) for any other.
+// The page for the default locale's language where the program carries one,
+// the German page (the program's language) for any other.
 QString resourcePath();
 
 // That page's HTML, decoded as UTF-8.

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>ChartReadOut</name>
+    <message>
+        <source>Spektrum %1</source>
+        <translation>spectrum %1</translation>
+    </message>
+    <message>
+        <source>keine Messung</source>
+        <translation>no measurement</translation>
+    </message>
+    <message>
+        <source>Kurve %1</source>
+        <translation>curve %1</translation>
+    </message>
+    <message>
+        <source>keine Kurve</source>
+        <translation>no curve</translation>
+    </message>
+    <message>
+        <source>Abweichung %1</source>
+        <translation>difference %1</translation>
+    </message>
+</context>
+<context>
     <name>ChartTexts</name>
     <message>
         <source>Seriengrenze</source>
@@ -209,10 +232,6 @@
         <translation>list</translation>
     </message>
     <message>
-        <source>Sprache: de oder en.</source>
-        <translation>Language: de or en.</translation>
-    </message>
-    <message>
         <source>Sprache</source>
         <translation>language</translation>
     </message>
@@ -333,20 +352,12 @@
         <translation>Tavelin Spektrum: estimate the surface temperature of the white dwarf Tavelin from its UV spectrum.</translation>
     </message>
     <message>
-        <source>Ohne Optionen öffnet sich das Fenster. Mit --export schreibt das Programm das Bild des Diagramms in eine Datei, ohne Fenster und ohne Bildschirm.</source>
-        <translation>Without options, the program opens its window. With --export, it writes the picture of the chart to a file, without a window or a display.</translation>
-    </message>
-    <message>
         <source>Optionen:</source>
         <translation>Options:</translation>
     </message>
     <message>
         <source>Jede Option steht höchstens einmal, nur --pin bis zu %1-mal. Nach -- ist nichts mehr eine Option.</source>
         <translation>Each option may be given once, only --pin up to %1 times. Nothing after -- is an option.</translation>
-    </message>
-    <message>
-        <source>Die Optionen von Qt für das Fenster, wie in jedem Qt-Programm (mit --export, --help und --version ohne Wirkung):</source>
-        <translation>Qt’s options for the window, as in every Qt program (without effect with --export, --help and --version):</translation>
     </message>
     <message>
         <source>Nach „%1“ fehlt der Wert.</source>
@@ -363,10 +374,6 @@
     <message>
         <source>Die Option „%1“ nimmt keinen Wert.</source>
         <translation>The option “%1” takes no value.</translation>
-    </message>
-    <message>
-        <source>Unbekannte Sprache „%1“; gültig sind: de, en.</source>
-        <translation>Unknown language “%1”; valid values: de, en.</translation>
     </message>
     <message>
         <source>Die Option --temperature gilt nicht zusammen mit --no-curve.</source>
@@ -395,6 +402,106 @@
     <message>
         <source>Die Ausgabe ließ sich nicht schreiben. %1</source>
         <translation>The output could not be written. %1</translation>
+    </message>
+    <message>
+        <source>Schreibt die Messwerte mit der Kurve als CSV-Tabelle in &lt;Datei&gt; (.csv) und endet.</source>
+        <translation>Writes the measured values with the curve to &lt;file&gt; as a CSV table (.csv), and exits.</translation>
+    </message>
+    <message>
+        <source>Ohne Optionen öffnet sich das Fenster. Mit --export schreibt das Programm das Bild des Diagramms in eine Datei, mit --table die Messwerte als Tabelle, ohne Fenster und ohne Bildschirm.</source>
+        <translation>Without options, the program opens its window. With --export, it writes the picture of the chart to a file, with --table the measured values as a table, without a window or a display.</translation>
+    </message>
+    <message>
+        <source>Die Optionen --export und --table gelten nicht zusammen.</source>
+        <translation>The options --export and --table cannot be used together.</translation>
+    </message>
+    <message>
+        <source>Die Option --%1 gilt nur zusammen mit --export oder --table.</source>
+        <translation>The option --%1 can only be used with --export or --table.</translation>
+    </message>
+    <message>
+        <source>Die Option --%1 gilt nicht zusammen mit --table.</source>
+        <translation>The option --%1 cannot be used with --table.</translation>
+    </message>
+    <message>
+        <source>Sprache: %1 oder %2.</source>
+        <translation>Language: %1 or %2.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Sprache „%1“; gültig sind: %2.</source>
+        <translation>Unknown language “%1”; valid values: %2.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ muss auf .pdf enden.</source>
+        <translation>The file “%1” must end in .pdf.</translation>
+    </message>
+    <message>
+        <source>Mit --worksheet fehlt --stars, die Zahl der Sterne von 1 bis %1.</source>
+        <translation>--worksheet needs --stars, the number of stars from 1 to %1.</translation>
+    </message>
+    <message>
+        <source>Die Zahl der Sterne „%1“ liegt nicht zwischen 1 und %2.</source>
+        <translation>The number of stars “%1” is not between 1 and %2.</translation>
+    </message>
+    <message>
+        <source>Die Zahl der Sterne „%1“ ist keine ganze Zahl von 1 bis %2.</source>
+        <translation>The number of stars “%1” is not a whole number from 1 to %2.</translation>
+    </message>
+    <message>
+        <source>Der Klassenname „%1“ enthält ein Steuerzeichen.</source>
+        <translation>The class name “%1” contains a control character.</translation>
+    </message>
+    <message>
+        <source>Der Klassenname „%1“ ist leer.</source>
+        <translation>The class name “%1” is empty.</translation>
+    </message>
+    <message>
+        <source>Der Klassenname „%1“ ist länger als %2 Zeichen.</source>
+        <translation>The class name “%1” is longer than %2 characters.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ für den Schlüssel muss auf .csv enden.</source>
+        <translation>The file “%1” for the key must end in .csv.</translation>
+    </message>
+    <message>
+        <source>Schreibt Arbeitsblätter als PDF in &lt;Datei&gt;, eine A4-Seite je Übungsstern, und endet.</source>
+        <translation>Writes worksheets as PDF to &lt;file&gt;, one A4 page per practice star, and exits.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Zahl der Übungssterne und Seiten, 1 bis %1.</source>
+        <translation>Number of practice stars and pages, 1 to %1.</translation>
+    </message>
+    <message>
+        <source>Name der Klasse, vorgedruckt im Feld „Klasse“; bis zu %1 Zeichen.</source>
+        <translation>Name of the class, printed in the “Class” field; up to %1 characters.</translation>
+    </message>
+    <message>
+        <source>Schreibt den Schlüssel für die Lehrkraft als CSV in &lt;Datei&gt;: Code und Temperatur je Stern.</source>
+        <translation>Writes the teacher’s key as CSV to &lt;file&gt;: code and temperature of each star.</translation>
+    </message>
+    <message>
+        <source>Mit --worksheet --stars N schreibt es Arbeitsblätter für eine Klasse, jede Seite mit einem eigenen Übungsstern, und mit --key den Schlüssel dazu.</source>
+        <translation>With --worksheet --stars N, it writes worksheets for a class, each page with a practice star of its own, and with --key their key.</translation>
+    </message>
+    <message>
+        <source>Die Option --worksheet gilt nicht zusammen mit --%1.</source>
+        <translation>The option --worksheet cannot be combined with --%1.</translation>
+    </message>
+    <message>
+        <source>Die Option --%1 gilt nur zusammen mit --worksheet.</source>
+        <translation>The option --%1 works only together with --worksheet.</translation>
+    </message>
+    <message>
+        <source>Die Optionen von Qt für das Fenster, wie in jedem Qt-Programm (mit --export, --table, --worksheet, --help und --version ohne Wirkung):</source>
+        <translation>Qt’s options for the window, as in every Qt program (without effect with --export, --table, --worksheet, --help and --version):</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ muss auf .csv enden.</source>
+        <translation>The file “%1” must end in .csv.</translation>
     </message>
 </context>
 <context>
@@ -492,6 +599,10 @@
         <source>Der Drucker ließ sich nicht ansprechen.</source>
         <translation>The printer could not be reached.</translation>
     </message>
+    <message>
+        <source>Messwerte als Tabelle …</source>
+        <translation>Measured Values as Table…</translation>
+    </message>
 </context>
 <context>
     <name>ResultPicture</name>
@@ -517,24 +628,53 @@
         <translation>compared with:</translation>
     </message>
     <message>
+        <source>Das Bild konnte nicht als „%1“ gespeichert werden. %2</source>
+        <translation>The picture could not be saved as “%1”. %2</translation>
+    </message>
+    <message>
+        <source>Das Bild ließ sich nicht erzeugen.</source>
+        <translation>The picture could not be made.</translation>
+    </message>
+    <message>
+        <source>1 Prüfung</source>
+        <translation>1 check</translation>
+    </message>
+    <message>
+        <source>%1 Prüfungen</source>
+        <translation>%1 checks</translation>
+    </message>
+    <message>
+        <source>%1 – UV-Spektrum</source>
+        <extracomment>The star&apos;s name, then the title of its chart.</extracomment>
+        <translation>%1 – UV Spectrum</translation>
+    </message>
+    <message>
+        <source>UV-Spektrum von %1</source>
+        <translation>UV spectrum of %1</translation>
+    </message>
+    <message>
         <source>Den Ordner „%1“ gibt es nicht.</source>
         <translation>The folder “%1” does not exist.</translation>
     </message>
     <message>
-        <source>Keine Berechtigung, dort zu schreiben.</source>
-        <translation>Permission denied.</translation>
+        <source>Dort steht ein Ordner.</source>
+        <translation>It is a folder.</translation>
+    </message>
+    <message>
+        <source>Dort steht keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket.</source>
+        <translation>It is not a regular file but a device, a pipe or a socket.</translation>
     </message>
     <message>
         <source>Auf dem Datenträger ist kein Platz mehr.</source>
         <translation>The disk is full.</translation>
     </message>
     <message>
-        <source>Das Bild konnte nicht als „%1“ gespeichert werden. %2</source>
-        <translation>The picture could not be saved as “%1”. %2</translation>
-    </message>
-    <message>
         <source>Der zugeteilte Speicherplatz ist aufgebraucht.</source>
         <translation>Disk quota exceeded.</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung, dort zu schreiben.</source>
+        <translation>Permission denied.</translation>
     </message>
     <message>
         <source>Der Datenträger ist schreibgeschützt.</source>
@@ -564,34 +704,78 @@
         <source>Dort lässt sich keine Datei schreiben.</source>
         <translation>It cannot be written there.</translation>
     </message>
+</context>
+<context>
+    <name>SpectrumTableDialog</name>
     <message>
-        <source>Dort steht ein Ordner.</source>
-        <translation>It is a folder.</translation>
+        <source>&amp;Speichern …</source>
+        <translation>&amp;Save…</translation>
     </message>
     <message>
-        <source>Dort steht keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket.</source>
-        <translation>It is not a regular file but a device, a pipe or a socket.</translation>
+        <source>S&amp;chließen</source>
+        <translation>&amp;Close</translation>
     </message>
     <message>
-        <source>Das Bild ließ sich nicht erzeugen.</source>
-        <translation>The picture could not be made.</translation>
+        <source>Messwerte von %1</source>
+        <translation>Measured values of %1</translation>
     </message>
     <message>
-        <source>1 Prüfung</source>
-        <translation>1 check</translation>
+        <source>Planck-Kurve %1, Zoom %2. Alle Höhen in Pixeln über der Nulllinie des Diagramms; die letzte Spalte ist der Messwert minus die Kurve.</source>
+        <translation>Planck curve %1, zoom %2. All heights in pixels above the chart’s zero line; the last column is the measured value minus the curve.</translation>
     </message>
     <message>
-        <source>%1 Prüfungen</source>
-        <translation>%1 checks</translation>
+        <source>Keine Planck-Kurve: Die Spalten der Kurve bleiben leer. Alle Höhen in Pixeln über der Nulllinie des Diagramms.</source>
+        <translation>No Planck curve: the curve’s columns stay empty. All heights in pixels above the chart’s zero line.</translation>
     </message>
     <message>
-        <source>%1 – UV-Spektrum</source>
-        <extracomment>The star&apos;s name, then the title of its chart.</extracomment>
-        <translation>%1 – UV Spectrum</translation>
+        <source>Tabelle speichern</source>
+        <translation>Save Table</translation>
     </message>
     <message>
-        <source>UV-Spektrum von %1</source>
-        <translation>UV spectrum of %1</translation>
+        <source>CSV-Tabelle (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>SpectrumTableModel</name>
+    <message>
+        <source>—</source>
+        <extracomment>An empty cell of the table: the curve is off.</extracomment>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>keine Kurve</source>
+        <extracomment>What a screen reader says for an empty cell of the table.</extracomment>
+        <translation>no curve</translation>
+    </message>
+    <message>
+        <source>Wellenlänge (nm)</source>
+        <translation>Wavelength (nm)</translation>
+    </message>
+    <message>
+        <source>Messwert (Pixel)</source>
+        <translation>Measured value (pixels)</translation>
+    </message>
+    <message>
+        <source>Unsicherheit (Pixel)</source>
+        <translation>Uncertainty (pixels)</translation>
+    </message>
+    <message>
+        <source>Kurve (Pixel)</source>
+        <translation>Curve (pixels)</translation>
+    </message>
+    <message>
+        <source>Kurve %1 K, Zoom %2 (Pixel)</source>
+        <extracomment>The heading of the curve&apos;s column: its temperature and zoom, its unit. The temperature without a group separator, as in a spreadsheet&apos;s cell.</extracomment>
+        <translation>Curve %1 K, zoom %2 (pixels)</translation>
+    </message>
+    <message>
+        <source>Messwert − Kurve (Pixel)</source>
+        <translation>Measured − curve (pixels)</translation>
+    </message>
+    <message>
+        <source>Die Tabelle konnte nicht als „%1“ gespeichert werden. %2</source>
+        <translation>The table could not be saved as “%1”. %2</translation>
     </message>
 </context>
 <context>
@@ -646,6 +830,85 @@
     <message>
         <source>Bitte eine Temperatur zwischen %1 und %2 K eingeben.</source>
         <translation>Please enter a temperature between %1 and %2 K.</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Tavelin Spektrum – Arbeitsblatt</source>
+        <translation>Tavelin Spektrum – Worksheet</translation>
+    </message>
+    <message>
+        <source>UV-Spektrum von Übungsstern %1</source>
+        <translation>UV spectrum of practice star %1</translation>
+    </message>
+    <message>
+        <source>Blatt %1 von %2</source>
+        <translation>Sheet %1 of %2</translation>
+    </message>
+    <message>
+        <source>Stern %1</source>
+        <translation>Star %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Klasse</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Öffnen Sie diesen Stern in Tavelin Spektrum: Klicken Sie mit der rechten Maustaste auf das Diagramm, wählen Sie „Stern öffnen …“ und geben Sie den Code %1 ein. Legen Sie eine Planck-Kurve an den langen Abfall des Spektrums von 140 bis 190 nm und passen Sie bei jeder Temperatur die Höhe neu an. Die wärmste und die kühlste Kurve, die dort noch im Rauschen liegen, geben die Unsicherheit: ΔT ist ihre halbe Differenz. Geben Sie die Farbtemperatur des Sterns als T ± ΔT an.</source>
+        <translation>Open this star in Tavelin Spektrum: right-click the chart, choose “Open Star…” and enter the code %1. Lay a Planck curve over the long slope of the spectrum from 140 to 190 nm, and fit its height again at every temperature. The hottest and the coolest curve that still lie within the noise there give the uncertainty: ΔT is half their difference. Give the star’s color temperature as T ± ΔT.</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur T =</source>
+        <translation>Color temperature T =</translation>
+    </message>
+    <message>
+        <source>Unsicherheit ΔT =</source>
+        <translation>Uncertainty ΔT =</translation>
+    </message>
+    <message>
+        <source>Wie sind Sie vorgegangen?</source>
+        <translation>How did you proceed?</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Temperatur (K)</source>
+        <translation>Temperature (K)</translation>
+    </message>
+    <message>
+        <source>Der Schlüssel konnte nicht als „%1“ gespeichert werden. %2 Das Arbeitsblatt ist darum nicht geschrieben.</source>
+        <translation>The key could not be saved as “%1”. %2 The worksheet was not written either.</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt konnte nicht als „%1“ gespeichert werden. %2</source>
+        <translation>The worksheet could not be saved as “%1”. %2</translation>
+    </message>
+    <message>
+        <source>Der Schlüssel ist darum auch nicht geschrieben.</source>
+        <translation>The key was not written either.</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt ließ sich nicht erzeugen.</source>
+        <translation>The worksheet could not be made.</translation>
+    </message>
+    <message>
+        <source>Der Schlüssel „%1“ ist schon geschrieben und gehört zu keinem Arbeitsblatt.</source>
+        <translation>The key “%1” has already been written and belongs to no worksheet.</translation>
     </message>
 </context>
 </TS>

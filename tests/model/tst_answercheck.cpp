@@ -38,10 +38,18 @@ void TestAnswerCheck::testVerdict_data()
     QTest::newRow("25000: finest readable dT, off") << 25000.0 << 25700.0 << 300.0 << V::TooHigh;
     QTest::newRow("25000: just too precise, on the star") << 25000.0 << 25000.0 << 299.0 << V::TooPrecise;
     QTest::newRow("25000: too precise, far below") << 25000.0 << 10000.0 << 10.0 << V::TooPrecise;
+    QTest::newRow("25000: too precise, far above") << 25000.0 << 40000.0 << 10.0 << V::TooPrecise;
+    QTest::newRow("25000: no dT at all") << 25000.0 << 25000.0 << 0.0 << V::TooPrecise;
+    QTest::newRow("25000: negative dT") << 25000.0 << 25000.0 << -500.0 << V::TooPrecise;
+    QTest::newRow("25000: finest readable dT, twice dT below") << 25000.0 << 24400.0 << 300.0 << V::Close;
+    QTest::newRow("25000: finest readable dT, beyond twice dT below") << 25000.0 << 24390.0 << 300.0 << V::TooLow;
     QTest::newRow("25000: widest useful dT") << 25000.0 << 26000.0 << 2000.0 << V::Consistent;
     QTest::newRow("25000: widest useful dT, far above") << 25000.0 << 31000.0 << 2000.0 << V::TooHigh;
     QTest::newRow("25000: just too vague, holding the star") << 25000.0 << 26000.0 << 2001.0 << V::TooVague;
     QTest::newRow("25000: too vague, far below") << 25000.0 << 15000.0 << 4000.0 << V::TooVague;
+    QTest::newRow("25000: too vague, far above") << 25000.0 << 40000.0 << 4000.0 << V::TooVague;
+    QTest::newRow("25000: widest useful dT, twice dT above") << 25000.0 << 29000.0 << 2000.0 << V::Close;
+    QTest::newRow("25000: widest useful dT, beyond twice dT below") << 25000.0 << 20990.0 << 2000.0 << V::TooLow;
 
     QTest::newRow("17500: inside") << 17500.0 << 18000.0 << 600.0 << V::Consistent;
     QTest::newRow("17500: close below") << 17500.0 << 16500.0 << 600.0 << V::Close;

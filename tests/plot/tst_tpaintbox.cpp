@@ -7,7 +7,7 @@
 // The drawing surface on its own: what it hands out of its canvas, and what
 // it shows over the widgets beneath it.
 
-enum class Change { Palette, Moved, ReportedWithAWipeThere };
+enum class Change { Palette, Moved, ReportedWithAWipeThere, AnnouncedWithAWipeThere, AnnouncedElsewhere };
 Q_DECLARE_METATYPE(Change)
 
 namespace {
@@ -92,6 +92,7 @@ private slots:
     void testBoxShowsTheLayerOverTheWidgetsBeneath();
     void testChangeBeneathTheBoxIsShown_data();
     void testChangeBeneathTheBoxIsShown();
+    void testBurstOfRedrawsShowsTheLast();
 };
 
 void TestTPaintBox::testCanvasTakenEarlierKeepsItsPixels()
@@ -166,6 +167,11 @@ void TestTPaintBox::testChangeBeneathTheBoxIsShown_data()
     // The box repaints the wiped pixel for its own layer in the same pass; it
     // must not show it from what lay beneath before.
     QTest::newRow("reported, with a wipe there") << Change::ReportedWithAWipeThere << QRect(0, 0, 50, 60);
+    // Told only that something beneath may change, the box finds where.
+    QTest::newRow("announced without a place, with a wipe there")
+        << Change::AnnouncedWithAWipeThere << QRect(0, 0, 50, 60);
+    QTest::newRow("announced without a place, away from the layer")
+        << Change::AnnouncedElsewhere << QRect(0, 0, 50, 60);
 }
 
 void TestTPaintBox::testChangeBeneathTheBoxIsShown()
@@ -191,15 +197,48 @@ void TestTPaintBox::testChangeBeneathTheBoxIsShown()
         TPaintBox::widgetBeneathChanged(scene.beneath, scene.beneath->rect());
         scene.box->Refresh();
         break;
+    case Change::AnnouncedElsewhere:
+        scene.box->beneathMayChange();
+        scene.beneath->setColourQuietly(Red);
+        break;
+    case Change::AnnouncedWithAWipeThere:
+        scene.box->beneathMayChange();
+        scene.beneath->setColourQuietly(Red);
+        scene.box->Refresh();
+        break;
     }
     const QImage shown = scene.shown();
 
-    const bool wiped = change == Change::ReportedWithAWipeThere;
+    const bool wiped = change == Change::ReportedWithAWipeThere || change == Change::AnnouncedWithAWipeThere;
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 100; ++x)
             if (wiped || x != 20 || y != 20)
                 QCOMPARE(shown.pixel(x, y), red.contains(x, y) ? Red : White);
     QCOMPARE(shown.pixel(20, 20), wiped ? Red : Blue);
+}
+
+void TestTPaintBox::testBurstOfRedrawsShowsTheLast()
+{
+    Scene scene;
+    QVERIFY(QTest::qWaitForWindowExposed(&scene.window));
+    scene.shown();
+    // Forty wipes and redraws of two thirds of the box, with no event loop in
+    // between, as a burst of keys gives them: far more wiped places than the
+    // box keeps before it shows the changes on its own.
+    constexpr int Redraws = 40;
+    const auto written = [](int x, int y, int redraw) { return (x + y + redraw) % 3 != 0; };
+    for (int redraw = 0; redraw < Redraws; ++redraw) {
+        scene.box->Refresh();
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 100; ++x)
+                if (written(x, y, redraw))
+                    scene.box->SetPixel(x, y, redraw % 2 == 0 ? Blue : Red);
+    }
+    const QImage shown = scene.shown();
+
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 100; ++x)
+            QCOMPARE(shown.pixel(x, y), written(x, y, Redraws - 1) ? Red : x < 50 ? Green : White);
 }
 
 QTEST_MAIN(TestTPaintBox)

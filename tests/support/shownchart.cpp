@@ -35,6 +35,12 @@ QImage shownChart(TForm1 *form)
         .convertToFormat(QImage::Format_RGB32);
 }
 
+QImage shownWindow(TForm1 *form)
+{
+    settle();
+    return form->screen()->grabWindow(form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 QImage bareChart()
 {
     TForm1 form;

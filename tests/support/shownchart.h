@@ -13,5 +13,8 @@ void settle();
 // pixels on a screen of a device pixel ratio above 1.
 QImage shownChart(TForm1 *form);
 
+// The whole window as it is shown now, after settle().
+QImage shownWindow(TForm1 *form);
+
 // The chart area of a new window after "zum Programm", with no curve drawn.
 QImage bareChart();

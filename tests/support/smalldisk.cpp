@@ -30,12 +30,13 @@ QString fill(const QString &folder, int freeKiB, const QStringList &oldFiles)
 
 } // namespace
 
-QString mountSmallDisk(const QString &folder, int freeKiB, const QStringList &oldFiles)
+QString mountSmallDisk(const QString &folder, int freeKiB, const QStringList &oldFiles, int sizeKiB)
 {
     if (geteuid() != 0)
         return QStringLiteral("a full disk needs a tmpfs of its own, which only root may mount");
     const QByteArray path = QFile::encodeName(folder);
-    if (::mount("tmpfs", path.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0777") != 0)
+    const QByteArray options = "size=" + QByteArray::number(sizeKiB) + "k,mode=0777";
+    if (::mount("tmpfs", path.constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) != 0)
         return QStringLiteral("mounting a tmpfs failed: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
     QString why = fill(folder, freeKiB, oldFiles);
     if (!why.isEmpty())

@@ -178,6 +178,24 @@ private:
     QMenu *menu() const { return static_cast<QMenu *>(widget()); }
 };
 
+// The chart, by the name of its title. Its description is made when a screen
+// reader asks for it, from what the chart's tools show: a redraw only tells
+// that it changed, and costs nothing while no screen reader listens.
+class ChartAccessible : public QAccessibleWidget
+{
+public:
+    explicit ChartAccessible(QWidget *chart)
+        : QAccessibleWidget(chart, QAccessible::Chart)
+    { }
+
+    QString text(QAccessible::Text type) const override
+    {
+        if (type == QAccessible::Description && Form1 && Form1->chartTools && widget() == Form1->PaintBox1)
+            return Form1->chartTools->description();
+        return QAccessibleWidget::text(type);
+    }
+};
+
 // The text of the tool tip that is to be spoken; Qt makes a new tool tip
 // window each time one appears.
 QString &spokenTip()
@@ -207,6 +225,42 @@ private:
     QLabel *tip() const { return static_cast<QLabel *>(widget()); }
 };
 
+// What announce() has spoken, as a child of the widget that is not among its
+// children: it is on no screen and in no review, only in the event.
+class AnnouncementAccessible : public QAccessibleInterface
+{
+public:
+    AnnouncementAccessible(QObject *holder, QWidget *widget, const QString &text)
+        : m_holder(holder)
+        , m_widget(widget)
+        , m_text(text)
+    { }
+
+    bool isValid() const override { return m_holder && m_widget; }
+    QObject *object() const override { return m_holder; }
+    QWindow *window() const override { return m_widget ? m_widget->window()->windowHandle() : nullptr; }
+
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_widget); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text type) const override { return type == QAccessible::Name ? m_text : QString(); }
+    void setText(QAccessible::Text, const QString &) override { }
+    QRect rect() const override
+    {
+        return m_widget ? QRect(m_widget->mapToGlobal(QPoint(0, 0)), m_widget->size()) : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QPointer<QObject> m_holder;
+    QPointer<QWidget> m_widget;
+    QString m_text;
+};
+
 QMenu *menuOf(const QAction *action)
 {
     for (QObject *holder : action->associatedObjects())
@@ -222,24 +276,6 @@ bool isFlat(const QMenu *menu)
     const QList<QAction *> actions = menu->actions();
     return std::none_of(actions.cbegin(), actions.cend(), [](const QAction *action) { return action->menu(); });
 }
-
-// The chart: its name is the widget's own, its description made by the
-// chart's tools when it is read, so that it is always the curve's and costs
-// a redraw nothing while no screen reader listens.
-class ChartAccessible : public QAccessibleWidget
-{
-public:
-    explicit ChartAccessible(QWidget *chart)
-        : QAccessibleWidget(chart, QAccessible::Chart)
-    { }
-
-    QString text(QAccessible::Text type) const override
-    {
-        if (type == QAccessible::Description && Form1 && Form1->chartTools && Form1->PaintBox1 == widget())
-            return Form1->chartTools->description();
-        return QAccessibleWidget::text(type);
-    }
-};
 
 } // namespace
 
@@ -294,6 +330,20 @@ void showSpokenToolTip(const QPoint &at, const QString &text, QWidget *widget)
         QAccessibleEvent appeared(shown, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&appeared);
     }
+}
+
+void announce(QWidget *widget, const QString &text)
+{
+    // A new object for each text: a screen reader may keep the name of an
+    // object it has asked before. The one before goes, and its interface
+    // with it.
+    static QPointer<QObject> holder;
+    delete holder;
+    holder = new QObject(widget);
+    auto *announcement = new AnnouncementAccessible(holder, widget, text);
+    QAccessible::registerAccessibleInterface(announcement);
+    QAccessibleEvent appeared(announcement, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&appeared);
 }
 
 void install()

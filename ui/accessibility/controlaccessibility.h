@@ -23,4 +23,9 @@ void install();
 // follow the pointer, stay tool tips, which screen readers leave unspoken.
 void showSpokenToolTip(const QPoint &at, const QString &text, QWidget *widget);
 
+// Has screen readers speak text once, as a notification of widget's that
+// appears and shows nothing: for what changes while the focus stays on
+// widget, such as the chart's read-out, whose name and description stay.
+void announce(QWidget *widget, const QString &text);
+
 } // namespace ControlAccessibility

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 using ProgramLanguage::literal;
@@ -21,17 +23,43 @@ struct Option
     bool repeats;
 };
 
-enum OptionIndex { Help, HelpAll, Version, Export, Temperature, Zoom, Pin, Mark, NoCurve, LanguageOption, OptionCount };
+enum OptionIndex {
+    Help,
+    HelpAll,
+    Version,
+    Export,
+    Temperature,
+    Zoom,
+    Pin,
+    Mark,
+    NoCurve,
+    LanguageOption,
+    WorksheetOption,
+    Stars,
+    Class,
+    Key,
+    Table,
+    OptionCount
+};
 
 constexpr Option Options[OptionCount] = {
     {"help", "h", false, false},        {"help-all", nullptr, false, false},   {"version", "v", false, false},
     {"export", nullptr, true, false},   {"temperature", nullptr, true, false}, {"zoom", nullptr, true, false},
     {"pin", nullptr, true, true},       {"mark", nullptr, true, false},        {"no-curve", nullptr, false, false},
-    {"language", nullptr, true, false},
+    {"language", nullptr, true, false}, {"worksheet", nullptr, true, false},   {"stars", nullptr, true, false},
+    {"class", nullptr, true, false},    {"key", nullptr, true, false},         {"table", nullptr, true, false},
 };
 
-// The options that only make sense with --export.
+// The options that only make sense with --export; the curve's also with
+// --table, whose file has no comparison curves, marks or picture.
 constexpr OptionIndex ExportOptions[] = {Temperature, Zoom, Pin, Mark, NoCurve};
+constexpr OptionIndex CurveOptions[] = {Temperature, Zoom};
+constexpr OptionIndex PictureOptions[] = {Pin, Mark, NoCurve};
+// The options that only make sense with --worksheet.
+constexpr OptionIndex WorksheetOptions[] = {Stars, Class, Key};
+// What writes another file or shows another star, which a worksheet's
+// pages cannot take.
+constexpr OptionIndex NotWithWorksheet[] = {Export, Table};
 
 // Qt's standard options, which every Qt program takes for its window: Qt
 // reads them with one dash or two, and -style, -stylesheet and
@@ -79,7 +107,8 @@ QString kelvinRange()
 // Whether text, which the program refused, is a number beyond the limits
 // rather than no number at all: digits, perhaps grouped and signed, perhaps
 // with "K". Digits that make a number within the limits were refused for
-// their form ("2.5000"), which the other wording says.
+// their form ("2.5000"), which the other wording says; so were those whose
+// last dot or comma may be a decimal mark ("25000,5").
 bool isNumberOutside(const QString &text, long long minimum, long long maximum)
 {
     static const QRegularExpression pattern(
@@ -87,11 +116,15 @@ bool isNumberOutside(const QString &text, long long minimum, long long maximum)
     const QString trimmed = text.trimmed();
     if (!pattern.match(trimmed).hasMatch())
         return false;
-    QString digits = trimmed;
-    digits.remove(QRegularExpression(QStringLiteral("[^0-9-]")));
-    bool fits = false;
-    const long long value = digits.toLongLong(&fits);
-    return !fits || value < minimum || value > maximum;
+    const auto outside = [minimum, maximum](QString digits) {
+        digits.remove(QRegularExpression(QStringLiteral("[^0-9-]")));
+        bool fits = false;
+        const long long value = digits.toLongLong(&fits);
+        return !fits || value < minimum || value > maximum;
+    };
+    const qsizetype decimalMark
+        = std::max(trimmed.lastIndexOf(QLatin1Char('.')), trimmed.lastIndexOf(QLatin1Char(',')));
+    return outside(trimmed) && (decimalMark < 0 || outside(trimmed.left(decimalMark)));
 }
 
 std::optional<int> parseZoom(const QString &text)
@@ -119,6 +152,71 @@ QString zoomError(const QString &text)
     if (isNumberOutside(text, ChartSettings::MinimumZoom, ChartSettings::MaximumZoom))
         return CommandLine::tr("Der Zoom „%1“ liegt nicht zwischen %2 und %3.").arg(literal(text), minimum, maximum);
     return CommandLine::tr("Der Zoom „%1“ ist keine ganze Zahl von %2 bis %3.").arg(literal(text), minimum, maximum);
+}
+
+// The curve's temperature and zoom, where they are given; the message for
+// the first one refused.
+std::optional<QString> readCurve(const std::vector<bool> &set, const std::vector<QStringList> &given,
+                                 ChartSettings &settings)
+{
+    if (set[Temperature]) {
+        const QString &typed = given[Temperature].constFirst();
+        const std::optional<int> kelvin = TemperatureInput::parse(typed);
+        if (!kelvin)
+            return temperatureError(typed);
+        settings.kelvin = *kelvin;
+    }
+    if (set[Zoom]) {
+        const QString &typed = given[Zoom].constFirst();
+        const std::optional<int> zoom = parseZoom(typed);
+        if (!zoom)
+            return zoomError(typed);
+        settings.zoom = *zoom;
+    }
+    return std::nullopt;
+}
+
+// The worksheet's request from its options' values; the one line that
+// refuses them, or nothing.
+QString readWorksheet(Worksheet::Request &request, const QString &file, const std::optional<QString> &stars,
+                      const std::optional<QString> &className, const std::optional<QString> &key)
+{
+    request.file = file;
+    if (QFileInfo(file).suffix().toLower() != QLatin1String("pdf"))
+        return CommandLine::tr("Die Datei „%1“ muss auf .pdf enden.").arg(literal(file));
+    if (!stars)
+        return CommandLine::tr("Mit --worksheet fehlt --stars, die Zahl der Sterne von 1 bis %1.")
+            .arg(Worksheet::MaximumStars);
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
+    request.stars = digits.match(*stars).hasMatch() ? stars->toInt() : 0;
+    if (request.stars < 1 || request.stars > Worksheet::MaximumStars) {
+        if (isNumberOutside(*stars, 1, Worksheet::MaximumStars))
+            return CommandLine::tr("Die Zahl der Sterne „%1“ liegt nicht zwischen 1 und %2.")
+                .arg(literal(*stars))
+                .arg(Worksheet::MaximumStars);
+        return CommandLine::tr("Die Zahl der Sterne „%1“ ist keine ganze Zahl von 1 bis %2.")
+            .arg(literal(*stars))
+            .arg(Worksheet::MaximumStars);
+    }
+    if (className) {
+        // Written on one line of the page, so nothing that breaks or hides it.
+        for (const QChar character : *className) {
+            if (character.category() == QChar::Other_Control || character.category() == QChar::Separator_Line
+                || character.category() == QChar::Separator_Paragraph)
+                return CommandLine::tr("Der Klassenname „%1“ enthält ein Steuerzeichen.").arg(literal(*className));
+        }
+        request.className = className->trimmed();
+        if (request.className.isEmpty())
+            return CommandLine::tr("Der Klassenname „%1“ ist leer.").arg(literal(*className));
+        if (request.className.toUcs4().size() > Worksheet::MaximumClassLength)
+            return CommandLine::tr("Der Klassenname „%1“ ist länger als %2 Zeichen.")
+                .arg(literal(*className))
+                .arg(Worksheet::MaximumClassLength);
+    }
+    if (key && QFileInfo(*key).suffix().toLower() != QLatin1String("csv"))
+        return CommandLine::tr("Die Datei „%1“ für den Schlüssel muss auf .csv enden.").arg(literal(*key));
+    request.keyFile = key.value_or(QString());
+    return {};
 }
 
 // Where arguments[i] is the language option, its value, moving i past a value
@@ -177,12 +275,16 @@ QString composeHelp(const QString &program, bool withQtOptions)
 {
     constexpr qsizetype Width = 79;
     const QString value = QStringLiteral(" <%1>");
+    // German and at least one translation.
+    const QStringList languages = ProgramLanguage::codes();
     const std::pair<QString, QString> rows[] = {
         {QStringLiteral("-h, --help"), CommandLine::tr("Zeigt diese Hilfe und endet.")},
         {QStringLiteral("--help-all"), CommandLine::tr("Zeigt diese Hilfe mit den Optionen von Qt und endet.")},
         {QStringLiteral("-v, --version"), CommandLine::tr("Zeigt die Version und endet.")},
         {QStringLiteral("--export") + value.arg(CommandLine::tr("Datei")),
          CommandLine::tr("Schreibt das Bild je nach Dateiendung als PNG oder PDF in <Datei> und endet.")},
+        {QStringLiteral("--table") + value.arg(CommandLine::tr("Datei")),
+         CommandLine::tr("Schreibt die Messwerte mit der Kurve als CSV-Tabelle in <Datei> (.csv) und endet.")},
         {QStringLiteral("--temperature") + value.arg(CommandLine::tr("K")),
          CommandLine::tr("Temperatur der Planck-Kurve in Kelvin, %1 (Vorgabe: %2).")
              .arg(kelvinRange(), ChartTexts::number(StartSettings.kelvin))},
@@ -198,7 +300,18 @@ QString composeHelp(const QString &program, bool withQtOptions)
          CommandLine::tr("Markierungen, durch Komma getrennt: wien (Wien-Maximum), lyman (Lyman-Linien).")},
         {QStringLiteral("--no-curve"),
          CommandLine::tr("Das Bild ohne die Planck-Kurve: nur Diagramm, Vergleichskurven und Lyman-Linien.")},
-        {QStringLiteral("--language") + value.arg(CommandLine::tr("Sprache")), CommandLine::tr("Sprache: de oder en.")},
+        {QStringLiteral("--worksheet") + value.arg(CommandLine::tr("Datei")),
+         CommandLine::tr("Schreibt Arbeitsblätter als PDF in <Datei>, eine A4-Seite je Übungsstern, und endet.")},
+        {QStringLiteral("--stars") + value.arg(CommandLine::tr("N")),
+         CommandLine::tr("Zahl der Übungssterne und Seiten, 1 bis %1.").arg(Worksheet::MaximumStars)},
+        {QStringLiteral("--class") + value.arg(CommandLine::tr("Name")),
+         CommandLine::tr("Name der Klasse, vorgedruckt im Feld „Klasse“; bis zu %1 Zeichen.")
+             .arg(Worksheet::MaximumClassLength)},
+        {QStringLiteral("--key") + value.arg(CommandLine::tr("Datei")),
+         CommandLine::tr("Schreibt den Schlüssel für die Lehrkraft als CSV in <Datei>: Code und Temperatur je Stern.")},
+        {QStringLiteral("--language") + value.arg(CommandLine::tr("Sprache")),
+         CommandLine::tr("Sprache: %1 oder %2.")
+             .arg(languages.first(languages.size() - 1).join(QStringLiteral(", ")), languages.constLast())},
     };
     qsizetype labelWidth = 0;
     for (const auto &row : rows)
@@ -211,7 +324,12 @@ QString composeHelp(const QString &program, bool withQtOptions)
                     0, Width)
         + QLatin1Char('\n');
     text += wrapped(CommandLine::tr("Ohne Optionen öffnet sich das Fenster. Mit --export schreibt das Programm das "
-                                    "Bild des Diagramms in eine Datei, ohne Fenster und ohne Bildschirm."),
+                                    "Bild des Diagramms in eine Datei, mit --table die Messwerte als Tabelle, ohne "
+                                    "Fenster und ohne Bildschirm."),
+                    0, Width)
+        + QLatin1Char('\n');
+    text += wrapped(CommandLine::tr("Mit --worksheet --stars N schreibt es Arbeitsblätter für eine Klasse, jede "
+                                    "Seite mit einem eigenen Übungsstern, und mit --key den Schlüssel dazu."),
                     0, Width)
         + QStringLiteral("\n\n");
     text += CommandLine::tr("Optionen:") + QLatin1Char('\n');
@@ -231,7 +349,7 @@ QString composeHelp(const QString &program, bool withQtOptions)
                     + (option.value ? QStringLiteral("\u00a0<%1>").arg(CommandLine::tr(option.value)) : QString());
         text += QLatin1Char('\n')
             + wrapped(CommandLine::tr("Die Optionen von Qt für das Fenster, wie in jedem Qt-Programm (mit --export, "
-                                      "--help und --version ohne Wirkung):"),
+                                      "--table, --worksheet, --help und --version ohne Wirkung):"),
                       0, Width)
             + QLatin1Char('\n') + QStringLiteral("  ") + wrapped(names.join(QStringLiteral(", ")), 2, Width)
             + QLatin1Char('\n');
@@ -335,13 +453,53 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     if (!positional.isEmpty())
         return refuse(tr("Unerwartetes Argument „%1“.").arg(literal(positional.constFirst())));
     if (set[LanguageOption] && !ProgramLanguage::fromCode(value(LanguageOption)))
-        return refuse(tr("Unbekannte Sprache „%1“; gültig sind: de, en.").arg(literal(value(LanguageOption))));
-    if (!set[Export]) {
-        for (const OptionIndex index : ExportOptions) {
+        return refuse(tr("Unbekannte Sprache „%1“; gültig sind: %2.")
+                          .arg(literal(value(LanguageOption)), ProgramLanguage::codes().join(QStringLiteral(", "))));
+    if (set[WorksheetOption]) {
+        for (const OptionIndex index : NotWithWorksheet) {
             if (set[index])
                 return refuse(
-                    tr("Die Option --%1 gilt nur zusammen mit --export.").arg(QLatin1String(Options[index].name)));
+                    tr("Die Option --worksheet gilt nicht zusammen mit --%1.").arg(QLatin1String(Options[index].name)));
         }
+    } else {
+        for (const OptionIndex index : WorksheetOptions) {
+            if (set[index])
+                return refuse(
+                    tr("Die Option --%1 gilt nur zusammen mit --worksheet.").arg(QLatin1String(Options[index].name)));
+        }
+    }
+    if (set[Export] && set[Table])
+        return refuse(tr("Die Optionen --export und --table gelten nicht zusammen."));
+    if (!set[Export] && !set[Table]) {
+        for (const OptionIndex index : ExportOptions) {
+            if (!set[index])
+                continue;
+            const QLatin1String name(Options[index].name);
+            if (std::find(std::begin(CurveOptions), std::end(CurveOptions), index) != std::end(CurveOptions))
+                return refuse(tr("Die Option --%1 gilt nur zusammen mit --export oder --table.").arg(name));
+            return refuse(tr("Die Option --%1 gilt nur zusammen mit --export.").arg(name));
+        }
+        if (!set[WorksheetOption])
+            return result;
+        result.mode = Mode::Worksheet;
+        const QString error = readWorksheet(result.worksheet, value(WorksheetOption),
+                                            set[Stars] ? std::optional(value(Stars)) : std::nullopt,
+                                            set[Class] ? std::optional(value(Class)) : std::nullopt,
+                                            set[Key] ? std::optional(value(Key)) : std::nullopt);
+        return error.isEmpty() ? result : refuse(error);
+    }
+    if (set[Table]) {
+        for (const OptionIndex index : PictureOptions) {
+            if (set[index])
+                return refuse(
+                    tr("Die Option --%1 gilt nicht zusammen mit --table.").arg(QLatin1String(Options[index].name)));
+        }
+        result.mode = Mode::Table;
+        result.tableFile = value(Table);
+        if (QFileInfo(result.tableFile).suffix().toLower() != QLatin1String("csv"))
+            return refuse(tr("Die Datei „%1“ muss auf .csv enden.").arg(literal(result.tableFile)));
+        if (const std::optional<QString> error = readCurve(set, given, result.scene.settings))
+            return refuse(*error);
         return result;
     }
 
@@ -358,18 +516,10 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     // curves' default height.
     if (set[NoCurve] && set[Temperature])
         return refuse(tr("Die Option --temperature gilt nicht zusammen mit --no-curve."));
-    if (set[Temperature]) {
-        const std::optional<int> kelvin = TemperatureInput::parse(value(Temperature));
-        if (!kelvin)
-            return refuse(temperatureError(value(Temperature)));
-        chart.setSettings({*kelvin, chart.settings().zoom});
-    }
-    if (set[Zoom]) {
-        const std::optional<int> zoom = parseZoom(value(Zoom));
-        if (!zoom)
-            return refuse(zoomError(value(Zoom)));
-        chart.setSettings({chart.settings().kelvin, *zoom});
-    }
+    ChartSettings settings = chart.settings();
+    if (const std::optional<QString> error = readCurve(set, given, settings))
+        return refuse(*error);
+    chart.setSettings(settings);
     const QStringList &pins = given[Pin];
     if (std::size_t(pins.size()) > CurveMapping::MaximumPins)
         return refuse(tr("Höchstens %1 Vergleichskurven.").arg(CurveMapping::MaximumPins));
@@ -401,7 +551,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     return result;
 }
 
-QString CommandLine::noDisplayMessage(Language language, const QString &platform)
+QString CommandLine::noDisplayMessage(const Language &language, const QString &platform)
 {
     const QByteArray display = qgetenv("DISPLAY");
     const QString shownDisplay = display.isEmpty()

@@ -2,6 +2,7 @@
 
 #include "language.h"
 #include "resultpicture.h"
+#include "worksheet.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -11,7 +12,9 @@
 
 // The program's command line: without options it opens its window; with
 // --export it writes the picture of a chart to a file and ends, for teachers
-// preparing worksheets. Qt's own options for the window (-platform, -style
+// preparing worksheets; with --worksheet it writes a class's worksheets of
+// practice stars, and their key; with --table the spectrum's table as CSV.
+// Qt's own options for the window (-platform, -style
 // ...) are told apart here, before the application object exists, so that
 // their values are never taken for the program's arguments. Every message
 // speaks the program's language and repeats what the user typed literally.
@@ -20,11 +23,14 @@ class CommandLine
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 
 public:
-    enum class Mode { Window, Export, Help, HelpAll, Version };
+    enum class Mode { Window, Export, Table, Worksheet, Help, HelpAll, Version };
 
     Mode mode = Mode::Window;
     QString exportFile;
+    // --table: the spectrum's table with the curve of scene.settings.
+    QString tableFile;
     ResultScene scene;
+    Worksheet::Request worksheet;
     QString helpText;
     // Set when the arguments are not understood; the message names what.
     QString error;
@@ -38,8 +44,9 @@ public:
     // option but the language and Qt's own, and nothing to be refused.
     bool needsWindow() const { return mode == Mode::Window && error.isEmpty(); }
 
-    // The language the arguments ask for (--language de|en), else the
-    // environment's; an unknown one is reported by parse().
+    // The language the arguments ask for (--language and a code of
+    // ProgramLanguage::codes()), else the environment's; an unknown one is
+    // reported by parse().
     static Language language(const QStringList &arguments);
 
     // arguments as the program got them, its own name first. Works before
@@ -48,5 +55,5 @@ public:
 
     // The one line for a window that cannot appear, in language (before the
     // application object exists), naming the platform where one was chosen.
-    static QString noDisplayMessage(Language language, const QString &platform);
+    static QString noDisplayMessage(const Language &language, const QString &platform);
 };

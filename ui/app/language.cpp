@@ -1,41 +1,83 @@
 #include "language.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTranslator>
 
 #include <memory>
+#include <vector>
 
 namespace ProgramLanguage {
+
+namespace {
+
+// Where the program carries its translations, one per language but German.
+constexpr QLatin1String TranslationFolder(":/translations");
+
+QString translationFile(const Language &language)
+{
+    return TranslationFolder + QStringLiteral("/tavelin_%1.qm").arg(language.code());
+}
+
+} // namespace
+
+QStringList codesIn(const QStringList &files)
+{
+    static const QRegularExpression translation(QStringLiteral("^tavelin_(\\w+)\\.qm$"));
+    QStringList found;
+    for (const QString &file : files) {
+        const QRegularExpressionMatch match = translation.match(file);
+        if (match.hasMatch() && match.captured(1) != Language::German.code())
+            found << match.captured(1);
+    }
+    found.sort();
+    found.removeDuplicates();
+    found.prepend(Language::German.code());
+    return found;
+}
+
+QStringList codes()
+{
+    return codesIn(QDir(TranslationFolder).entryList(QDir::Files));
+}
+
+Language fromLocaleName(const QString &value, const QStringList &codes)
+{
+    const QString *best = nullptr;
+    for (const QString &code : codes) {
+        if (value.startsWith(code) && (!best || code.size() > best->size()))
+            best = &code;
+    }
+    return best ? Language(*best) : Language::German;
+}
 
 Language fromEnvironment()
 {
     for (const char *variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
         const QString value = qEnvironmentVariable(variable);
         if (!value.isEmpty())
-            return value.startsWith(QLatin1String("en")) ? Language::English : Language::German;
+            return fromLocaleName(value, codes());
     }
     return Language::German;
 }
 
 std::optional<Language> fromCode(const QString &code)
 {
-    if (code == QLatin1String("de"))
-        return Language::German;
-    if (code == QLatin1String("en"))
-        return Language::English;
+    if (codes().contains(code))
+        return Language(code);
     return std::nullopt;
 }
 
-QString translate(Language language, const char *context, const char *source)
+QString translate(const Language &language, const char *context, const char *source)
 {
     if (language == Language::German)
         return QString::fromUtf8(source);
     QTranslator translator;
-    const QString translated = translator.load(QStringLiteral(":/translations/tavelin_en.qm"))
-        ? translator.translate(context, source)
-        : QString();
+    const QString translated
+        = translator.load(translationFile(language)) ? translator.translate(context, source) : QString();
     return translated.isEmpty() ? QString::fromUtf8(source) : translated;
 }
 
@@ -62,30 +104,34 @@ QString literal(const QString &typed)
     return shown;
 }
 
-void install(Language language)
+void install(const Language &language)
 {
-    static QTranslator *installed = nullptr;
-    if (installed) {
-        QCoreApplication::removeTranslator(installed);
-        delete installed;
-        installed = nullptr;
-    }
-    // The program's texts are German in its code, Qt's own (context menus,
-    // dialogs, message boxes) English in Qt's: one of the two needs a
-    // translation. The program carries its own; Qt's come with Qt
-    // (Debian's qt6-translations-l10n).
-    const QString file = language == Language::English
-        ? QStringLiteral(":/translations/tavelin_en.qm")
-        : QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm");
-    // Owned by the application, which keeps using it until it ends or the
+    // Owned by the application, which keeps using them until it ends or the
     // language changes.
-    auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
-    if (translator->load(file)) {
-        QCoreApplication::installTranslator(translator.get());
-        installed = translator.release();
+    static std::vector<QTranslator *> installed;
+    for (QTranslator *translator : installed) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
     }
-    QLocale::setDefault(language == Language::English ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                                      : QLocale(QLocale::German, QLocale::Germany));
+    installed.clear();
+    // The program's texts are German in its code, Qt's own (context menus,
+    // dialogs, message boxes) English in Qt's: each language but these needs
+    // its translation. The program carries its own; Qt's come with Qt
+    // (Debian's qt6-translations-l10n).
+    QStringList files;
+    if (language != Language::German)
+        files << translationFile(language);
+    if (language != Language::English)
+        files << QLibraryInfo::path(QLibraryInfo::TranslationsPath)
+                + QStringLiteral("/qtbase_%1.qm").arg(language.code());
+    for (const QString &file : files) {
+        auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+        if (translator->load(file)) {
+            QCoreApplication::installTranslator(translator.get());
+            installed.push_back(translator.release());
+        }
+    }
+    QLocale::setDefault(QLocale(language.code()));
 }
 
 } // namespace ProgramLanguage

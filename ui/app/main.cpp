@@ -2,7 +2,10 @@
 #include "displayguard.h"
 #include "language.h"
 #include "resultpicture.h"
+#include "spectrumtable.h"
+#include "star.h"
 #include "tform1.h"
+#include "worksheet.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -95,6 +98,17 @@ int main(int argc, char *argv[])
             QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion()));
     case CommandLine::Mode::Export: {
         const QString failure = ResultPicture::save(commandLine.exportFile, commandLine.scene);
+        return failure.isEmpty() ? 0 : fail(failure);
+    }
+    case CommandLine::Mode::Table: {
+        SpectrumTableModel table(Star::tavelin().spectrum());
+        table.setCurve(commandLine.scene.settings);
+        const QString failure = table.save(commandLine.tableFile, language);
+        return failure.isEmpty() ? 0 : fail(failure);
+    }
+    case CommandLine::Mode::Worksheet: {
+        const QString failure
+            = Worksheet::save(commandLine.worksheet, Worksheet::drawStars(commandLine.worksheet.stars));
         return failure.isEmpty() ? 0 : fail(failure);
     }
     case CommandLine::Mode::Window:

@@ -13,16 +13,11 @@ std::optional<int> parse(const QString &typed)
 {
     // Groups of three digits after the first, as a number is written; so
     // "25.5" is refused rather than read as 255. Only the language's own
-    // separator: the other one is its decimal mark, and "25.000" is 25 in
-    // English, not 25 000.
-    const auto grouped = [](QChar separator) {
-        return QRegularExpression(
-            QStringLiteral("^(\\d{1,3}(?:[ %1\u00a0\u2009\u202f]\\d{3})+|\\d+)[ \u00a0\u2009\u202f]*K?$")
-                .arg(separator));
-    };
-    static const QRegularExpression german = grouped(QLatin1Char('.'));
-    static const QRegularExpression english = grouped(QLatin1Char(','));
-    const QRegularExpression &pattern = QLocale().language() == QLocale::English ? english : german;
+    // separator (a dot in German, a comma in English): the other one is its
+    // decimal mark, and "25.000" is 25 in English, not 25 000.
+    const QRegularExpression pattern(
+        QStringLiteral("^(\\d{1,3}(?:[ %1\u00a0\u2009\u202f]\\d{3})+|\\d+)[ \u00a0\u2009\u202f]*K?$")
+            .arg(QRegularExpression::escape(QLocale().groupSeparator())));
     const QRegularExpressionMatch match = pattern.match(typed.trimmed());
     if (!match.hasMatch())
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "charttools.h"
 
 #include "chartoverlay.h"
+#include "chartreadout.h"
 #include "fitstatement.h"
 #include "handlerguard.h"
 #include "tform1.h"
@@ -20,6 +21,7 @@ ChartTools::ChartTools(TForm1 *form)
     , m_form(form)
     , m_model(form->chartModel)
     , m_overlay(new ChartOverlay(form->chartModel, form->PaintBox1->parentWidget()))
+    , m_keyboardReadOut(new ChartReadOut(form, m_overlay))
     , m_menu(new QMenu(form))
 {
     m_overlay->setGeometry(form->PaintBox1->geometry());
@@ -61,7 +63,8 @@ ChartTools::ChartTools(TForm1 *form)
             [this](QPoint position) { showMenu(m_form->PaintBox1->mapToGlobal(position)); });
     form->PaintBox1->installEventFilter(this);
     form->Edit1->installEventFilter(this);
-    chartChanged(ChartModel::Star | ChartModel::Curve | ChartModel::CurveShown | ChartModel::Marks | ChartModel::Pins);
+    chartChanged(ChartModel::Star | ChartModel::Curve | ChartModel::CurveShown | ChartModel::Marks | ChartModel::Pins
+                 | ChartModel::Residuals);
 }
 
 QAction *ChartTools::addToggle(const QString &text, const QKeySequence &shortcut)
@@ -97,11 +100,16 @@ void ChartTools::showMenu(QPoint globalPosition)
 // The menu's entries follow the model, whoever changed it.
 void ChartTools::chartChanged(ChartModel::Aspects what)
 {
-    m_wien->setChecked(m_model->wienMark());
-    m_lyman->setChecked(m_model->lymanMarks());
-    m_residuals->setChecked(m_model->residuals());
-    m_pin->setEnabled(m_model->curveOn());
-    m_unpin->setEnabled(!m_model->pins().empty());
+    if (what & ChartModel::Marks) {
+        m_wien->setChecked(m_model->wienMark());
+        m_lyman->setChecked(m_model->lymanMarks());
+    }
+    if (what & ChartModel::Residuals)
+        m_residuals->setChecked(m_model->residuals());
+    if (what & ChartModel::CurveShown)
+        m_pin->setEnabled(m_model->curveOn());
+    if (what & ChartModel::Pins)
+        m_unpin->setEnabled(!m_model->pins().empty());
     // The guide moves with the pointer; the description does not mention it.
     if (what != ChartModel::Guide)
         describe();
@@ -147,12 +155,12 @@ QString ChartTools::description() const
 
 void ChartTools::describe()
 {
-    // The description takes the fit measure, which a redraw need not compute
-    // while no screen reader listens: the chart's accessible interface asks
-    // for it when it is read. One that listens is told of each change; the
-    // widget sends it on itself.
-    if (QAccessible::isActive())
-        m_form->PaintBox1->setAccessibleDescription(description());
+    // The chart's accessible interface makes the description when it is asked
+    // for; screen readers only hear that it changed.
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent changed(m_form->PaintBox1, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void ChartTools::readOutToggled(bool on)

@@ -8,6 +8,7 @@
 #include <vector>
 
 class ChartOverlay;
+class ChartReadOut;
 class QAction;
 class QKeySequence;
 class QMenu;
@@ -39,13 +40,16 @@ public:
     QAction *unpinAction() const { return m_unpin; }
 
     ChartOverlay *overlay() const { return m_overlay; }
+    // The read-out by the keyboard, while the chart has the focus.
+    ChartReadOut *keyboardReadOut() const { return m_keyboardReadOut; }
     const std::vector<PinnedCurve> &pinnedCurves() const { return m_model->pins(); }
 
     // Opens the chart's menu at a point of the screen.
     void showMenu(QPoint globalPosition);
 
     // What the chart shows, in words, for a screen reader: the spectrum, and
-    // the curve, the comparison curves and the marks that are on.
+    // the curve with its fit to the data, the comparison curves and the marks
+    // that are on.
     QString description() const;
 
 protected:
@@ -62,6 +66,7 @@ private:
     TForm1 *m_form;
     ChartModel *m_model;
     ChartOverlay *m_overlay;
+    ChartReadOut *m_keyboardReadOut;
     QMenu *m_menu;
     QAction *m_readOut;
     QAction *m_wien;

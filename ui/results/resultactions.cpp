@@ -1,15 +1,19 @@
 #include "resultactions.h"
 
+#include "chartoverlay.h"
 #include "charttools.h"
 #include "checkdialog.h"
+#include "checkedsave.h"
 #include "handlerguard.h"
 #include "resultpicture.h"
+#include "spectrumtable.h"
+#include "spectrumtabledialog.h"
+#include "star.h"
 #include "tform1.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPainter>
@@ -49,13 +53,19 @@ ResultActions::ResultActions(TForm1 *form)
     bindHandler(print, &QAction::triggered, this, &ResultActions::print);
     actions << print;
 #endif
-    actions << check;
+    QAction *table = makeAction(tr("Messwerte als Tabelle …"), QKeySequence(Qt::CTRL | Qt::Key_T), this);
+    bindHandler(table, &QAction::triggered, this, &ResultActions::showTable);
+    actions << table << check;
     form->chartTools->addMenuSection(actions);
 }
 
 ResultScene ResultActions::scene() const
 {
-    return ResultScene::of(*m_form->chartModel, checksMade());
+    ResultScene scene = ResultScene::of(*m_form->chartModel, checksMade());
+    ChartOverlay *overlay = m_form->chartTools->overlay();
+    scene.layout = overlay->staticLayout();
+    scene.staticLayer = overlay->drawnStaticLayer(1.0);
+    return scene;
 }
 
 void ResultActions::copy()
@@ -65,14 +75,8 @@ void ResultActions::copy()
 
 void ResultActions::save()
 {
-    const ResultScene shown = scene();
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
-    // Qt's own dialog, which speaks the program's language whatever the desktop's.
-    QFileDialog dialog(m_form, tr("Bild speichern"), QDir(folder).filePath(ResultPicture::suggestedFileName(shown)));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    QFileDialog dialog(m_form, tr("Bild speichern"));
+    CheckedSave::setUpDialog(dialog, QStandardPaths::PicturesLocation, ResultPicture::suggestedFileName(scene()));
     dialog.setNameFilters({tr("PNG-Bild (*.png)"), tr("PDF-Dokument (*.pdf)")});
     dialog.setDefaultSuffix(QStringLiteral("png"));
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
@@ -143,6 +147,24 @@ void ResultActions::check()
     dialog.exec();
     // Kept also when it was entered but not checked: the student's own estimate.
     m_lastUncertainty = dialog.uncertaintyBox()->value();
+}
+
+void ResultActions::showTable()
+{
+    if (!m_table) {
+        m_table = new SpectrumTableDialog(Star::tavelin().spectrum(), QString::fromUtf8(ModelStar::Name), m_form);
+        const auto follow = [this] {
+            const ResultScene shown = scene();
+            m_table->setCurve(shown.curveOn ? std::optional(shown.settings) : std::nullopt);
+        };
+        follow();
+        for (QScrollBar *bar : {m_form->ScrollBar1, m_form->ScrollBar3})
+            connect(bar, &QScrollBar::valueChanged, m_table, follow);
+        connect(m_form->CheckBox1, &QCheckBox::toggled, m_table, follow);
+    }
+    m_table->show();
+    m_table->raise();
+    m_table->activateWindow();
 }
 
 int ResultActions::checksMade() const

@@ -9,6 +9,7 @@
 #include <map>
 
 class QPrinter;
+class SpectrumTableDialog;
 class TForm1;
 struct ResultScene;
 
@@ -37,6 +38,10 @@ public:
     // Prints on printer as set up, without a dialog.
     void printOn(QPrinter &printer);
     void check();
+    // Opens the table of the spectrum beside the window, or brings it up;
+    // its curve follows the window's.
+    void showTable();
+    SpectrumTableDialog *tableDialog() const { return m_table; }
 
     // Checks of an answer made for the star shown, in this run of the program.
     int checksMade() const;
@@ -47,4 +52,5 @@ private:
     std::map<QString, int> m_checks;
     // The last uncertainty entered, for the next check to start from.
     int m_lastUncertainty;
+    SpectrumTableDialog *m_table = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "resultpicture.h"
 
+#include "checkedsave.h"
 #include "curvemapping.h"
 #include "language.h"
 #include "residualstrip.h"
@@ -7,18 +8,13 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <cerrno>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 
@@ -65,25 +61,6 @@ std::vector<Run> captionRuns(const ResultScene &scene)
     return runs;
 }
 
-// Writes all of bytes to the file descriptor; the error number where that
-// fails, else 0. QSaveFile's own buffered writes lose a short write at the
-// last flush and commit a truncated file.
-int writeAll(int descriptor, const QByteArray &bytes)
-{
-    const char *data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(descriptor, data, std::size_t(left));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return written < 0 ? errno : EIO;
-        data += written;
-        left -= written;
-    }
-    return 0;
-}
-
 bool writePdf(QIODevice *device, const ResultScene &scene)
 {
     QPdfWriter writer(device);
@@ -117,8 +94,10 @@ void ResultPicture::paint(QPainter &painter, const ResultScene &scene)
         // Across an A4 page the screen's picture would print at about 90
         // dots per inch, with blurred lettering; the one made for
         // high-resolution screens has twice that. Kept lossless: a PDF would
-        // otherwise hold it as JPEG, which smears its thin lines.
-        static const QImage chart = QImage(QStringLiteral(":/chart@2x.png")).convertToFormat(QImage::Format_RGB32);
+        // otherwise hold it as JPEG, which smears its thin lines. Read for
+        // each page, not kept: in the window's format it takes 9 MB, for
+        // something printed a few times in a lesson.
+        const QImage chart = QImage(QStringLiteral(":/chart@2x.png")).convertToFormat(QImage::Format_RGB32);
         painter.setRenderHint(QPainter::LosslessImageRendering, true);
         painter.drawImage(QRectF(0, 0, CurveMapping::Width, CurveMapping::Height), chart);
     }
@@ -132,7 +111,10 @@ void ResultPicture::paint(QPainter &painter, const ResultScene &scene)
     painter.drawText(WindowStyle::TitleRect, Qt::AlignLeft | Qt::AlignTop, title);
 
     const bool residuals = scene.residuals && scene.curveOn;
-    const ChartPainting::StaticLayout layout = ChartPainting::layoutStatic(scene.lymanMarks, scene.pins, residuals);
+    const bool laidOut = scene.layout && scene.layout->lymanMarks == scene.lymanMarks
+        && scene.layout->pins == scene.pins && scene.layout->residuals == residuals;
+    const ChartPainting::StaticLayout layout
+        = laidOut ? *scene.layout : ChartPainting::layoutStatic(scene.lymanMarks, scene.pins, residuals);
     if (residuals)
         ResidualStrip::paint(painter, scene.settings, scene.star.spectrum());
     if (scene.wienMark && scene.curveOn)
@@ -140,7 +122,8 @@ void ResultPicture::paint(QPainter &painter, const ResultScene &scene)
     if (pixels) {
         // On pixels, exactly what the window's overlay shows: the marks and
         // curves drawn into a layer of their own, laid over the chart.
-        painter.drawImage(QPoint(0, 0), ChartPainting::staticLayer(layout, 1.0));
+        const bool drawn = laidOut && !scene.staticLayer.isNull() && scene.staticLayer.devicePixelRatio() == 1.0;
+        painter.drawImage(QPoint(0, 0), drawn ? scene.staticLayer : ChartPainting::staticLayer(layout, 1.0));
     } else {
         // On paper and in PDF, drawn directly, so that lines stay lines and
         // labels text.
@@ -260,29 +243,9 @@ QString ResultPicture::save(const QString &path, const ResultScene &scene)
         return tr("Das Bild konnte nicht als „%1“ gespeichert werden. %2")
             .arg(ProgramLanguage::literal(QDir::toNativeSeparators(path)), why);
     };
-    // The folder and the file as the user wrote them: cleaning the path
-    // ("missing/../a.png") would name, and write, another one.
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    const QString folder = slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash);
-    struct stat status = {};
-    const bool folderSeen = ::stat(QFile::encodeName(folder).constData(), &status) == 0;
-    if (!folderSeen && errno == EACCES)
-        return failed(reason(EACCES));
-    if (!folderSeen || !S_ISDIR(status.st_mode)) {
-        return failed(
-            tr("Den Ordner „%1“ gibt es nicht.").arg(ProgramLanguage::literal(QDir::toNativeSeparators(folder))));
-    }
-    // stat() follows a symbolic link to what it names, which is what is
-    // written; it never opens it, so a pipe cannot block here.
-    const QByteArray target = QFile::encodeName(path);
-    struct stat old = {};
-    const bool replacing = ::stat(target.constData(), &old) == 0;
-    if (replacing && S_ISDIR(old.st_mode))
-        return failed(tr("Dort steht ein Ordner."));
-    if (replacing && !S_ISREG(old.st_mode))
-        return failed(tr("Dort steht keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket."));
-    if (replacing && ::access(target.constData(), W_OK) != 0)
-        return failed(reason(errno));
+    CheckedSave file(path);
+    if (const QString why = file.check(); !why.isEmpty())
+        return failed(why);
 
     // The whole picture first, so that writing it is one checked step.
     QByteArray bytes;
@@ -293,26 +256,9 @@ QString ResultPicture::save(const QString &path, const ResultScene &scene)
         return failed(tr("Das Bild ließ sich nicht erzeugen."));
     buffer.close();
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(reason(errno));
-    const int descriptor = file.handle();
-    if (replacing) {
-        // Owner before mode: a change of owner clears the set-ID bits. Only
-        // root may give a file to another user; anyone else's copy is theirs.
-        [[maybe_unused]] const bool owned
-            = ::fchown(descriptor, old.st_uid, old.st_gid) == 0 || ::fchown(descriptor, uid_t(-1), old.st_gid) == 0;
-        [[maybe_unused]] const bool moded = ::fchmod(descriptor, old.st_mode & 07777) == 0;
-    }
-    int error = writeAll(descriptor, bytes);
-    // Some file systems report a full disk or a failing device only here.
-    if (error == 0 && ::fsync(descriptor) != 0 && errno != EINVAL)
-        error = errno;
-    if (error != 0) {
-        file.cancelWriting();
-        return failed(reason(error));
-    }
-    if (!file.commit())
-        return failed(reason(errno));
+    if (const QString why = file.write(bytes); !why.isEmpty())
+        return failed(why);
+    if (const QString why = file.commit(); !why.isEmpty())
+        return failed(why);
     return {};
 }

@@ -10,6 +10,8 @@
 #include <QPageLayout>
 #include <QString>
 
+#include <optional>
+
 #include <vector>
 
 class QPainter;
@@ -26,6 +28,13 @@ struct ResultScene
     std::vector<PinnedCurve> pins;
     int checks = 0; // of an answer, for the star shown
     QDate date = QDate::currentDate();
+    // The window's layout of the marks and comparison curves, where one is at
+    // hand: placing the labels is most of a picture's work, and the window
+    // has done it already. Used only where it is the layout of lymanMarks and
+    // pins.
+    std::optional<ChartPainting::StaticLayout> layout;
+    // And that layout drawn at a device pixel ratio of 1, where at hand.
+    QImage staticLayer;
 
     // What the model holds; the pointer's guide is no part of a picture.
     static ResultScene of(const ChartModel &model, int checks = 0);

@@ -69,7 +69,7 @@ TForm1::TForm1(QWidget *parent)
     // window stands when it is not maximized, on a screen with room for it.
     fitRestoredGeometry();
 
-    Image1->setPicture(QImage(QStringLiteral(":/chart.png")), QImage(QStringLiteral(":/chart@2x.png")));
+    Image1->setPicture(QImage(QStringLiteral(":/chart.png")), QStringLiteral(":/chart@2x.png"));
 
     using namespace WindowStyle;
     setFont(windowFont());
@@ -219,6 +219,8 @@ void TForm1::informationShown(bool shown)
                                                              Label1, Label2, ScrollBar3, Edit1, ScrollBar1})
         covered->setVisible(!shown);
     Panel1->setEnabled(!shown);
+    // The chart takes the focus too; it is out of reach like the panel.
+    PaintBox1->setEnabled(!shown);
     m_informationKey->setEnabled(!shown);
     m_leaveInformationKey->setEnabled(shown);
     if (shown)
@@ -281,6 +283,10 @@ void TForm1::ScrollBar3Change()
 void TForm1::chartChanged(ChartModel::Aspects what)
 {
     const ChartSettings settings = chartModel->settings();
+    // The chart picture beneath the drawing surface shows the star; it need
+    // not report where it changes.
+    if (what & ChartModel::Star)
+        PaintBox1->beneathMayChange();
     if (what & ChartModel::Curve) {
         // Moving a bar to where it stands signals nothing.
         ScrollBar1->setValue(settings.temperaturePosition());

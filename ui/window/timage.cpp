@@ -1,7 +1,6 @@
 #include "timage.h"
 
 #include "bandedcopy.h"
-#include "tpaintbox.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -38,14 +37,32 @@ void TImage::setPicture(const QImage &picture, const QImage &doubled)
     m_picture = picture;
     m_picture.setDevicePixelRatio(1.0);
     m_doubled = doubled;
+    m_doubledFile.clear();
     // Set here rather than trusted to the file name: an image loaded as
     // "name@2x.png" comes with ratio 2, one built in memory with 1.
     if (!m_doubled.isNull())
         m_doubled.setDevicePixelRatio(2.0);
     m_shown = QImage();
     coverWhenOpaque();
+    // The drawing surface above learns of a new picture with the star it
+    // shows, from the chart's model.
     update();
-    TPaintBox::widgetBeneathChanged(this, rect());
+}
+
+void TImage::setPicture(const QImage &picture, const QString &doubledFile)
+{
+    setPicture(picture);
+    m_doubledFile = doubledFile;
+}
+
+const QImage &TImage::doubledPicture() const
+{
+    if (m_doubled.isNull() && !m_doubledFile.isEmpty()) {
+        m_doubled = QImage(m_doubledFile);
+        m_doubled.setDevicePixelRatio(2.0);
+        m_doubledFile.clear();
+    }
+    return m_doubled;
 }
 
 void TImage::resizeEvent(QResizeEvent *)
@@ -68,7 +85,8 @@ void TImage::paintEvent(QPaintEvent *event)
     // Any ratio above 1 takes the finer picture: scaled down to 1.5 it keeps
     // lines of even width, where the small one scaled up would not.
     const qreal ratio = devicePixelRatioF();
-    const QImage &source = ratio > 1.0 && !m_doubled.isNull() ? m_doubled : m_picture;
+    const QImage &doubled = ratio > 1.0 ? doubledPicture() : m_doubled;
+    const QImage &source = ratio > 1.0 && !doubled.isNull() ? doubled : m_picture;
     // In the window's own format, so that every repaint is a plain copy: an
     // opaque picture is copied line by line, with no blending.
     if (m_shown.isNull() || m_shown.devicePixelRatio() != source.devicePixelRatio())

@@ -19,8 +19,13 @@ public:
 
     // doubled: the same picture at twice the width and height, or none.
     void setPicture(const QImage &picture, const QImage &doubled = QImage());
+    // The same with the doubled picture in a file, read only when a screen
+    // first needs it: on a screen of one device pixel per logical pixel it
+    // would take four times the memory of the picture for nothing. It must be
+    // as opaque as the picture.
+    void setPicture(const QImage &picture, const QString &doubledFile);
     const QImage &picture() const { return m_picture; }
-    const QImage &doubledPicture() const { return m_doubled; }
+    const QImage &doubledPicture() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -30,7 +35,8 @@ private:
     void coverWhenOpaque();
 
     QImage m_picture;
-    QImage m_doubled; // device pixel ratio 2
-    QImage m_shown;   // the one of the two painted, in the window's format
+    mutable QImage m_doubled;      // device pixel ratio 2
+    mutable QString m_doubledFile; // where m_doubled is read from, until it is read
+    QImage m_shown;                // the one of the two painted, in the window's format
     bool m_opaque = false;
 };

@@ -92,6 +92,15 @@ void TScrollBar::setValueToolTip(bool on)
     setToolTip(on ? spokenText() : QString());
 }
 
+// The value's text is made when a tool tip is asked for, not at every step of
+// the bar: the tip is looked at now and then, the bar moved a thousand times.
+bool TScrollBar::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip && m_valueToolTip)
+        setToolTip(spokenText());
+    return QScrollBar::event(event);
+}
+
 QRect TScrollBar::handleRect() const
 {
     QStyleOptionSlider option;
@@ -103,8 +112,6 @@ QRect TScrollBar::handleRect() const
 // then looks the same and is not repainted.
 void TScrollBar::sliderChange(SliderChange change)
 {
-    if (change == SliderValueChange && m_valueToolTip)
-        setToolTip(spokenText());
     if (change == SliderValueChange && handleRect() == m_paintedHandle)
         return;
     QScrollBar::sliderChange(change);

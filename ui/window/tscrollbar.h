@@ -31,10 +31,12 @@ public:
     void setSpokenValue(int factor, std::function<QString(int)> text);
     int spokenFactor() const { return m_spokenFactor; }
     QString spokenText() const;
-    // Shows the spoken value as the bar's tool tip too, kept up to date.
+    // Shows the spoken value as the bar's tool tip too, as it is when the tip
+    // is shown.
     void setValueToolTip(bool on);
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

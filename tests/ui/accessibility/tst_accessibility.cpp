@@ -5,6 +5,7 @@
 #include "language.h"
 #include "shownchart.h"
 #include "tform1.h"
+#include "windowsetup.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -15,7 +16,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
-#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTextBlock>
@@ -82,7 +82,7 @@ private:
 
 void TestAccessibility::initTestCase()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    setUpWindowTests();
 }
 
 void TestAccessibility::init()
@@ -99,10 +99,7 @@ void TestAccessibility::cleanup()
 void TestAccessibility::openWindow()
 {
     m_form = std::make_unique<TForm1>();
-    m_form->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    QApplication::setActiveWindow(m_form.get());
-    settle();
+    QVERIFY(showMaximized(m_form.get()));
 }
 
 void TestAccessibility::testControlReadsAs_data()
@@ -216,7 +213,7 @@ void TestAccessibility::testChartDescriptionFollowsTheCurve()
     QTest::keyClick(m_form->ScrollBar1, key);
 
     const QString after = accessibleText(m_form->PaintBox1, QAccessible::Description);
-    QVERIFY2(after.contains(curve), qPrintable(after));
+    QVERIFY2(after.contains(curve + QStringLiteral(" Anpassung 140–190 nm: ")), qPrintable(after));
 
     QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
     QVERIFY(
@@ -655,6 +652,7 @@ void TestAccessibility::testTextsOfTheControls_data()
                                            "Bild kopieren",
                                            "Bild speichern …",
                                            "Drucken …",
+                                           "Messwerte als Tabelle …",
                                            "Ergebnis prüfen …"};
     QTest::newRow("English") << Language::English
                              << QStringList{"Tavelin - Spectrum",
@@ -666,9 +664,16 @@ void TestAccessibility::testTextsOfTheControls_data()
                                             "Temperature (K)",
                                             "Tavelin - Spectrum, 2026",
                                             "Go to the Program"}
-                             << QStringList{"Wavelength at Pointer", "Mark Wien Maximum", "Mark Lyman Lines",
-                                            "Show Deviation",        "Pin Curve",         "Remove Pinned Curves",
-                                            "Copy Picture",          "Save Picture…",     "Print…",
+                             << QStringList{"Wavelength at Pointer",
+                                            "Mark Wien Maximum",
+                                            "Mark Lyman Lines",
+                                            "Show Deviation",
+                                            "Pin Curve",
+                                            "Remove Pinned Curves",
+                                            "Copy Picture",
+                                            "Save Picture…",
+                                            "Print…",
+                                            "Measured Values as Table…",
                                             "Check Result…"};
 }
 

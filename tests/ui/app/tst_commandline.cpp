@@ -1,9 +1,9 @@
 #include "commandline.h"
 #include "language.h"
 #include "pdfpages.h"
+#include "reachableprogram.h"
 #include "resultpicture.h"
 #include "smalldisk.h"
-#include "typedtemperatures.h"
 
 #include <QProcess>
 #include <QScopeGuard>
@@ -22,7 +22,7 @@
 // The command line as a teacher uses it: the built program, run without a
 // window, once on Qt's offscreen platform and once with no display at all.
 
-enum class Output { None, Png, Pdf };
+enum class Output { None, Png, Pdf, Csv };
 Q_DECLARE_METATYPE(Output)
 
 // What stands in the test's folder before the program runs.
@@ -63,8 +63,6 @@ private slots:
     void testHostileCommandLines();
     void testExportedPdfIsAnA4PageWithLinesAndText_data();
     void testExportedPdfIsAnA4PageWithLinesAndText();
-    void testTypedTemperatureFollowsTheProgramsLanguage_data();
-    void testTypedTemperatureFollowsTheProgramsLanguage();
 
 private:
     QTemporaryDir m_programFolder;
@@ -74,17 +72,8 @@ private:
 void TestCommandLine::initTestCase()
 {
     ProgramLanguage::install(Language::German);
-    m_program = QStringLiteral(TAVELIN_PROGRAM);
-    if (geteuid() == 0) {
-        // A copy the unprivileged user can reach, wherever the build lies.
-        QVERIFY(m_programFolder.isValid());
-        QFile::setPermissions(m_programFolder.path(),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
-                                  | QFile::ExeOther);
-        const QString copy = m_programFolder.filePath(QStringLiteral("tavelin"));
-        QVERIFY(QFile::copy(m_program, copy));
-        m_program = copy;
-    }
+    m_program = reachableProgram(QStringLiteral(TAVELIN_PROGRAM), m_programFolder);
+    QVERIFY(!m_program.isEmpty());
 }
 
 void TestCommandLine::testArguments_data()
@@ -118,33 +107,6 @@ void TestCommandLine::testArguments_data()
         << QStringList{"--export", file, "--temperature", "warm"} << 2
         << refused(QStringLiteral("Die Temperatur „warm“ ist keine ganze Zahl von %1.").arg(range)) << QString()
         << Output::None;
-    QTest::newRow("temperature above the range")
-        << QStringList{"--export", file, "--temperature", "40010"} << 2
-        << refused(QStringLiteral("Die Temperatur „40010“ liegt nicht zwischen 10\u00a0000 und 40\u00a0000 K."))
-        << QString() << Output::None;
-    QTest::newRow("zoom above the range")
-        << QStringList{"--export", file, "--zoom", "1201"} << 2
-        << refused(QStringLiteral("Der Zoom „1201“ liegt nicht zwischen 0 und 1200.")) << QString() << Output::None;
-    QTest::newRow("zoom below the range")
-        << QStringList{"--export", file, "--zoom", "-1"} << 2
-        << refused(QStringLiteral("Der Zoom „-1“ liegt nicht zwischen 0 und 1200.")) << QString() << Output::None;
-    QTest::newRow("comparison curve's zoom not a number")
-        << QStringList{"--export", file, "--pin", "20000@hoch"} << 2
-        << refused(QStringLiteral("Vergleichskurve „20000@hoch“: Der Zoom „hoch“ ist keine ganze Zahl von 0 bis 1200."))
-        << QString() << Output::None;
-    QTest::newRow("four comparison curves")
-        << QStringList{"--export", file, "--pin", "15000", "--pin", "20000", "--pin", "25000", "--pin", "30000"} << 2
-        << refused(QStringLiteral("Höchstens 3 Vergleichskurven.")) << QString() << Output::None;
-    QTest::newRow("unknown mark") << QStringList{"--export", file, "--mark", "wien,sonne"} << 2
-                                  << refused(QStringLiteral("Unbekannte Markierung „sonne“; gültig sind: wien, lyman."))
-                                  << QString() << Output::None;
-    QTest::newRow("unknown option") << QStringList{"--export", file, "--farbe", "rot"} << 2
-                                    << refused(QStringLiteral("Unbekannte Option „--farbe“.")) << QString()
-                                    << Output::None;
-    QTest::newRow("option without --export")
-        << QStringList{"--temperature", "20000"} << 2
-        << refused(QStringLiteral("Die Option --temperature gilt nur zusammen mit --export.")) << QString()
-        << Output::None;
     QTest::newRow("unknown language") << QStringList{"--language", "fr"} << 2
                                       << refused(QStringLiteral("Unbekannte Sprache „fr“; gültig sind: de, en."))
                                       << QString() << Output::None;
@@ -162,6 +124,41 @@ void TestCommandLine::testArguments_data()
         << refused(QStringLiteral("Das Bild konnte nicht als „DIR/gesperrt.png“ gespeichert werden. Keine "
                                   "Berechtigung, dort zu schreiben."))
         << QString() << Output::None;
+
+    // The spectrum's table: the curve's options as for the picture, nothing
+    // of the picture's own.
+    const QString table = QStringLiteral("FILE.csv");
+    QTest::newRow("table with the curve") << QStringList{"--table", table, "--temperature", "25 000 K", "--zoom", "281"}
+                                          << 0 << QString() << QString() << Output::Csv;
+    QTest::newRow("table in English") << QStringList{"--table",    table, "--temperature", "25000", "--zoom=281",
+                                                     "--language", "en"}
+                                      << 0 << QString() << QString() << Output::Csv;
+    QTest::newRow("table: temperature below the range")
+        << QStringList{"--table", table, "--temperature", "9990"} << 2
+        << refused(QStringLiteral("Die Temperatur „9990“ liegt nicht zwischen 10\u00a0000 und 40\u00a0000 K."))
+        << QString() << Output::None;
+    QTest::newRow("table: temperature not a number, in English")
+        << QStringList{"--table", table, "--temperature", "heiß\n", "--language", "en"} << 2
+        << refused(QStringLiteral("The temperature “heiß\\n” is not a whole number from 10,000 to 40,000 K."))
+        << QString() << Output::None;
+    QTest::newRow("table: zoom not a number")
+        << QStringList{"--table", table, "--zoom", "2,5"} << 2
+        << refused(QStringLiteral("Der Zoom „2,5“ ist keine ganze Zahl von 0 bis 1200.")) << QString() << Output::None;
+    QTest::newRow("table: not a CSV file")
+        << QStringList{"--table", QStringLiteral("FILE.txt")} << 2
+        << refused(QStringLiteral("Die Datei „FILE.txt“ muss auf .csv enden.")) << QString() << Output::None;
+    QTest::newRow("table: folder that does not exist")
+        << QStringList{"--table", QStringLiteral("DIR/fehlt/werte.csv")} << 2
+        << refused(QStringLiteral("Die Tabelle konnte nicht als „DIR/fehlt/werte.csv“ gespeichert werden. Den "
+                                  "Ordner „DIR/fehlt“ gibt es nicht."))
+        << QString() << Output::None;
+    QTest::newRow("table with a comparison curve")
+        << QStringList{"--table", table, "--pin", "20000"} << 2
+        << refused(QStringLiteral("Die Option --pin gilt nicht zusammen mit --table.")) << QString() << Output::None;
+    QTest::newRow("table and picture at once")
+        << QStringList{"--table", table, "--export", file} << 2
+        << refused(QStringLiteral("Die Optionen --export und --table gelten nicht zusammen.")) << QString()
+        << Output::None;
 }
 
 void TestCommandLine::testArguments()
@@ -223,6 +220,8 @@ void TestCommandLine::testArguments()
             expectedFiles << QStringLiteral("bild.png");
         if (written == Output::Pdf)
             expectedFiles << QStringLiteral("bild.pdf");
+        if (written == Output::Csv)
+            expectedFiles << QStringLiteral("bild.csv");
         expectedFiles.sort();
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), expectedFiles);
 
@@ -247,6 +246,23 @@ void TestCommandLine::testArguments()
             QFile pdf(target + QStringLiteral(".pdf"));
             QVERIFY(pdf.open(QIODevice::ReadOnly));
             QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
+        }
+        if (written == Output::Csv) {
+            // The header, then 470 bins; at 150.1 nm the curve of 25,000 K
+            // and zoom 281 lies 0.89 pixels above the data.
+            QFile csv(target + QStringLiteral(".csv"));
+            QVERIFY(csv.open(QIODevice::ReadOnly));
+            const QStringList lines = QString::fromUtf8(csv.readAll()).split(QLatin1Char('\n'));
+            QCOMPARE(lines.size(), 472);
+            const bool english = expanded.contains(QStringLiteral("en"));
+            QCOMPARE(lines[0],
+                     english ? QStringLiteral("Wavelength (nm),Measured value (pixels),Uncertainty (pixels),"
+                                              "\"Curve 25000 K, zoom 281 (pixels)\",Measured − curve (pixels)")
+                             : QStringLiteral("Wellenlänge (nm);Messwert (Pixel);Unsicherheit (Pixel);Kurve "
+                                              "25000 K, Zoom 281 (Pixel);Messwert − Kurve (Pixel)"));
+            QCOMPARE(lines[261],
+                     english ? QStringLiteral("150.1,242.27,2.40,243.16,-0.89")
+                             : QStringLiteral("150,1;242,27;2,40;243,16;-0,89"));
         }
     }
 }
@@ -378,49 +394,18 @@ void TestCommandLine::testHostileCommandLines_data()
         << QStringList{"--export", "DIR/bild.png", "-platform", "xcb"} << none << Screen::None << Fixture::Nothing << 0
         << false << 0 << QString() << QString() << QStringLiteral("bild.png") << png;
 
-    // Options the program does not know, and the end of the options.
-    row("single-dash unknown option", {"-x"}, Screen::None, 2, QStringLiteral("tavelin: Unbekannte Option „-x“."));
-    row("question mark", {"-?"}, Screen::None, 2, QStringLiteral("tavelin: Unbekannte Option „-?“."));
-    row("unknown option as typed", {"--frobnicate=3"}, Screen::None, 2,
-        QStringLiteral("tavelin: Unbekannte Option „--frobnicate=3“."));
-    row("missing value", {"--export", "DIR/bild.png", "--temperature"}, Screen::None, 2,
-        QStringLiteral("tavelin: Nach „--temperature“ fehlt der Wert."));
-    row("value for a switch", {"--version=2"}, Screen::None, 2,
-        QStringLiteral("tavelin: Die Option „--version“ nimmt keinen Wert."));
-    row("double dash ends the options", {"--", "--export", "DIR/bild.png"}, Screen::None, 2,
-        QStringLiteral("tavelin: Unerwartetes Argument „--export“."));
-
-    // One rule for repeated options.
-    row("repeated zoom", {"--export", "DIR/bild.png", "--zoom", "300", "--zoom=400"}, Screen::None, 2,
-        QStringLiteral("tavelin: Die Option „--zoom“ steht mehrfach; nur --pin darf sich wiederholen."));
+    // The parser's answers are tst_commandlineparser's; these show them
+    // reaching standard error, on one line and in the language asked for.
     row("repeated language", {"--language", "de", "--language", "en"}, Screen::None, 2,
         QStringLiteral("tavelin: Die Option „--language“ steht mehrfach; nur --pin darf sich wiederholen."));
-    row("help in both spellings", {"-h", "--help"}, Screen::None, 2,
-        QStringLiteral("tavelin: Die Option „--help“ steht mehrfach; nur --pin darf sich wiederholen."));
-
-    // The user's text, literally and on one line.
-    row("placeholder in the zoom", {"--export", "DIR/bild.png", "--zoom", "%1"}, Screen::None, 2,
-        QStringLiteral("tavelin: Der Zoom „%1“ ist keine ganze Zahl von 0 bis 1200."));
-    row("placeholder in a comparison curve's zoom", {"--export", "DIR/bild.png", "--pin", "25000@%1"}, Screen::None, 2,
-        QStringLiteral("tavelin: Vergleichskurve „25000@%1“: Der Zoom „%1“ ist keine ganze Zahl von 0 bis 1200."));
     row("line break in the temperature", {"--export", "DIR/bild.png", "--temperature", "25000\nwarm\t"}, Screen::None,
         2,
         QStringLiteral("tavelin: Die Temperatur „25000\\nwarm\\t“ ist keine ganze Zahl von 10\u00a0000 bis "
                        "40\u00a0000 K."));
     row("escape character in the file name", {"--export", "DIR/a\x1b[2Jb.gif"}, Screen::None, 2,
         QStringLiteral("tavelin: Die Datei „DIR/a\\x1b[2Jb.gif“ muss auf .png oder .pdf enden."));
-    row("temperature beyond the range", {"--export", "DIR/bild.png", "--temperature", "45000"}, Screen::None, 2,
-        QStringLiteral("tavelin: Die Temperatur „45000“ liegt nicht zwischen 10\u00a0000 und 40\u00a0000 K."));
     row("in English", {"--language", "en", "--export", "DIR/bild.png", "--temperature", "45000"}, Screen::None, 2,
         QStringLiteral("tavelin: The temperature “45000” is not between 10,000 and 40,000 K."));
-
-    // Without the live curve.
-    row("no curve but a temperature", {"--export", "DIR/bild.png", "--no-curve", "--temperature", "20000"},
-        Screen::None, 2, QStringLiteral("tavelin: Die Option --temperature gilt nicht zusammen mit --no-curve."));
-    row("no curve but its Wien mark", {"--export", "DIR/bild.png", "--no-curve", "--mark", "wien"}, Screen::None, 2,
-        QStringLiteral("tavelin: Das Wien-Maximum gehört zur Planck-Kurve und fehlt mit --no-curve."));
-    row("no curve without export", {"--no-curve"}, Screen::None, 2,
-        QStringLiteral("tavelin: Die Option --no-curve gilt nur zusammen mit --export."));
 
     // Paths as given, and the real reason.
     row("folder through a missing one", {"--export", "fehlt/../bild.png"}, Screen::None, 2,
@@ -682,38 +667,6 @@ void TestCommandLine::testExportedPdfIsAnA4PageWithLinesAndText()
              (QStringList{QStringLiteral("pages 1"), QStringLiteral("size 842 x 595 pts (A4)"),
                           QStringLiteral("title ") + title, QStringLiteral("image 1960 x 1160")}));
     QCOMPARE(PdfPages::longLines(path, 500), (QStringList{QStringLiteral("#d55e00"), QStringLiteral("#0000ff")}));
-}
-
-void TestCommandLine::testTypedTemperatureFollowsTheProgramsLanguage_data()
-{
-    addTypedTemperatureRows();
-}
-
-// The parse as the program runs it, after the language is set, for the
-// temperature and for a comparison curve.
-void TestCommandLine::testTypedTemperatureFollowsTheProgramsLanguage()
-{
-    QFETCH(Language, language);
-    QFETCH(QString, typed);
-    QFETCH(int, kelvin);
-
-    ProgramLanguage::install(language);
-    const QString file = QStringLiteral("bild.png");
-    const CommandLine temperature = CommandLine::parse({"tavelin", "--export", file, "--temperature", typed});
-    const CommandLine pin = CommandLine::parse({"tavelin", "--export", file, "--pin", typed});
-    ProgramLanguage::install(Language::German);
-
-    if (kelvin) {
-        QCOMPARE(temperature.error, QString());
-        QCOMPARE(temperature.scene.settings.kelvin, kelvin);
-        QCOMPARE(pin.error, QString());
-        QCOMPARE(pin.scene.pins.size(), std::size_t(1));
-        QCOMPARE(pin.scene.pins.front().settings.kelvin, kelvin);
-    } else {
-        // Refused, repeating the text as typed.
-        QVERIFY2(temperature.error.contains(typed), qPrintable(temperature.error));
-        QVERIFY2(pin.error.contains(typed), qPrintable(pin.error));
-    }
 }
 
 QTEST_MAIN(TestCommandLine)

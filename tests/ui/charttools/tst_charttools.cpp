@@ -11,7 +11,7 @@
 #include "shownchart.h"
 #include "temperatureinput.h"
 #include "tform1.h"
-#include "typedtemperatures.h"
+#include "windowsetup.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -23,7 +23,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QStyleFactory>
 #include <QTest>
 #include <QToolTip>
 
@@ -48,7 +47,7 @@ enum class FocusOn { TemperatureBox, TemperatureBar, ZoomBar, CurveSwitch, Infor
 Q_DECLARE_METATYPE(FocusOn)
 
 // The chart's menu entries in their order; None for a key that reaches none.
-enum class ChartEntry { None = -1, ReadOut, Wien, Lyman, Residuals, Pin, Unpin, Copy, Save, Print, Check };
+enum class ChartEntry { None = -1, ReadOut, Wien, Lyman, Residuals, Pin, Unpin, Copy, Save, Print, Table, Check };
 Q_DECLARE_METATYPE(ChartEntry)
 
 enum class MenuRequest { MenuKey, ShiftF10, RightClick };
@@ -207,7 +206,6 @@ private slots:
 
 private:
     void setCurve(const ChartSettings &settings);
-    QImage shownWindow();
 
     std::unique_ptr<TForm1> m_form;
     ChartTools *m_tools = nullptr;
@@ -216,8 +214,7 @@ private:
 
 void TestChartTools::initTestCase()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    ProgramLanguage::install(Language::German);
+    setUpWindowTests();
     m_bareChart = bareChart();
     QCOMPARE(m_bareChart.size(), QSize(980, 580));
 }
@@ -226,9 +223,7 @@ void TestChartTools::init()
 {
     m_form = std::make_unique<TForm1>();
     m_tools = m_form->chartTools;
-    m_form->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    QApplication::setActiveWindow(m_form.get());
+    QVERIFY(showMaximized(m_form.get()));
     QTest::mouseClick(m_form->Button3, Qt::LeftButton);
     QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
     QVERIFY(m_form->CheckBox1->isChecked());
@@ -250,12 +245,6 @@ void TestChartTools::setCurve(const ChartSettings &settings)
     m_form->ScrollBar3->setValue(settings.zoom);
 }
 
-QImage TestChartTools::shownWindow()
-{
-    settle();
-    return m_form->screen()->grabWindow(m_form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
 void TestChartTools::testTypedTemperature_data()
 {
     QTest::addColumn<QString>("typed");
@@ -263,30 +252,12 @@ void TestChartTools::testTypedTemperature_data()
     QTest::addColumn<int>("kelvin");
     QTest::addColumn<bool>("refused");
 
-    // The box starts at 25 000 K.
+    // The box starts at 25 000 K. What the parse takes and refuses is
+    // tst_temperatureinput's; these rows are the box's part.
     QTest::newRow("plain digits") << "30000" << Finish::Return << 30000 << false;
-    QTest::newRow("rounded down to 10 K") << "30004" << Finish::Return << 30000 << false;
-    QTest::newRow("rounded up to 10 K") << "30005" << Finish::Return << 30010 << false;
-    QTest::newRow("space between the thousands") << "12 340" << Finish::Return << 12340 << false;
-    QTest::newRow("dot between the thousands") << "12.340" << Finish::Return << 12340 << false;
-    QTest::newRow("narrow no-break space and unit")
-        << QStringLiteral("12\u202f340 K") << Finish::Return << 12340 << false;
-    QTest::newRow("no-break space and unit")
-        << QStringLiteral("12\u00a0340\u00a0K") << Finish::Return << 12340 << false;
-    QTest::newRow("unit without a space") << "12340K" << Finish::Return << 12340 << false;
-    QTest::newRow("lowest") << "10000" << Finish::Return << 10000 << false;
-    QTest::newRow("highest") << "40000" << Finish::Return << 40000 << false;
-    QTest::newRow("rounded onto the highest") << "39996" << Finish::Return << 40000 << false;
     QTest::newRow("the temperature already shown") << "25.000 K" << Finish::Return << 25000 << false;
     QTest::newRow("letters") << "heiss" << Finish::Return << 25000 << true;
     QTest::newRow("empty") << "" << Finish::Return << 25000 << true;
-    QTest::newRow("below the range") << "9999" << Finish::Return << 25000 << true;
-    QTest::newRow("above the range") << "40001" << Finish::Return << 25000 << true;
-    QTest::newRow("too long for an int") << "123456789012345" << Finish::Return << 25000 << true;
-    QTest::newRow("decimal comma") << "25000,5" << Finish::Return << 25000 << true;
-    QTest::newRow("thousands grouped wrongly") << "2.5000" << Finish::Return << 25000 << true;
-    QTest::newRow("negative") << "-20000" << Finish::Return << 25000 << true;
-    QTest::newRow("unit alone") << "K" << Finish::Return << 25000 << true;
     QTest::newRow("Escape puts the temperature back") << "30000" << Finish::Escape << 25000 << false;
     QTest::newRow("leaving the box puts the temperature back") << "30000" << Finish::Tab << 25000 << false;
 }
@@ -624,20 +595,20 @@ void TestChartTools::testLabelsReadAndHideNothing()
 void TestChartTools::testWindowWithEveryToolSwitchedOffAgainIsAsBefore()
 {
     setCurve({25000, 281});
-    const QImage before = shownWindow();
+    const QImage before = shownWindow(m_form.get());
 
     QTest::mouseMove(m_form->PaintBox1, QPoint(400, 300));
     for (QAction *toggle : {m_tools->readOutAction(), m_tools->wienAction(), m_tools->lymanAction()})
         toggle->trigger();
     m_tools->pinAction()->trigger();
     QTest::mouseMove(m_form->PaintBox1, QPoint(420, 320));
-    QVERIFY(shownWindow() != before);
+    QVERIFY(shownWindow(m_form.get()) != before);
 
     for (QAction *toggle : {m_tools->readOutAction(), m_tools->wienAction(), m_tools->lymanAction()})
         toggle->trigger();
     m_tools->unpinAction()->trigger();
     QVERIFY(!m_tools->overlay()->isVisible());
-    QCOMPARE(imageDifference(shownWindow(), before), QString());
+    QCOMPARE(imageDifference(shownWindow(m_form.get()), before), QString());
 }
 
 void TestChartTools::testReadOutLabelGivesTheColumnsWavelength_data()
@@ -769,7 +740,8 @@ void TestChartTools::testChartMenuOpens()
                               QStringLiteral("Abweichung zeigen\tStrg+4"), QStringLiteral("Kurve festhalten\tStrg+F"),
                               QStringLiteral("Festgehaltene Kurven entfernen\tStrg+Umschalt+F"),
                               QStringLiteral("Bild kopieren\tStrg+C"), QStringLiteral("Bild speichern …\tStrg+S"),
-                              QStringLiteral("Drucken …\tStrg+P"), QStringLiteral("Ergebnis prüfen …\tStrg+E")}));
+                              QStringLiteral("Drucken …\tStrg+P"), QStringLiteral("Messwerte als Tabelle …\tStrg+T"),
+                              QStringLiteral("Ergebnis prüfen …\tStrg+E")}));
     }
     menu->close();
 }
@@ -797,6 +769,8 @@ void TestChartTools::testChartShortcutsWorkWhereverTheFocusIs_data()
     QTest::newRow("Ctrl+S in the box") << box << QKeySequence(Qt::CTRL | Qt::Key_S) << ChartEntry::Save
                                        << "Bild speichern";
     QTest::newRow("Ctrl+P in the box") << box << QKeySequence(Qt::CTRL | Qt::Key_P) << ChartEntry::Print << "Drucken";
+    QTest::newRow("Ctrl+T in the box") << box << QKeySequence(Qt::CTRL | Qt::Key_T) << ChartEntry::Table
+                                       << "Messwerte von Tavelin";
     QTest::newRow("Ctrl+C in the box copies its text")
         << box << QKeySequence(Qt::CTRL | Qt::Key_C) << ChartEntry::None << QString();
     QTest::newRow("Ctrl+E on the temperature bar")
@@ -843,7 +817,7 @@ void TestChartTools::testChartShortcutsWorkWhereverTheFocusIs()
     QApplication::clipboard()->clear();
 
     const QList<QAction *> entries = menuEntries(m_tools->menu());
-    QCOMPARE(entries.size(), 10);
+    QCOMPARE(entries.size(), int(ChartEntry::Check) + 1);
     std::list<QSignalSpy> triggered;
     for (QAction *action : entries)
         triggered.emplace_back(action, &QAction::triggered);
@@ -1020,7 +994,15 @@ void TestChartTools::testZoomBarTellsTheZoom()
 
 void TestChartTools::testTypedTemperatureFollowsTheProgramsLanguage_data()
 {
-    addTypedTemperatureRows();
+    // Each language's reading is tst_temperatureinput's table; these rows
+    // show the box following the language.
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("kelvin");
+
+    QTest::newRow("de dot between the thousands") << Language::German << "25.000" << 25000;
+    QTest::newRow("en comma between the thousands") << Language::English << "25,000" << 25000;
+    QTest::newRow("en dot is the decimal mark") << Language::English << "25.000" << 0;
 }
 
 void TestChartTools::testTypedTemperatureFollowsTheProgramsLanguage()

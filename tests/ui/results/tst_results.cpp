@@ -3,6 +3,7 @@
 #include "curveimage.h"
 #include "curvemapping.h"
 #include "language.h"
+#include "messagebox.h"
 #include "modelstar.h"
 #include "pdfpages.h"
 #include "resultactions.h"
@@ -10,17 +11,16 @@
 #include "shownchart.h"
 #include "smalldisk.h"
 #include "tform1.h"
+#include "windowsetup.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPrinter>
 #include <QScopeGuard>
 #include <QSpinBox>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -52,20 +52,6 @@ Q_DECLARE_METATYPE(Route)
 namespace {
 
 using PdfPages::run;
-
-// Answers the next message box with OK and hands back its text.
-QString closeNextMessageBox(const std::function<void()> &action)
-{
-    QString text;
-    QTimer::singleShot(0, qApp, [&text] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            text = box->text();
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    action();
-    return text;
-}
 
 // As root, before the test gives that up: a small disk at folder, full but
 // for 8 KiB, where a save cannot be finished. A child that stays root
@@ -151,17 +137,14 @@ void TestResults::initTestCase()
         QVERIFY(setgid(65534) == 0);
         QVERIFY(setuid(65534) == 0);
     }
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    ProgramLanguage::install(Language::German);
+    setUpWindowTests();
 }
 
 void TestResults::init()
 {
     m_form = std::make_unique<TForm1>();
     m_results = m_form->resultActions;
-    m_form->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    QApplication::setActiveWindow(m_form.get());
+    QVERIFY(showMaximized(m_form.get()));
     QTest::mouseClick(m_form->Button3, Qt::LeftButton);
 }
 

@@ -1,6 +1,7 @@
 #include "focusmark.h"
 #include "infopageview.h"
 #include "tform1.h"
+#include "windowsetup.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -58,9 +59,7 @@ void TestInfoPageView::initTestCase()
 void TestInfoPageView::init()
 {
     m_form = std::make_unique<TForm1>();
-    m_form->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    QApplication::setActiveWindow(m_form.get());
+    QVERIFY(showMaximized(m_form.get()));
     m_page = m_form->Image2;
     QVERIFY(m_form->Panel2->isVisible());
 }

@@ -1,10 +1,10 @@
 #include "language.h"
 #include "shownchart.h"
 #include "tform1.h"
+#include "windowsetup.h"
 
 #include <QApplication>
 #include <QScreen>
-#include <QStyleFactory>
 #include <QTest>
 
 #include <memory>
@@ -37,8 +37,7 @@ private slots:
 
 void TestScreens::initTestCase()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    ProgramLanguage::install(Language::German);
+    setUpWindowTests();
     QCOMPARE(QGuiApplication::screens().size(), 4);
 }
 

@@ -4,10 +4,10 @@
 #include "language.h"
 #include "shownchart.h"
 #include "tform1.h"
+#include "windowsetup.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QStyleFactory>
 #include <QTest>
 #include <QToolTip>
 
@@ -50,8 +50,7 @@ private:
 
 void TestSoak::initTestCase()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    ProgramLanguage::install(Language::German);
+    setUpWindowTests();
     m_bareChart = bareChart();
     QCOMPARE(m_bareChart.size(), QSize(980, 580));
 }
@@ -178,7 +177,7 @@ QString TestSoak::brokenPromise()
     if (overlay->residuals().has_value() != stripWanted || (stripWanted && !(overlay->residuals().value() == settings)))
         return QStringLiteral("the residual strip is not the curve's");
     const bool toolShown = overlay->wienMark() || overlay->lymanMarks() || !overlay->pinnedCurves().empty()
-        || overlay->guide().has_value() || overlay->residuals().has_value();
+        || overlay->guide().has_value() || overlay->residuals().has_value() || overlay->focusRing().isValid();
     if (overlay->isVisibleTo(m_form.get()) != toolShown)
         return QStringLiteral("the tools' overlay is shown with nothing to show, or hidden with something");
 

@@ -3,6 +3,7 @@
 #include "language.h"
 #include "shownchart.h"
 #include "tform1.h"
+#include "windowsetup.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -87,8 +88,7 @@ private:
 
 void TestTForm1::initTestCase()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    ProgramLanguage::install(Language::German);
+    setUpWindowTests();
     m_bareChart = bareChart();
     QCOMPARE(m_bareChart.size(), QSize(980, 580));
     QVERIFY(!hasCurveColour(m_bareChart));
@@ -98,10 +98,7 @@ void TestTForm1::init()
 {
     m_form = std::make_unique<TForm1>();
     QCOMPARE(Form1, m_form.get());
-    m_form->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    QApplication::setActiveWindow(m_form.get());
-    settle();
+    QVERIFY(showMaximized(m_form.get()));
 }
 
 void TestTForm1::cleanup()
@@ -235,11 +232,11 @@ void TestTForm1::testScreenAfterUserActions_data()
         << QList{program, curveSwitch, curveSwitch} << false << false << false << "10000";
     QTest::newRow("Info covers the chart with the curve")
         << QList{program, curveSwitch, info} << true << true << false << "10000";
-    QTest::newRow("back from Info the curve returns")
+    // The switch cannot be ticked under the information screen, which hides
+    // and disables what it covers: the curve it returns to was on before.
+    QTest::newRow("back from Info the curve returns at once")
         << QList{program, curveSwitch, info, program} << false << true << true << "10000";
     QTest::newRow("Info from the bare chart") << QList{program, info} << true << false << false << "";
-    QTest::newRow("switch ticked under the information screen, then zum Programm draws the curve at once")
-        << QList{program, curveSwitch, info, program} << false << true << true << "10000";
     QTest::newRow("keys on the information screen reach only what is shown")
         << QList{tab, space, tab, tab, space} << true << false << false << "";
     QTest::newRow("Tab and Enter at start do not end the program")
@@ -286,14 +283,15 @@ void TestTForm1::testTabCyclesThroughControlsInOrder_data()
     QTest::newRow("information screen") << QList<Action>{} << Qt::Key_Tab << QStringList{"Image2", "Button3", "Image2"};
     QTest::newRow("information screen, backwards")
         << QList<Action>{} << Qt::Key_Backtab << QStringList{"Image2", "Button3"};
+    // The chart itself closes the cycle, for its read-out by the keyboard.
     QTest::newRow("chart, settings hidden")
-        << chart << Qt::Key_Tab << QStringList{"Button1", "Button2", "CheckBox1", "Button1"};
+        << chart << Qt::Key_Tab << QStringList{"PaintBox1", "Button1", "Button2", "CheckBox1", "PaintBox1"};
     QTest::newRow("chart, settings shown")
-        << settings << Qt::Key_Tab
-        << QStringList{"ScrollBar3", "Edit1", "ScrollBar1", "Button1", "Button2", "CheckBox1", "ScrollBar3"};
+        << settings << Qt::Key_Tab << QStringList{"ScrollBar3", "Edit1",   "ScrollBar1", "PaintBox1",
+                                                  "Button1",    "Button2", "CheckBox1",  "ScrollBar3"};
     QTest::newRow("chart, settings shown, backwards")
         << settings << Qt::Key_Backtab
-        << QStringList{"Button2", "Button1", "ScrollBar1", "Edit1", "ScrollBar3", "CheckBox1"};
+        << QStringList{"Button2", "Button1", "PaintBox1", "ScrollBar1", "Edit1", "ScrollBar3", "CheckBox1"};
 }
 
 void TestTForm1::testTabCyclesThroughControlsInOrder()

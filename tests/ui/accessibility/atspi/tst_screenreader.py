@@ -32,6 +32,8 @@ NBSP = "\u00a0"
 # description changes.
 VALUE_EVENTS = ("object:value-changed", "object:property-change:accessible-value")
 DESCRIPTION_EVENT = "object:property-change:accessible-description"
+# What a screen reader speaks of a notification: that it appears.
+SHOWING_EVENT = "object:state-changed:showing"
 
 # Deadlines in seconds, generous for the sanitizer build on a busy machine.
 START_SECONDS = 30
@@ -140,17 +142,19 @@ class ScreenReaderView:
     # off, and its temperature, maximum and zoom by temperature.
     no_curve_sentence = ""
     curve_sentences = {}
+    # The chart's read-out at 150.0 nm of the 10,000 K curve at zoom 419.
+    read_out = ""
 
     @classmethod
     def setUpClass(cls):
         # Registered before the program starts, which sends only the events
         # that someone listens to.
         cls.events = []
-        pyatspi.Registry.registerEventListener(cls.events.append, *VALUE_EVENTS, DESCRIPTION_EVENT)
+        pyatspi.Registry.registerEventListener(cls.events.append, *VALUE_EVENTS, DESCRIPTION_EVENT, SHOWING_EVENT)
 
     @classmethod
     def tearDownClass(cls):
-        pyatspi.Registry.deregisterEventListener(cls.events.append, *VALUE_EVENTS, DESCRIPTION_EVENT)
+        pyatspi.Registry.deregisterEventListener(cls.events.append, *VALUE_EVENTS, DESCRIPTION_EVENT, SHOWING_EVENT)
 
     def setUp(self):
         # The language from the environment alone, and the accessibility
@@ -261,10 +265,10 @@ class ScreenReaderView:
                  if has_state(a, pyatspi.STATE_FOCUSABLE)]
         self.assertEqual(found, [heard(*control) for control in self.controls.values()], self.found())
 
-        # The chart is read, not operated: it has a name and says what it
-        # shows, without the curve at start.
+        # The chart takes the focus for its read-out by the keys; it has a
+        # name and says what it shows, without the curve at start.
         chart = self.chart()
-        self.assertFalse(has_state(chart, pyatspi.STATE_FOCUSABLE), line(chart))
+        self.assertTrue(has_state(chart, pyatspi.STATE_FOCUSABLE), line(chart))
         self.assertTrue(chart.description.endswith(" " + self.no_curve_sentence), line(chart))
         page = self.control(*self.controls["Image2"])
         self.assertTrue(has_state(page, pyatspi.STATE_READ_ONLY), line(page))
@@ -307,6 +311,27 @@ class ScreenReaderView:
                          lambda: f"after {key} only these events arrived: "
                                  + ", ".join(f"{event.type} from {line(event.source)}" for event in self.events))
 
+        # The chart closes the Tab cycle; Right reads it out at 150.0 nm, as
+        # a notification that appears.
+        self.keys("Tab")
+        self.wait_for_focus(pyatspi.ROLE_CHART, self.chart_name)
+        del self.events[:]
+        self.keys("Right")
+
+        def read_out():
+            for event in self.events:
+                if event.type == SHOWING_EVENT and event.detail1 == 1:
+                    try:
+                        if event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+                            return event.source.name
+                    except GLib.Error:
+                        pass  # replaced by the next one already
+            return None
+
+        wait_for(read_out, CHANGE_SECONDS, lambda: "after Right no notification appeared; these events arrived: "
+                 + ", ".join(f"{event.type} from {line(event.source)}" for event in self.events))
+        self.assertEqual(read_out(), self.read_out)
+
         # Ends as a user ends it, so that the sanitizers see the program's
         # end with its accessibility at work.
         self.keys("ctrl+q")
@@ -319,6 +344,7 @@ class ScreenReaderView:
 class German(ScreenReaderView, unittest.TestCase):
     environment = {"LANG": "C"}
     controls = {
+        "PaintBox1": (pyatspi.ROLE_CHART, "UV-Spektrum von Tavelin"),
         "Button1": (pyatspi.ROLE_PUSH_BUTTON, "Info"),
         "Button2": (pyatspi.ROLE_PUSH_BUTTON, "Ende"),
         "CheckBox1": (pyatspi.ROLE_CHECK_BOX, "Planck´sche Strahlungskurve"),
@@ -337,11 +363,13 @@ class German(ScreenReaderView, unittest.TestCase):
         39990: f"Planck-Kurve 39{NBSP}990{NBSP}K, Maximum bei 72,5 nm (links außerhalb des Diagramms), Zoom 419.",
         40000: f"Planck-Kurve 40{NBSP}000{NBSP}K, Maximum bei 72,5 nm (links außerhalb des Diagramms), Zoom 419.",
     }
+    read_out = "λ = 150,0 nm: Spektrum 242,3, Kurve 108,7, Abweichung +133,6"
 
 
 class English(ScreenReaderView, unittest.TestCase):
     environment = {"LANG": "en_US.UTF-8"}
     controls = {
+        "PaintBox1": (pyatspi.ROLE_CHART, "UV spectrum of Tavelin"),
         "Button1": (pyatspi.ROLE_PUSH_BUTTON, "Info"),
         "Button2": (pyatspi.ROLE_PUSH_BUTTON, "Quit"),
         "CheckBox1": (pyatspi.ROLE_CHECK_BOX, "Planck's radiation curve"),
@@ -360,6 +388,7 @@ class English(ScreenReaderView, unittest.TestCase):
         39990: f"Planck curve 39,990{NBSP}K, maximum at 72.5 nm (left of the chart), zoom 419.",
         40000: f"Planck curve 40,000{NBSP}K, maximum at 72.5 nm (left of the chart), zoom 419.",
     }
+    read_out = "λ = 150.0 nm: spectrum 242.3, curve 108.7, difference +133.6"
 
 
 if __name__ == "__main__":

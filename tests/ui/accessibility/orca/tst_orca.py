@@ -294,7 +294,22 @@ STEPS = [
      ["Mark Wien Maximum", "check box", "checked", "!not checked", "Ctrl+2"]),
     ("Down", ["Lyman-Linien markieren", "check box", "not checked", "Strg+3"],
      ["Mark Lyman Lines", "check box", "not checked", "Ctrl+3"]),
-    ("Escape ctrl+e", ["Ergebnis prüfen", "dialog", "Farbtemperatur T:", "spin button"],
+    # The chart closes the Tab cycle: backwards from the first button it is
+    # next. It says what it shows, the curve and how the curve fits the data:
+    # a 10,010 K curve lies too low and far too flat on the slope. The arrow
+    # keys read the spectrum and the curve out, in pixels above the zero line
+    # (Tavelin's bin at 150.0 to 150.2 nm holds 242.3).
+    ("Escape shift+Tab shift+Tab shift+Tab",
+     ["UV-Spektrum von Tavelin", "chart", "Planck-Kurve 10\u00a0010\u00a0K", "Zoom 419",
+      "Anpassung 140", "190 nm: Kurve", "zu tief", "fällt", "zu flach ab", "Güte"],
+     ["UV spectrum of Tavelin", "chart", "Planck curve 10,010\u00a0K", "zoom 419", "Fit 140", "190 nm: curve",
+      "too low", "falls", "too gently", "quality"]),
+    ("Right", ["λ = 150,0 nm: Spektrum 242,3, Kurve 109,2, Abweichung +133,1"],
+     ["λ = 150.0 nm: spectrum 242.3, curve 109.2, difference +133.1"]),
+    ("shift+Right", ["λ = 150,1 nm: Spektrum 242,3, Kurve 109,5, Abweichung +132,8"],
+     ["λ = 150.1 nm: spectrum 242.3, curve 109.5, difference +132.8"]),
+    ("Home", ["λ = 89,4 nm: keine Messung, Kurve 2,2"], ["λ = 89.4 nm: no measurement, curve 2.2"]),
+    ("ctrl+e", ["Ergebnis prüfen", "dialog", "Farbtemperatur T:", "spin button"],
      ["Check Result", "dialog", "Color temperature T:", "spin button"]),
     ("Return", ["Nicht verträglich: Ihr Bereich", "label"],
      ["Not consistent: your range", "label"]),

@@ -1,0 +1,385 @@
+#include "chartpicture.h"
+#include "pdfpages.h"
+#include "reachableprogram.h"
+#include "smalldisk.h"
+#include "starcode.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <set>
+
+#include <grp.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+// Worksheets as a teacher makes them: the built program, run without a
+// window, and its PDF read back as a printer's software reads it.
+
+namespace {
+
+// The user the program runs as when the test is root: root writes through
+// any permission, a teacher does not.
+constexpr uid_t Unprivileged = 65534;
+
+// Mean difference of two pictures of one size, in grey levels, each seen
+// at a tenth of its size: where the lines run, not how a renderer draws them.
+double difference(const QImage &first, const QImage &second)
+{
+    const auto coarse = [](const QImage &image) {
+        return image.convertToFormat(QImage::Format_Grayscale8)
+            .scaled(image.size() / 10, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    const QImage a = coarse(first);
+    const QImage b = coarse(second);
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            sum += std::abs(int(a.constScanLine(y)[x]) - int(b.constScanLine(y)[x]));
+    }
+    return sum / (double(a.width()) * a.height());
+}
+
+struct Run
+{
+    int exitCode = -1;
+    QString standardError;
+};
+
+} // namespace
+
+class TestWorksheet : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void testSheetAndKey_data();
+    void testSheetAndKey();
+    void testBadOptions_data();
+    void testBadOptions();
+    void testFailedSaves_data();
+    void testFailedSaves();
+
+private:
+    Run run(const QStringList &arguments, const QString &folder, bool unprivileged = true);
+
+    QTemporaryDir m_programFolder;
+    QString m_program;
+};
+
+void TestWorksheet::initTestCase()
+{
+    m_program = reachableProgram(QStringLiteral(TAVELIN_PROGRAM), m_programFolder);
+    QVERIFY(!m_program.isEmpty());
+}
+
+Run TestWorksheet::run(const QStringList &arguments, const QString &folder, bool unprivileged)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(folder);
+    if (unprivileged && geteuid() == 0) {
+        program.setChildProcessModifier([] {
+            if (setgroups(0, nullptr) != 0 || setgid(Unprivileged) != 0 || setuid(Unprivileged) != 0)
+                _exit(99);
+        });
+    }
+    program.start(m_program, arguments);
+    if (!program.waitForFinished(60000)) {
+        program.kill();
+        program.waitForFinished(10000);
+        return {};
+    }
+    return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
+            QString::fromUtf8(program.readAllStandardError())};
+}
+
+void TestWorksheet::testSheetAndKey_data()
+{
+    QTest::addColumn<QStringList>("options"); // besides --worksheet and --key
+    QTest::addColumn<int>("stars");
+    QTest::addColumn<QString>("title");   // of the document
+    QTest::addColumn<QString>("star");    // "Stern %1": the code as each page writes it
+    QTest::addColumn<QString>("chart");   // the chart's title
+    QTest::addColumn<QString>("header");  // the key's first line
+    QTest::addColumn<QChar>("separator"); // between the key's fields
+    QTest::addColumn<QString>("className");
+
+    QTest::newRow("one star, German") << QStringList{"--stars", "1"} << 1
+                                      << QStringLiteral("Tavelin Spektrum – Arbeitsblatt") << QStringLiteral("Stern %1")
+                                      << QStringLiteral("UV-Spektrum von Übungsstern %1")
+                                      << QStringLiteral("Code;Temperatur (K)") << QChar(u';') << QString();
+    QTest::newRow("a class of 12, German, with the class written in")
+        << QStringList{"--stars", "12", "--class", "7b Physik – Gruppe Süd"} << 12
+        << QStringLiteral("Tavelin Spektrum – Arbeitsblatt") << QStringLiteral("Stern %1")
+        << QStringLiteral("UV-Spektrum von Übungsstern %1") << QStringLiteral("Code;Temperatur (K)") << QChar(u';')
+        << QStringLiteral("7b Physik – Gruppe Süd");
+    QTest::newRow("five stars, English") << QStringList{"--stars=5", "--language", "en", "--class", "Grade 11"} << 5
+                                         << QStringLiteral("Tavelin Spektrum – Worksheet") << QStringLiteral("Star %1")
+                                         << QStringLiteral("UV spectrum of practice star %1")
+                                         << QStringLiteral("Code,Temperature (K)") << QChar(u',')
+                                         << QStringLiteral("Grade 11");
+}
+
+void TestWorksheet::testSheetAndKey()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, stars);
+    QFETCH(QString, title);
+    QFETCH(QString, star);
+    QFETCH(QString, chart);
+    QFETCH(QString, header);
+    QFETCH(QChar, separator);
+    QFETCH(QString, className);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7777));
+    const Run result = run(QStringList{"--worksheet", "blatt.pdf", "--key", "schluessel.csv"} + options, folder.path());
+    QCOMPARE(result.standardError, QString());
+    QCOMPARE(result.exitCode, 0);
+    const QString sheet = folder.filePath(QStringLiteral("blatt.pdf"));
+
+    // A4 portrait, a page per star, lines and text only: no picture that
+    // could hide a curve.
+    QCOMPARE(PdfPages::summary(sheet),
+             QStringList({QStringLiteral("pages %1").arg(stars), QStringLiteral("size 595 x 842 pts (A4)"),
+                          QStringLiteral("title ") + title}));
+
+    // The key: its header, then a line per star in the pages' order.
+    QFile keyFile(folder.filePath(QStringLiteral("schluessel.csv")));
+    QVERIFY(keyFile.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(keyFile.readAll()).split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), stars + 2); // and the empty one after the last line break
+    QCOMPARE(lines.constFirst(), header);
+    QCOMPARE(lines.constLast(), QString());
+    static const QRegularExpression row(QStringLiteral("^([2-9A-HJKMNP-Z]{4}-[2-9A-HJKMNP-Z]{4})(.)([0-9]{5})$"));
+    std::set<QString> codes;
+    for (int page = 1; page <= stars; ++page) {
+        const QRegularExpressionMatch fields = row.match(lines[page]);
+        QVERIFY2(fields.hasMatch(), qPrintable(lines[page]));
+        const QString code = fields.captured(1);
+        QCOMPARE(fields.captured(2), QString(separator));
+        codes.insert(code);
+
+        // The temperature is the code's star's, in whole kelvin.
+        const ParsedStarCode parsed = StarCode::parse(code.toStdString());
+        QVERIFY(parsed.code);
+        QCOMPARE(fields.captured(3).toDouble(), parsed.code->star().temperature);
+
+        // The page names its star, as text, in the title of its chart too,
+        // and says nothing of the temperature.
+        const QString text = PdfPages::run(QStringLiteral("pdftotext"),
+                                           {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                            QString::number(page), sheet, QStringLiteral("-")});
+        QVERIFY2(text.contains(star.arg(code)), qPrintable(text));
+        QVERIFY2(text.simplified().contains(chart.arg(code)), qPrintable(text));
+        QVERIFY2(text.contains(className), qPrintable(text));
+        static const QRegularExpression anyCode(QStringLiteral("[2-9A-HJKMNP-Z]{4}-[2-9A-HJKMNP-Z]{4}"));
+        for (const QRegularExpressionMatch &other : anyCode.globalMatch(text))
+            QCOMPARE(other.captured(), code);
+        static const QRegularExpression kelvin(QStringLiteral("\\b\\d{2}[ .,\u00a0\u202f]?\\d{3}\\b"));
+        QVERIFY2(!kelvin.match(text).hasMatch(), qPrintable(kelvin.match(text).captured()));
+        QVERIFY(!text.contains(fields.captured(3)));
+    }
+    // Every student a star of their own.
+    QCOMPARE(int(codes.size()), stars);
+
+    // The first page's chart is its star's, across the page between 15 mm
+    // margins: 510.24 points wide from 42.52 points in, 132 points below the
+    // top margin, 301.98 points high; 2 pixels a point at 144 dots per inch.
+    const QImage chartOnPage = PdfPages::page(sheet, 144).copy(85, 349, 1020, 604);
+    // The spectrum's part, between the chart's title and its axis, inside
+    // the frame the page draws around it.
+    const QRect data(10, 70, 1000, 420);
+    const auto chartOf = [&chartOnPage, &data](const Star &star) {
+        return ChartPicture::render(star.spectrum(), 2)
+            .scaled(chartOnPage.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .copy(data);
+    };
+    const QString firstCode = lines[1].left(9);
+    const Star own = StarCode::parse(firstCode.toStdString()).code->star();
+    // Drawn by two renderers, the star's own chart came out within 0.3 grey
+    // levels of the page's; Tavelin's, another star's, 2.8 off.
+    const double toOwn = difference(chartOnPage.copy(data), chartOf(own));
+    QVERIFY2(toOwn < 0.6, qPrintable(QString::number(toOwn)));
+}
+
+void TestWorksheet::testBadOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error"); // the one line, without the program's name
+
+    const QStringList sheet{"--worksheet", "blatt.pdf"};
+    QTest::newRow("no number of stars") << sheet
+                                        << QStringLiteral(
+                                               "Mit --worksheet fehlt --stars, die Zahl der Sterne von 1 bis 40.");
+    QTest::newRow("no stars") << sheet + QStringList{"--stars", "0"}
+                              << QStringLiteral("Die Zahl der Sterne „0“ liegt nicht zwischen 1 und 40.");
+    QTest::newRow("one star too many") << sheet + QStringList{"--stars", "41"}
+                                       << QStringLiteral("Die Zahl der Sterne „41“ liegt nicht zwischen 1 und 40.");
+    QTest::newRow("negative") << sheet + QStringList{"--stars=-3"}
+                              << QStringLiteral("Die Zahl der Sterne „-3“ liegt nicht zwischen 1 und 40.");
+    QTest::newRow("huge") << sheet + QStringList{"--stars", "99999999999999999999"}
+                          << QStringLiteral(
+                                 "Die Zahl der Sterne „99999999999999999999“ liegt nicht zwischen 1 und 40.");
+    QTest::newRow("a fraction") << sheet + QStringList{"--stars", "2.5"}
+                                << QStringLiteral("Die Zahl der Sterne „2.5“ ist keine ganze Zahl von 1 bis 40.");
+    QTest::newRow("a word") << sheet + QStringList{"--stars", "zehn"}
+                            << QStringLiteral("Die Zahl der Sterne „zehn“ ist keine ganze Zahl von 1 bis 40.");
+    QTest::newRow("empty number") << sheet + QStringList{"--stars="}
+                                  << QStringLiteral("Die Zahl der Sterne „“ ist keine ganze Zahl von 1 bis 40.");
+    QTest::newRow("not a PDF") << QStringList{"--worksheet", "blatt.png", "--stars", "3"}
+                               << QStringLiteral("Die Datei „blatt.png“ muss auf .pdf enden.");
+    QTest::newRow("key not a CSV") << sheet + QStringList{"--stars", "3", "--key", "schluessel.pdf"}
+                                   << QStringLiteral(
+                                          "Die Datei „schluessel.pdf“ für den Schlüssel muss auf .csv enden.");
+    QTest::newRow("class with a line break")
+        << sheet + QStringList{"--stars", "3", "--class", "7b\nrm -rf"}
+        << QStringLiteral("Der Klassenname „7b\\nrm -rf“ enthält ein Steuerzeichen.");
+    QTest::newRow("class with an escape character")
+        << sheet + QStringList{"--stars", "3", "--class", "7b\x1b[31m"}
+        << QStringLiteral("Der Klassenname „7b\\x1b[31m“ enthält ein Steuerzeichen.");
+    QTest::newRow("class of spaces") << sheet + QStringList{"--stars", "3", "--class", "   "}
+                                     << QStringLiteral("Der Klassenname „   “ ist leer.");
+    const QString longName(61, QLatin1Char('x'));
+    QTest::newRow("class of 61 characters")
+        << sheet + QStringList{"--stars", "3", "--class", longName}
+        << QStringLiteral("Der Klassenname „%1“ ist länger als 60 Zeichen.").arg(longName);
+    QTest::newRow("stars without a worksheet")
+        << QStringList{"--stars", "3"} << QStringLiteral("Die Option --stars gilt nur zusammen mit --worksheet.");
+    QTest::newRow("key without a worksheet") << QStringList{"--key", "schluessel.csv"}
+                                             << QStringLiteral("Die Option --key gilt nur zusammen mit --worksheet.");
+    QTest::newRow("class with an export") << QStringList{"--export", "bild.png", "--class", "7b"}
+                                          << QStringLiteral("Die Option --class gilt nur zusammen mit --worksheet.");
+    QTest::newRow("worksheet and export") << sheet + QStringList{"--stars", "3", "--export", "bild.png"}
+                                          << QStringLiteral("Die Option --worksheet gilt nicht zusammen mit --export.");
+    QTest::newRow("a curve on the worksheet")
+        << sheet + QStringList{"--stars", "3", "--temperature", "20000"}
+        << QStringLiteral("Die Option --temperature gilt nur zusammen mit --export oder --table.");
+    QTest::newRow("worksheet and table") << sheet + QStringList{"--stars", "3", "--table", "werte.csv"}
+                                         << QStringLiteral("Die Option --worksheet gilt nicht zusammen mit --table.");
+    QTest::newRow("worksheet twice")
+        << sheet + QStringList{"--worksheet", "b.pdf", "--stars", "3"}
+        << QStringLiteral("Die Option „--worksheet“ steht mehrfach; nur --pin darf sich wiederholen.");
+    QTest::newRow("English") << sheet + QStringList{"--language", "en", "--stars", "vierzig"}
+                             << QStringLiteral("The number of stars “vierzig” is not a whole number from 1 to 40.");
+    QTest::newRow("English class") << sheet + QStringList{"--stars", "2", "--class", "a\tb", "--language=en"}
+                                   << QStringLiteral("The class name “a\\tb” contains a control character.");
+}
+
+void TestWorksheet::testBadOptions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7777));
+    const Run result = run(arguments, folder.path());
+    QCOMPARE(result.standardError, QStringLiteral("tavelin: ") + error + QLatin1Char('\n'));
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
+void TestWorksheet::testFailedSaves_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // in the test's folder; voll/ is the small disk
+    QTest::addColumn<int>("freeKiB");           // left on the small disk, or -1 for none
+    QTest::addColumn<QString>("error");         // "" for success
+    QTest::addColumn<QStringList>("old");       // files holding "old" before, and after a failure
+
+    // One page takes about 100 KiB; a disk of 1 MiB has room for it when
+    // it is not full, so that the failures are the full disk's.
+    QTest::newRow("sheet and key on a disk with room")
+        << QStringList{"--worksheet", "voll/blatt.pdf", "--stars", "1", "--key", "voll/schluessel.csv"} << 600
+        << QString() << QStringList{"voll/blatt.pdf", "voll/schluessel.csv"};
+    QTest::newRow("the sheet does not fit: neither is written")
+        << QStringList{"--worksheet", "voll/blatt.pdf", "--stars", "1", "--key", "voll/schluessel.csv"} << 40
+        << QStringLiteral("Das Arbeitsblatt konnte nicht als „voll/blatt.pdf“ gespeichert werden. Auf dem Datenträger "
+                          "ist kein Platz mehr. Der Schlüssel ist darum auch nicht geschrieben.")
+        << QStringList{"voll/blatt.pdf", "voll/schluessel.csv"};
+    QTest::newRow("the key does not fit: neither is written")
+        << QStringList{"--worksheet", "blatt.pdf", "--stars", "2", "--key", "voll/schluessel.csv"} << 0
+        << QStringLiteral("Der Schlüssel konnte nicht als „voll/schluessel.csv“ gespeichert werden. Auf dem "
+                          "Datenträger ist kein Platz mehr. Das Arbeitsblatt ist darum nicht geschrieben.")
+        << QStringList{"voll/schluessel.csv"};
+    QTest::newRow("no key folder")
+        << QStringList{"--worksheet", "blatt.pdf", "--stars", "2", "--key", "fehlt/schluessel.csv"} << -1
+        << QStringLiteral("Der Schlüssel konnte nicht als „fehlt/schluessel.csv“ gespeichert werden. Den Ordner "
+                          "„fehlt“ gibt es nicht. Das Arbeitsblatt ist darum nicht geschrieben.")
+        << QStringList();
+    QTest::newRow("sheet onto a folder, English")
+        << QStringList{"--worksheet", "ordner.pdf", "--stars", "2", "--language", "en"} << -1
+        << QStringLiteral("The worksheet could not be saved as “ordner.pdf”. It is a folder.") << QStringList();
+}
+
+void TestWorksheet::testFailedSaves()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, freeKiB);
+    QFETCH(QString, error);
+    QFETCH(QStringList, old);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7777));
+    const QDir dir(folder.path());
+    QVERIFY(dir.mkdir(QStringLiteral("ordner.pdf")));
+    std::optional<QScopeGuard<std::function<void()>>> unmount;
+    if (freeKiB >= 0) {
+        const QString disk = folder.filePath(QStringLiteral("voll"));
+        QVERIFY(dir.mkdir(QStringLiteral("voll")));
+        QStringList oldPaths;
+        for (const QString &name : old)
+            oldPaths << folder.filePath(name);
+        const QString why = mountSmallDisk(disk, freeKiB, oldPaths, 1024);
+        if (why.contains(QLatin1String("root")) || why.startsWith(QLatin1String("mounting")))
+            QSKIP(qPrintable(why));
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        unmount.emplace([disk] { ::umount2(QFile::encodeName(disk).constData(), MNT_DETACH); });
+        for (const QString &path : oldPaths)
+            QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions(0x6666)));
+    }
+    const Run result = run(arguments, folder.path());
+    QCOMPARE(result.standardError,
+             error.isEmpty() ? QString() : QStringLiteral("tavelin: ") + error + QLatin1Char('\n'));
+    QCOMPARE(result.exitCode, error.isEmpty() ? 0 : 2);
+
+    // On failure the old files as they were, and nothing else written.
+    const QString sheet = arguments[1];
+    const QString key = arguments.value(arguments.indexOf(QStringLiteral("--key")) + 1);
+    for (const QString &name : old) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        if (error.isEmpty())
+            QVERIFY(file.readAll() != "old");
+        else
+            QCOMPARE(file.readAll(), QByteArray("old"));
+    }
+    if (!error.isEmpty() && !old.contains(sheet) && sheet != QLatin1String("ordner.pdf"))
+        QVERIFY(!QFile::exists(folder.filePath(sheet)));
+    for (const QString &sub : {QStringLiteral("."), QStringLiteral("voll")}) {
+        for (const QString &name : QDir(folder.filePath(sub)).entryList(QDir::Files | QDir::Hidden))
+            QVERIFY2(
+                name == QLatin1String("filler")
+                    || QStringList(old).replaceInStrings(QStringLiteral("voll/"), QString()).contains(name)
+                    || (error.isEmpty() && (name == QFileInfo(sheet).fileName() || name == QFileInfo(key).fileName())),
+                qPrintable(name));
+    }
+}
+
+QTEST_MAIN(TestWorksheet)
+#include "tst_worksheet.moc"

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "chartsettings.h"
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+class ChartOverlay;
+class TForm1;
+struct Spectrum;
+
+// The wavelength read-out from the keyboard, while the chart has the focus:
+// Left and Right step by a nanometre, with Shift by a tenth, Home and End go
+// to the chart's ends, Escape ends it. It shows the pointer's guide at that
+// wavelength and has screen readers speak the spectrum, the curve and their
+// difference there, all in the chart's unit: pixels above the zero line, in
+// which the curve's zoom and the data's values count alike.
+class ChartReadOut : public QObject
+{
+    Q_OBJECT
+
+public:
+    // In tenths of a nanometre: the wavelengths of the chart's first and last
+    // columns, rounded into the chart, and where the first arrow key starts,
+    // on the slope where the temperature is read.
+    static constexpr int FirstTenth = 894;
+    static constexpr int LastTenth = 1897;
+    static constexpr int StartTenth = 1500;
+
+    // The read-out takes the chart's state from the window's chart model and
+    // sets the model's guide; the overlay shows the focus ring.
+    ChartReadOut(TForm1 *form, ChartOverlay *overlay);
+
+    // "λ = 150,0 nm: Spektrum 123,4, Kurve 118,2, Abweichung +5,2": the bin
+    // holding the wavelength, the curve as the chart draws it, and the data
+    // minus the curve; "keine Messung" in the gap and beyond the data, "keine
+    // Kurve" where there is none.
+    static QString text(double wavelength, const Spectrum &spectrum, std::optional<ChartSettings> curve);
+
+    // The wavelength read out, none while the read-out is off.
+    std::optional<double> wavelength() const;
+    // What the read-out last gave screen readers to speak.
+    const QString &spoken() const { return m_spoken; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool keyPressed(int key, Qt::KeyboardModifiers modifiers);
+    void moveTo(int tenths);
+    void leave();
+
+    TForm1 *m_form;
+    ChartOverlay *m_overlay;
+    std::optional<int> m_tenths;   // shown
+    int m_lastTenths = StartTenth; // where the next read-out starts
+    QString m_spoken;
+};

@@ -1,0 +1,188 @@
+#include "spectrumtable.h"
+
+#include "checkedsave.h"
+#include "fitmeasure.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+
+// A field of a CSV line, quoted where it holds the separator, a quote or a
+// line break, as spreadsheets read it.
+QString field(const QString &text, QChar separator)
+{
+    if (!text.contains(separator) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QLocale localeOf(Language language)
+{
+    // As ProgramLanguage::install() sets the program's numbers.
+    QLocale locale(language.code());
+    // The values stay below a thousand; a separator would only get in a
+    // spreadsheet's way.
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+// The window's own texts are in the installed language; a file may be
+// written for the other.
+QString translated(Language language, const char *source)
+{
+    return language == SpectrumTableModel::shownLanguage()
+        ? QCoreApplication::translate("SpectrumTableModel", source)
+        : ProgramLanguage::translate(language, "SpectrumTableModel", source);
+}
+
+} // namespace
+
+SpectrumTableModel::SpectrumTableModel(const Spectrum &spectrum, QObject *parent)
+    : QAbstractTableModel(parent)
+{
+    m_bins = spectrum.shortPiece.bins;
+    m_bins.insert(m_bins.end(), spectrum.longPiece.bins.begin(), spectrum.longPiece.bins.end());
+}
+
+void SpectrumTableModel::setCurve(std::optional<ChartSettings> curve)
+{
+    if (curve == m_settings)
+        return;
+    m_settings = curve;
+    m_curve.reset();
+    if (curve)
+        m_curve.emplace(curve->temperature());
+    if (!m_bins.empty())
+        emit dataChanged(index(0, Curve), index(rowCount() - 1, Difference));
+}
+
+int SpectrumTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_bins.size());
+}
+
+int SpectrumTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+std::optional<double> SpectrumTableModel::value(int row, int column) const
+{
+    const SpectrumBin &bin = m_bins.at(std::size_t(row));
+    switch (column) {
+    case Wavelength:
+        return bin.wavelength();
+    case Value:
+        return bin.value;
+    case Uncertainty:
+        return bin.uncertainty;
+    case Curve:
+    case Difference:
+        break;
+    }
+    if (!m_curve)
+        return std::nullopt;
+    // The height the chart draws the curve at, as the fit measure compares it.
+    const double curve = FitMeasure::curveHeight(*m_curve, m_settings->zoom, bin.wavelength());
+    return column == Curve ? curve : bin.value - curve;
+}
+
+QString SpectrumTableModel::text(int row, int column, const QLocale &locale) const
+{
+    const std::optional<double> number = value(row, column);
+    if (!number)
+        return {};
+    // The bins are 0.2 nm wide with centres on odd tenths; the heights are
+    // read to a hundredth of a pixel, well below the noise.
+    return locale.toString(*number, 'f', column == Wavelength ? 1 : 2);
+}
+
+QVariant SpectrumTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    switch (role) {
+    case Qt::DisplayRole: {
+        const QString shown = text(index.row(), index.column(), QLocale());
+        //: An empty cell of the table: the curve is off.
+        return shown.isEmpty() ? tr("—") : shown;
+    }
+    case Qt::AccessibleTextRole: {
+        const QString shown = text(index.row(), index.column(), QLocale());
+        //: What a screen reader says for an empty cell of the table.
+        return shown.isEmpty() ? tr("keine Kurve") : shown;
+    }
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+QVariant SpectrumTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+        return header(section, shownLanguage(), false);
+    return {};
+}
+
+QString SpectrumTableModel::header(int column, Language language, bool namingTheCurve) const
+{
+    switch (column) {
+    case Wavelength:
+        return translated(language, QT_TR_NOOP("Wellenlänge (nm)"));
+    case Value:
+        return translated(language, QT_TR_NOOP("Messwert (Pixel)"));
+    case Uncertainty:
+        return translated(language, QT_TR_NOOP("Unsicherheit (Pixel)"));
+    case Curve:
+        if (!m_settings || !namingTheCurve)
+            return translated(language, QT_TR_NOOP("Kurve (Pixel)"));
+        //: The heading of the curve's column: its temperature and zoom, its unit.
+        //: The temperature without a group separator, as in a spreadsheet's cell.
+        return translated(language, QT_TR_NOOP("Kurve %1 K, Zoom %2 (Pixel)"))
+            .arg(m_settings->kelvin)
+            .arg(m_settings->zoom);
+    default:
+        return translated(language, QT_TR_NOOP("Messwert − Kurve (Pixel)"));
+    }
+}
+
+QString SpectrumTableModel::csv(Language language) const
+{
+    const QLocale locale = localeOf(language);
+    // Where the decimal mark is a comma, spreadsheets of that language
+    // separate fields by semicolons.
+    const QChar separator = locale.decimalPoint() == QLatin1String(",") ? QLatin1Char(';') : QLatin1Char(',');
+    QString lines;
+    QStringList fields;
+    for (int column = 0; column < ColumnCount; ++column)
+        fields << field(header(column, language, true), separator);
+    lines += fields.join(separator) + QLatin1Char('\n');
+    for (int row = 0; row < rowCount(); ++row) {
+        fields.clear();
+        for (int column = 0; column < ColumnCount; ++column)
+            fields << text(row, column, locale);
+        lines += fields.join(separator) + QLatin1Char('\n');
+    }
+    return lines;
+}
+
+QString SpectrumTableModel::save(const QString &path, Language language) const
+{
+    const QString why = CheckedSave(path).save(csv(language).toUtf8());
+    if (why.isEmpty())
+        return {};
+    return tr("Die Tabelle konnte nicht als „%1“ gespeichert werden. %2")
+        .arg(ProgramLanguage::literal(QDir::toNativeSeparators(path)), why);
+}
+
+Language SpectrumTableModel::shownLanguage()
+{
+    return Language(QLocale().name().section(QLatin1Char('_'), 0, 0));
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "chartsettings.h"
+#include "spectrum.h"
+
+#include <QDialog>
+
+#include <optional>
+
+class QLabel;
+class QPushButton;
+class QTableView;
+class SpectrumTableModel;
+
+// "Messwerte als Tabelle": the spectrum of the star shown, bin by bin, in a
+// table a screen reader reads cell by cell with its column's heading, with
+// the curve of the window beside the data. It stays open beside the window
+// and follows the curve as it changes, and it saves the table as CSV.
+class SpectrumTableDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    SpectrumTableDialog(const Spectrum &spectrum, const QString &starName, QWidget *parent = nullptr);
+
+    // The curve the window shows; none while it is off.
+    void setCurve(std::optional<ChartSettings> curve);
+
+    SpectrumTableModel *model() const { return m_model; }
+    QTableView *table() const { return m_table; }
+    QLabel *summary() const { return m_summary; }
+    QPushButton *saveButton() const { return m_save; }
+    QPushButton *closeButton() const { return m_close; }
+
+    // Asks for a file name in Qt's file dialog, then saves there.
+    void save();
+    // Saves to path in the program's language; a failure is reported in a
+    // message box. True on success.
+    bool saveTo(const QString &path);
+
+private:
+    void describe();
+
+    SpectrumTableModel *m_model;
+    QLabel *m_summary;
+    QTableView *m_table;
+    QPushButton *m_save;
+    QPushButton *m_close;
+};

@@ -1,0 +1,249 @@
+#include "worksheet.h"
+
+#include "chartpicture.h"
+#include "checkedsave.h"
+#include "curvemapping.h"
+#include "language.h"
+#include "windowstyle.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// The page is laid out in points (1/72 inch) on the printable area's width;
+// what is left of its height goes to the lines for notes.
+constexpr double PageWidth = 595.0 * 25.4 / 72.0; // millimetres, A4
+constexpr double MarginMillimetres = 15;
+constexpr double Width = (PageWidth - 2 * MarginMillimetres) * 72.0 / 25.4;
+constexpr double ChartScale = Width / CurveMapping::Width;
+
+const QColor Rule(120, 120, 120);
+const QColor Quiet(80, 80, 80);
+
+QFont font(int points, bool bold = false)
+{
+    return WindowStyle::sansSerif(points, bold);
+}
+
+// A label and the line to write on after it, from x to right, on baseline;
+// text, if any, already written on the line.
+void paintField(QPainter &painter, double x, double right, double baseline, const QString &label, const QString &text)
+{
+    painter.setPen(Qt::black);
+    painter.setFont(font(10, true));
+    painter.drawText(QPointF(x, baseline), label);
+    const double start = x + QFontMetricsF(painter.font()).horizontalAdvance(label) + 6;
+    painter.setPen(QPen(Rule, 0.6));
+    painter.drawLine(QPointF(start, baseline + 3), QPointF(right, baseline + 3));
+    if (text.isEmpty())
+        return;
+    // A long class name gets a smaller font before it is cut short.
+    const double room = right - start - 4;
+    QFont written = font(11);
+    for (int points = 11; points > 7 && QFontMetricsF(written).horizontalAdvance(text) > room; --points)
+        written = font(points - 1);
+    painter.setFont(written);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(start + 4, baseline), QFontMetricsF(written).elidedText(text, Qt::ElideRight, room));
+}
+
+} // namespace
+
+std::vector<StarCode> Worksheet::drawStars(int count)
+{
+    std::vector<StarCode> codes;
+    codes.reserve(std::size_t(count));
+    while (codes.size() < std::size_t(count)) {
+        const StarCode code = StarCode::generate(QRandomGenerator::system()->generate64());
+        if (std::find(codes.begin(), codes.end(), code) == codes.end())
+            codes.push_back(code);
+    }
+    return codes;
+}
+
+QPageLayout Worksheet::pageLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres),
+                       QPageLayout::Millimeter);
+}
+
+QString Worksheet::documentTitle()
+{
+    return tr("Tavelin Spektrum – Arbeitsblatt");
+}
+
+QString Worksheet::chartTitle(const StarCode &code)
+{
+    return tr("UV-Spektrum von Übungsstern %1").arg(QString::fromStdString(code.text()));
+}
+
+void Worksheet::paintPage(QPainter &painter, const QSizeF &area, const StarCode &code, const QString &className,
+                          int page, int pages)
+{
+    const QString codeText = QString::fromStdString(code.text());
+    const double scale = area.width() / Width;
+    const double height = area.height() / scale;
+    painter.save();
+    painter.scale(scale, scale);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    painter.setPen(Qt::black);
+    painter.setFont(font(11, true));
+    painter.drawText(QPointF(0, 11), documentTitle());
+    painter.setPen(Quiet);
+    painter.setFont(font(9));
+    painter.drawText(QRectF(0, 0, Width, 14), Qt::AlignRight | Qt::AlignTop,
+                     tr("Blatt %1 von %2").arg(page).arg(pages));
+    painter.setPen(QPen(Rule, 0.6));
+    painter.drawLine(QPointF(0, 19), QPointF(Width, 19));
+
+    painter.setPen(Qt::black);
+    painter.setFont(font(20, true));
+    painter.drawText(QPointF(0, 50), tr("Stern %1").arg(codeText));
+
+    paintField(painter, 0, Width, 84, tr("Name"), {});
+    paintField(painter, 0, 340, 112, tr("Klasse"), className);
+    paintField(painter, 356, Width, 112, tr("Datum"), {});
+
+    // The chart as the program shows it before a curve is laid on it: its
+    // picture drawn afresh, so that lines stay lines and lettering text.
+    const QRectF chart(0, 132, Width, CurveMapping::Height * ChartScale);
+    painter.save();
+    painter.translate(chart.topLeft());
+    painter.scale(ChartScale, ChartScale);
+    // The long piece's last bin reaches past the chart's right edge, which
+    // the window's picture cuts off.
+    painter.setClipRect(QRectF(0, 0, CurveMapping::Width, CurveMapping::Height));
+    ChartPicture::paint(painter, code.star().spectrum());
+    painter.setPen(Qt::black);
+    painter.setFont(WindowStyle::titleFont());
+    painter.drawText(WindowStyle::TitleRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, chartTitle(code));
+    painter.restore();
+    painter.setPen(QPen(Rule, 0.6));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(chart);
+
+    double y = chart.bottom() + 30;
+    painter.setPen(Qt::black);
+    painter.setFont(font(12, true));
+    painter.drawText(QPointF(0, y), tr("Aufgabe"));
+    painter.setFont(font(11));
+    const QString task
+        = tr("Öffnen Sie diesen Stern in Tavelin Spektrum: Klicken Sie mit der rechten Maustaste auf das Diagramm, "
+             "wählen Sie „Stern öffnen …“ und geben Sie den Code %1 ein. Legen Sie eine Planck-Kurve an den langen "
+             "Abfall des Spektrums von 140 bis 190 nm und passen Sie bei jeder Temperatur die Höhe neu an. Die "
+             "wärmste und die kühlste Kurve, die dort noch im Rauschen liegen, geben die Unsicherheit: ΔT ist ihre "
+             "halbe Differenz. Geben Sie die Farbtemperatur des Sterns als T ± ΔT an.")
+              // A non-breaking hyphen keeps the code on one line.
+              .arg(QString(codeText).replace(QLatin1Char('-'), QChar(0x2011)));
+    const QRectF taskBox = painter.boundingRect(QRectF(0, y + 8, Width, height), Qt::TextWordWrap, task);
+    painter.drawText(taskBox, Qt::TextWordWrap, task);
+
+    y = taskBox.bottom() + 34;
+    paintField(painter, 0, 250, y, tr("Farbtemperatur T ="), {});
+    paintField(painter, 270, Width, y, tr("Unsicherheit ΔT ="), {});
+    y += 34;
+    painter.setPen(Qt::black);
+    painter.setFont(font(10, true));
+    painter.drawText(QPointF(0, y), tr("Wie sind Sie vorgegangen?"));
+    painter.setPen(QPen(Rule, 0.6));
+    for (y += 26; y < height - 4; y += 26)
+        painter.drawLine(QPointF(0, y), QPointF(Width, y));
+    painter.restore();
+}
+
+bool Worksheet::writePdf(QIODevice *device, const std::vector<StarCode> &codes, const QString &className)
+{
+    QPdfWriter writer(device);
+    writer.setCreator(QStringLiteral("Tavelin Spektrum"));
+    writer.setTitle(documentTitle());
+    writer.setPageLayout(pageLayout());
+    QPainter painter(&writer);
+    if (!painter.isActive())
+        return false;
+    const QSizeF area = writer.pageLayout().paintRectPixels(writer.resolution()).size();
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        if (i > 0 && !writer.newPage())
+            return false;
+        paintPage(painter, area, codes[i], className, int(i) + 1, int(codes.size()));
+    }
+    return painter.end();
+}
+
+QByteArray Worksheet::key(const std::vector<StarCode> &codes)
+{
+    // Where the decimal mark is a comma, spreadsheets take a semicolon
+    // between the fields.
+    const QChar separator = QLocale().decimalPoint() == QLatin1String(",") ? QLatin1Char(';') : QLatin1Char(',');
+    QString text = tr("Code") + separator + tr("Temperatur (K)") + QLatin1Char('\n');
+    for (const StarCode &code : codes)
+        text += QString::fromStdString(code.text()) + separator + QString::number(qRound64(code.star().temperature))
+            + QLatin1Char('\n');
+    return text.toUtf8();
+}
+
+QString Worksheet::save(const Request &request, const std::vector<StarCode> &codes)
+{
+    const auto named = [](const QString &path) { return ProgramLanguage::literal(QDir::toNativeSeparators(path)); };
+    const bool withKey = !request.keyFile.isEmpty();
+    const auto keyFailed = [&](const QString &why) {
+        return tr("Der Schlüssel konnte nicht als „%1“ gespeichert werden. %2 Das Arbeitsblatt ist darum nicht "
+                  "geschrieben.")
+            .arg(named(request.keyFile), why);
+    };
+    const auto sheetFailed = [&](const QString &why) {
+        const QString failed
+            = tr("Das Arbeitsblatt konnte nicht als „%1“ gespeichert werden. %2").arg(named(request.file), why);
+        return withKey ? failed + QLatin1Char(' ') + tr("Der Schlüssel ist darum auch nicht geschrieben.") : failed;
+    };
+
+    std::optional<CheckedSave> keyFile;
+    if (withKey) {
+        keyFile.emplace(request.keyFile);
+        if (const QString why = keyFile->check(); !why.isEmpty())
+            return keyFailed(why);
+    }
+    CheckedSave sheetFile(request.file);
+    if (const QString why = sheetFile.check(); !why.isEmpty())
+        return sheetFailed(why);
+
+    QByteArray sheet;
+    QBuffer buffer(&sheet);
+    buffer.open(QIODevice::WriteOnly);
+    if (!writePdf(&buffer, codes, request.className))
+        return sheetFailed(tr("Das Arbeitsblatt ließ sich nicht erzeugen."));
+    buffer.close();
+
+    // Both written in full before either takes its place: a full disk stops
+    // them here, where nothing has changed yet.
+    if (keyFile) {
+        if (const QString why = keyFile->write(key(codes)); !why.isEmpty())
+            return keyFailed(why);
+    }
+    if (const QString why = sheetFile.write(sheet); !why.isEmpty())
+        return sheetFailed(why);
+    if (keyFile) {
+        if (const QString why = keyFile->commit(); !why.isEmpty())
+            return keyFailed(why);
+    }
+    if (const QString why = sheetFile.commit(); !why.isEmpty()) {
+        const QString failed
+            = tr("Das Arbeitsblatt konnte nicht als „%1“ gespeichert werden. %2").arg(named(request.file), why);
+        return withKey ? failed + QLatin1Char(' ')
+                + tr("Der Schlüssel „%1“ ist schon geschrieben und gehört zu keinem Arbeitsblatt.")
+                      .arg(named(request.keyFile))
+                       : failed;
+    }
+    return {};
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "starcode.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QPageLayout>
+#include <QString>
+
+#include <vector>
+
+class QIODevice;
+class QPainter;
+
+// Worksheets for a class: one A4 page per practice star, each with the
+// star's chart without a curve, its code, fields for name, class and date,
+// and the task; and the teacher's key, the stars' codes and temperatures as
+// CSV. Nothing on the pages gives a temperature: no curve, no Wien mark, no
+// number in the text.
+class Worksheet
+{
+    Q_DECLARE_TR_FUNCTIONS(Worksheet)
+
+public:
+    static constexpr int MaximumStars = 40;
+    // Room on the class field's line at its font size.
+    static constexpr int MaximumClassLength = 60;
+
+    struct Request
+    {
+        QString file; // the PDF
+        int stars = 1;
+        QString className; // written into the class field; may be empty
+        QString keyFile;   // empty for none
+    };
+
+    // count practice stars with distinct codes, from the system's randomness.
+    static std::vector<StarCode> drawStars(int count);
+
+    // A4 portrait, with margins within what every printer reaches.
+    static QPageLayout pageLayout();
+    // "Tavelin Spektrum – Arbeitsblatt": the PDF's title.
+    static QString documentTitle();
+    // The chart's title on the sheet: "UV-Spektrum von Übungsstern K7QF-2MXT".
+    static QString chartTitle(const StarCode &code);
+
+    // One page on a painter whose printable area starts at (0, 0) and has
+    // size area; page counts from 1.
+    static void paintPage(QPainter &painter, const QSizeF &area, const StarCode &code, const QString &className,
+                          int page, int pages);
+    static bool writePdf(QIODevice *device, const std::vector<StarCode> &codes, const QString &className);
+    // "Code;Temperatur (K)" and a line per star in German, with commas in
+    // English; the temperature in whole kelvin without grouping.
+    static QByteArray key(const std::vector<StarCode> &codes);
+
+    // Writes the sheet, and the key where one is asked for, for codes. The
+    // key goes first and the sheet only after it: a sheet whose answers are
+    // lost would be handed out in vain. Both are written in full before
+    // either takes its place. Returns an empty string on success, else one
+    // sentence that names the file and the reason, and says what was
+    // written where only part was.
+    static QString save(const Request &request, const std::vector<StarCode> &codes);
+};
