@@ -2,6 +2,7 @@
 
 #include "chartsettings.h"
 #include "curvemapping.h"
+#include "starcodeinput.h"
 #include "temperatureinput.h"
 
 #include <QFileInfo>
@@ -21,13 +22,26 @@ struct Option
     bool repeats;
 };
 
-enum OptionIndex { Help, HelpAll, Version, Export, Temperature, Zoom, Pin, Mark, NoCurve, LanguageOption, OptionCount };
+enum OptionIndex {
+    Help,
+    HelpAll,
+    Version,
+    Export,
+    Temperature,
+    Zoom,
+    Pin,
+    Mark,
+    NoCurve,
+    LanguageOption,
+    StarOption,
+    OptionCount
+};
 
 constexpr Option Options[OptionCount] = {
     {"help", "h", false, false},        {"help-all", nullptr, false, false},   {"version", "v", false, false},
     {"export", nullptr, true, false},   {"temperature", nullptr, true, false}, {"zoom", nullptr, true, false},
     {"pin", nullptr, true, true},       {"mark", nullptr, true, false},        {"no-curve", nullptr, false, false},
-    {"language", nullptr, true, false},
+    {"language", nullptr, true, false}, {"star", nullptr, true, false},
 };
 
 // The options that only make sense with --export.
@@ -198,6 +212,9 @@ QString composeHelp(const QString &program, bool withQtOptions)
          CommandLine::tr("Markierungen, durch Komma getrennt: wien (Wien-Maximum), lyman (Lyman-Linien).")},
         {QStringLiteral("--no-curve"),
          CommandLine::tr("Das Bild ohne die Planck-Kurve: nur Diagramm, Vergleichskurven und Lyman-Linien.")},
+        {QStringLiteral("--star") + value.arg(CommandLine::tr("Code")),
+         CommandLine::tr("Der Übungsstern mit diesem Code (acht Zeichen wie K7QF-2MXT) statt Tavelin, im Fenster und "
+                         "mit --export.")},
         {QStringLiteral("--language") + value.arg(CommandLine::tr("Sprache")), CommandLine::tr("Sprache: de oder en.")},
     };
     qsizetype labelWidth = 0;
@@ -336,6 +353,14 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         return refuse(tr("Unerwartetes Argument „%1“.").arg(literal(positional.constFirst())));
     if (set[LanguageOption] && !ProgramLanguage::fromCode(value(LanguageOption)))
         return refuse(tr("Unbekannte Sprache „%1“; gültig sind: de, en.").arg(literal(value(LanguageOption))));
+    // The star is the window's as well as the picture's.
+    if (set[StarOption]) {
+        const StarCodeInput::Result star = StarCodeInput::parse(value(StarOption));
+        if (!star.code)
+            return refuse(star.refusal);
+        result.star = star.code;
+        result.scene.star = star.code;
+    }
     if (!set[Export]) {
         for (const OptionIndex index : ExportOptions) {
             if (set[index])

@@ -2,11 +2,13 @@
 
 #include "language.h"
 #include "resultpicture.h"
+#include "starcode.h"
 
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 // The program's command line: without options it opens its window; with
@@ -25,6 +27,8 @@ public:
     Mode mode = Mode::Window;
     QString exportFile;
     ResultScene scene;
+    // --star: the practice star to show, in the window or in the picture.
+    std::optional<StarCode> star;
     QString helpText;
     // Set when the arguments are not understood; the message names what.
     QString error;

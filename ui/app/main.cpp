@@ -109,6 +109,8 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tavelin.Spektrum"));
 
     TForm1 form;
+    if (commandLine.star)
+        form.showStar(commandLine.star);
     form.showMaximized();
     return application.exec();
 }

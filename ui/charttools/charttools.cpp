@@ -2,6 +2,7 @@
 
 #include "chartoverlay.h"
 #include "handlerguard.h"
+#include "starpicture.h"
 #include "tform1.h"
 
 #include <QAction>
@@ -105,11 +106,13 @@ void ChartTools::curveChanged()
 QString ChartTools::description() const
 {
     QStringList sentences{
-        tr("Das UV-Spektrum von Tavelin über Wellenlängen von 89 bis 190 nm, in zwei Stücken: von 93 bis 110 nm und "
-           "von 115 nm bis über den rechten Rand; dazwischen fehlen Daten."),
+        tr("Das UV-Spektrum von %1 über Wellenlängen von 89 bis 190 nm, in zwei Stücken: von 93 bis 110 nm und "
+           "von 115 nm bis über den rechten Rand; dazwischen fehlen Daten.")
+            .arg(StarPicture::starName(m_form->star())),
         tr("Tiefe Täler an den Lyman-Linien bei 97,3, 102,6 und 121,6 nm reichen fast bis zur Achse."),
-        tr("Das kurze Stück steigt bis 110 nm steil an; das lange steigt nach dem Tal bei 121,6 nm bis etwa 133 nm "
-           "und fällt dann langsam zum rechten Rand ab.")};
+        m_form->star() ? m_shape
+                       : tr("Das kurze Stück steigt bis 110 nm steil an; das lange steigt nach dem Tal bei 121,6 nm "
+                            "bis etwa 133 nm und fällt dann langsam zum rechten Rand ab.")};
     const ChartSettings settings = m_form->chartSettings();
     if (m_form->CheckBox1->isChecked()) {
         const double maximum = ChartPainting::wienWavelength(settings.kelvin);
@@ -134,6 +137,23 @@ QString ChartTools::description() const
     if (m_lyman->isChecked())
         sentences << tr("Die Lyman-Linien sind markiert.");
     return sentences.join(QLatin1Char(' '));
+}
+
+void ChartTools::starShown()
+{
+    m_shape.clear();
+    if (const std::optional<StarCode> &code = m_form->star()) {
+        // Where the long piece peaks is what differs from star to star: a hot
+        // star's just behind the Lyman alpha trough, a cool one's beyond the
+        // chart's right edge. Worked out once per star, not at every redraw.
+        const double peak = code->star().spectrum().longPiece.modelMaximum(125.0, 190.0).wavelength;
+        m_shape = peak >= 185.0 ? tr("Das kurze Stück steigt bis 110 nm an; das lange steigt nach dem Tal bei "
+                                     "121,6 nm bis zum rechten Rand an.")
+                                : tr("Das kurze Stück steigt bis 110 nm an; das lange steigt nach dem Tal bei "
+                                     "121,6 nm bis etwa %1 nm und fällt dann zum rechten Rand ab.")
+                                      .arg(qRound(peak));
+    }
+    describe();
 }
 
 void ChartTools::describe()

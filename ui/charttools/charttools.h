@@ -3,6 +3,7 @@
 #include "chartpainting.h"
 
 #include <QObject>
+#include <QString>
 
 #include <vector>
 
@@ -44,6 +45,8 @@ public:
     // What the chart shows, in words, for a screen reader: the spectrum, and
     // the curve, the comparison curves and the marks that are on.
     QString description() const;
+    // The chart shows another star: its description and its labels' places.
+    void starShown();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -68,4 +71,6 @@ private:
     QAction *m_unpin;
     std::vector<PinnedCurve> m_pins; // oldest first
     int m_nextSlot = 0;
+    // A practice star's shape in words; Tavelin's are written out.
+    QString m_shape;
 };

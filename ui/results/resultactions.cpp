@@ -65,6 +65,7 @@ ResultScene ResultActions::scene() const
     scene.lymanMarks = tools->lymanAction()->isChecked();
     scene.pins = tools->pinnedCurves();
     scene.checks = checksMade();
+    scene.star = m_form->star();
     return scene;
 }
 
@@ -108,6 +109,7 @@ void ResultActions::print()
 #if TAVELIN_PRINTING
     QPrinter printer(QPrinter::HighResolution);
     setUpPrinter(printer);
+    printer.setDocName(ResultPicture::documentTitle(m_form->star()));
     QPrintDialog dialog(&printer, m_form);
     dialog.setWindowTitle(tr("Drucken"));
     if (dialog.exec() == QDialog::Accepted)
@@ -139,12 +141,12 @@ void ResultActions::printOn([[maybe_unused]] QPrinter &printer)
 void ResultActions::check()
 {
     CheckDialog::Start start;
-    start.starTemperature = ModelStar::Temperature;
+    start.starTemperature = m_form->star() ? m_form->star()->star().temperature : ModelStar::Temperature;
     start.temperature = m_form->chartSettings().kelvin;
     start.uncertainty = m_lastUncertainty;
     start.checksMade = checksMade();
     CheckDialog dialog(start, m_form);
-    connect(&dialog, &CheckDialog::checked, this, [this] { ++m_checks[std::string(shownStar())]; });
+    connect(&dialog, &CheckDialog::checked, this, [this] { ++m_checks[shownStar()]; });
     dialog.exec();
     // Kept also when it was entered but not checked: the student's own estimate.
     m_lastUncertainty = dialog.uncertaintyBox()->value();
@@ -156,7 +158,7 @@ int ResultActions::checksMade() const
     return found == m_checks.end() ? 0 : found->second;
 }
 
-std::string_view ResultActions::shownStar()
+std::string ResultActions::shownStar() const
 {
-    return ModelStar::Name;
+    return m_form->star() ? m_form->star()->text() : std::string(ModelStar::Name);
 }

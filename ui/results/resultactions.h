@@ -41,7 +41,7 @@ public:
 
 private:
     // The star the chart shows, by the name its checks are counted under.
-    static std::string_view shownStar();
+    std::string shownStar() const;
 
     TForm1 *m_form;
     std::map<std::string, int, std::less<>> m_checks;

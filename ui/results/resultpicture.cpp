@@ -2,6 +2,7 @@
 
 #include "curvemapping.h"
 #include "language.h"
+#include "starpicture.h"
 #include "windowstyle.h"
 
 #include <QBuffer>
@@ -37,7 +38,7 @@ struct Run
 std::vector<Run> captionRuns(const ResultScene &scene)
 {
     const QString separator = QStringLiteral(" · ");
-    QString lead = ResultPicture::documentTitle() + separator;
+    QString lead = ResultPicture::documentTitle(scene.star) + separator;
     if (scene.curveOn)
         lead += ResultPicture::tr("Planck-Kurve %1").arg(ChartTexts::kelvin(scene.settings.kelvin)) + separator
             + ResultPicture::tr("Zoom %1").arg(scene.settings.zoom);
@@ -83,11 +84,24 @@ int writeAll(int descriptor, const QByteArray &bytes)
     return 0;
 }
 
+// The chart picture of the star shown, of the screen's resolution or of twice
+// it, in the format that draws fastest.
+QImage chartPicture(const ResultScene &scene, bool doubled)
+{
+    if (!scene.star) {
+        static const QImage picture = QImage(QStringLiteral(":/chart.png")).convertToFormat(QImage::Format_RGB32);
+        static const QImage twice = QImage(QStringLiteral(":/chart@2x.png")).convertToFormat(QImage::Format_RGB32);
+        return doubled ? twice : picture;
+    }
+    const StarPicture pictures = StarPicture::of(scene.star->star());
+    return (doubled ? pictures.doubled : pictures.picture).convertToFormat(QImage::Format_RGB32);
+}
+
 bool writePdf(QIODevice *device, const ResultScene &scene)
 {
     QPdfWriter writer(device);
     writer.setCreator(QStringLiteral("Tavelin Spektrum"));
-    writer.setTitle(ResultPicture::documentTitle());
+    writer.setTitle(ResultPicture::documentTitle(scene.star));
     writer.setPageLayout(ResultPicture::pageLayout());
     QPainter painter(&writer);
     if (!painter.isActive())
@@ -110,22 +124,21 @@ void ResultPicture::paint(QPainter &painter, const ResultScene &scene)
     // window's order from bottom to top.
     const bool pixels = ChartPainting::keepsPixels(painter);
     if (pixels) {
-        static const QImage chart = QImage(QStringLiteral(":/chart.png")).convertToFormat(QImage::Format_RGB32);
-        painter.drawImage(QPoint(0, 0), chart);
+        painter.drawImage(QPoint(0, 0), chartPicture(scene, false));
     } else {
         // Across an A4 page the screen's picture would print at about 90
         // dots per inch, with blurred lettering; the one made for
         // high-resolution screens has twice that. Kept lossless: a PDF would
         // otherwise hold it as JPEG, which smears its thin lines.
-        static const QImage chart = QImage(QStringLiteral(":/chart@2x.png")).convertToFormat(QImage::Format_RGB32);
         painter.setRenderHint(QPainter::LosslessImageRendering, true);
-        painter.drawImage(QRectF(0, 0, CurveMapping::Width, CurveMapping::Height), chart);
+        painter.drawImage(QRectF(0, 0, CurveMapping::Width, CurveMapping::Height), chartPicture(scene, true));
     }
-    painter.fillRect(WindowStyle::TitleRect, Qt::white);
+    const QString title = StarPicture::chartTitle(scene.star);
+    const QRect titleRect = StarPicture::titleRect(title);
+    painter.fillRect(titleRect, Qt::white);
     painter.setPen(Qt::black);
     painter.setFont(WindowStyle::titleFont());
-    painter.drawText(WindowStyle::TitleRect, Qt::AlignLeft | Qt::AlignTop,
-                     QCoreApplication::translate("TForm1", "UV-Spektrum von Tavelin"));
+    painter.drawText(titleRect, Qt::AlignLeft | Qt::AlignTop, title);
 
     const ChartPainting::StaticLayout layout = ChartPainting::layoutStatic(scene.lymanMarks, scene.pins);
     if (scene.wienMark && scene.curveOn)
@@ -187,9 +200,11 @@ void ResultPicture::paintOnPage(QPainter &painter, const QSizeF &area, const Res
     painter.restore();
 }
 
-QString ResultPicture::documentTitle()
+QString ResultPicture::documentTitle(const std::optional<StarCode> &star)
 {
-    return tr("Tavelin – UV-Spektrum");
+    if (!star)
+        return tr("Tavelin – UV-Spektrum");
+    return tr("%1 – UV-Spektrum").arg(StarPicture::starName(star));
 }
 
 QString ResultPicture::caption(const ResultScene &scene)
@@ -202,7 +217,10 @@ QString ResultPicture::caption(const ResultScene &scene)
 
 QString ResultPicture::suggestedFileName(const ResultScene &scene)
 {
-    return QStringLiteral("tavelin-%1K.png").arg(scene.settings.kelvin);
+    if (!scene.star)
+        return QStringLiteral("tavelin-%1K.png").arg(scene.settings.kelvin);
+    //: The file name offered for the picture of a practice star: its code, then the curve's temperature.
+    return tr("uebungsstern-%1-%2K.png").arg(QString::fromStdString(scene.star->text())).arg(scene.settings.kelvin);
 }
 
 QString ResultPicture::reason(int error)

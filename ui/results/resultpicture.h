@@ -2,6 +2,7 @@
 
 #include "chartpainting.h"
 #include "chartsettings.h"
+#include "starcode.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -9,6 +10,7 @@
 #include <QPageLayout>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -21,7 +23,8 @@ struct ResultScene
     bool wienMark = false;
     bool lymanMarks = false;
     std::vector<PinnedCurve> pins;
-    int checks = 0; // of an answer, for the star shown
+    int checks = 0;               // of an answer, for the star shown
+    std::optional<StarCode> star; // the practice star shown, none for Tavelin
     QDate date = QDate::currentDate();
 };
 
@@ -51,12 +54,13 @@ public:
     // marks stay lines, text stays text, the chart is its picture of twice
     // the screen's resolution.
     static void paintOnPage(QPainter &painter, const QSizeF &area, const ResultScene &scene);
-    // "Tavelin – UV-Spektrum": the title of a PDF file or print job.
-    static QString documentTitle();
+    // "Tavelin – UV-Spektrum", or the practice star's name instead of
+    // Tavelin's: the title of a PDF file or print job, and the caption's start.
+    static QString documentTitle(const std::optional<StarCode> &star = std::nullopt);
 
     // The caption's text, as a screen reader or a file name would want it.
     static QString caption(const ResultScene &scene);
-    // "tavelin-25000K.png"
+    // "tavelin-25000K.png", for a practice star "uebungsstern-K7QF-2MXT-25000K.png"
     static QString suggestedFileName(const ResultScene &scene);
 
     // Writes the picture to path, as PDF where the name ends in ".pdf" and as

@@ -7,6 +7,8 @@
 #include "handlerguard.h"
 #include "restoredgeometry.h"
 #include "resultactions.h"
+#include "staractions.h"
+#include "starpicture.h"
 #include "temperatureinput.h"
 #include "ui_tform1.h"
 #include "windowstyle.h"
@@ -124,6 +126,8 @@ TForm1::TForm1(QWidget *parent)
     bindHandler(Edit1, &TEdit::escapePressed, this, &TForm1::Edit1Exit);
     chartTools = new ChartTools(this);
     resultActions = new ResultActions(this);
+    starActions = new StarActions(this);
+    m_programTitle = windowTitle();
 
     // Keys a user expects of a program: F1 for its help, Escape to leave it,
     // Ctrl+Q to end it.
@@ -156,6 +160,7 @@ TForm1::~TForm1()
     // control may still signal (the temperature box losing the focus) or
     // report an event (to the chart's tools). Nothing may reach the window's
     // handlers from then on.
+    delete starActions;
     delete resultActions;
     delete chartTools;
     for (QObject *child : findChildren<QObject *>())
@@ -218,6 +223,23 @@ void TForm1::informationShown(bool shown)
         Button3->setFocus(Qt::OtherFocusReason);
     else
         CheckBox1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::showStar(const std::optional<StarCode> &code)
+{
+    if (code == m_star)
+        return;
+    m_star = code;
+    const StarPicture pictures = StarPicture::of(code ? code->star() : Star::tavelin());
+    Image1->setPicture(pictures.picture, pictures.doubled);
+    const QString title = StarPicture::chartTitle(code);
+    Label4->setText(title);
+    Label4->setGeometry(StarPicture::titleRect(title).translated(Image1->pos()));
+    TPaintBox::widgetBeneathChanged(Label4, Label4->rect());
+    setWindowTitle(code ? tr("Tavelin - Spektrum – %1").arg(StarPicture::starName(code)) : m_programTitle);
+    PaintBox1->setAccessibleName(title);
+    chartTools->starShown();
+    starActions->starShown();
 }
 
 ChartSettings TForm1::chartSettings() const

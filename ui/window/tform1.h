@@ -2,6 +2,7 @@
 
 #include "chartsettings.h"
 #include "infopageview.h"
+#include "starcode.h"
 #include "tbutton.h"
 #include "tcheckbox.h"
 #include "tedit.h"
@@ -15,11 +16,14 @@
 #include <QScrollArea>
 #include <QWidget>
 
+#include <optional>
+
 // The one window. Its controls come from the stored form (tform1.ui); the
 // handlers reach them through Form1, as DrawPlanckCurve does.
 class ChartTools;
 class QAction;
 class ResultActions;
+class StarActions;
 
 class TForm1 : public QWidget
 {
@@ -41,6 +45,13 @@ public:
 
     // The temperature and zoom the scroll bars stand at.
     ChartSettings chartSettings() const;
+
+    // The star the chart shows: a practice star by its code, or Tavelin.
+    const std::optional<StarCode> &star() const { return m_star; }
+    // Shows a star's chart picture in Tavelin's place, with its name in the
+    // chart's title, the window's title and what a screen reader hears; the
+    // curve, the tools and the answer check follow it.
+    void showStar(const std::optional<StarCode> &code);
 
     // The controls, in the order in which the form creates them.
     TImage *Image1 = nullptr;
@@ -67,6 +78,7 @@ public:
 
     ChartTools *chartTools = nullptr;
     ResultActions *resultActions = nullptr;
+    StarActions *starActions = nullptr;
 
     // Places the window, when it is not maximized, where the designed place
     // fits the screen it is on (QScreen::availableGeometry), else moved and
@@ -81,6 +93,8 @@ private:
 
     QAction *m_informationKey = nullptr;
     QAction *m_leaveInformationKey = nullptr;
+    std::optional<StarCode> m_star;
+    QString m_programTitle; // the stored form's, for Tavelin
 };
 
 // The window, from the start of its construction to its destruction.
