@@ -27,7 +27,7 @@ public:
     // asking again for the same code, draws nothing.
     static StarPicture of(const Star &star);
 
-    // "Tavelin", or "Übungsstern K7QF-2MXT": how texts name the star.
+    // "Tavelin", or "Übungsstern K7QF-2MXT": how running text names the star.
     static QString starName(const std::optional<StarCode> &code);
     // "UV-Spektrum von Tavelin": the title on the chart.
     static QString chartTitle(const std::optional<StarCode> &code);

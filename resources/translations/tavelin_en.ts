@@ -43,10 +43,6 @@
         <translation>Remove Pinned Curves</translation>
     </message>
     <message>
-        <source>Das UV-Spektrum von Tavelin über Wellenlängen von 89 bis 190 nm, in zwei Stücken: von 93 bis 110 nm und von 115 nm bis über den rechten Rand; dazwischen fehlen Daten.</source>
-        <translation>The UV spectrum of Tavelin over wavelengths from 89 to 190 nm, in two pieces: from 93 to 110 nm and from 115 nm to beyond the right edge, with a gap in between.</translation>
-    </message>
-    <message>
         <source>Tiefe Täler an den Lyman-Linien bei 97,3, 102,6 und 121,6 nm reichen fast bis zur Achse.</source>
         <translation>Deep troughs at the Lyman lines at 97.3, 102.6 and 121.6 nm reach almost down to the axis.</translation>
     </message>
@@ -81,6 +77,18 @@
     <message>
         <source>Die Lyman-Linien sind markiert.</source>
         <translation>The Lyman lines are marked.</translation>
+    </message>
+    <message>
+        <source>Das UV-Spektrum von %1 über Wellenlängen von 89 bis 190 nm, in zwei Stücken: von 93 bis 110 nm und von 115 nm bis über den rechten Rand; dazwischen fehlen Daten.</source>
+        <translation>The UV spectrum of %1 over wavelengths from 89 to 190 nm, in two pieces: from 93 to 110 nm and from 115 nm to beyond the right edge, with a gap in between.</translation>
+    </message>
+    <message>
+        <source>Das kurze Stück steigt bis 110 nm an; das lange steigt nach dem Tal bei 121,6 nm bis zum rechten Rand an.</source>
+        <translation>The short piece rises up to 110 nm; the long one rises after the trough at 121.6 nm up to the right edge.</translation>
+    </message>
+    <message>
+        <source>Das kurze Stück steigt bis 110 nm an; das lange steigt nach dem Tal bei 121,6 nm bis etwa %1 nm und fällt dann zum rechten Rand ab.</source>
+        <translation>The short piece rises up to 110 nm; the long one rises after the trough at 121.6 nm up to about %1 nm and then falls toward the right edge.</translation>
     </message>
 </context>
 <context>
@@ -376,6 +384,14 @@
         <source>Die Ausgabe ließ sich nicht schreiben. %1</source>
         <translation>The output could not be written. %1</translation>
     </message>
+    <message>
+        <source>Code</source>
+        <translation>code</translation>
+    </message>
+    <message>
+        <source>Der Übungsstern mit diesem Code (acht Zeichen wie K7QF-2MXT) statt Tavelin, im Fenster und mit --export.</source>
+        <translation>The practice star with this code (eight characters such as K7QF-2MXT) instead of Tavelin, in the window and with --export.</translation>
+    </message>
 </context>
 <context>
     <name>ResultActions</name>
@@ -511,6 +527,83 @@
         <source>%1 Prüfungen</source>
         <translation>%1 checks</translation>
     </message>
+    <message>
+        <source>uebungsstern-%1-%2K.png</source>
+        <extracomment>The file name offered for the picture of a practice star: its code, then the curve&apos;s temperature.</extracomment>
+        <translation>practice-star-%1-%2K.png</translation>
+    </message>
+    <message>
+        <source>Übungsstern %1 – UV-Spektrum</source>
+        <translation>Practice Star %1 – UV Spectrum</translation>
+    </message>
+</context>
+<context>
+    <name>StarActions</name>
+    <message>
+        <source>Übungsstern</source>
+        <translation>Practice Star</translation>
+    </message>
+    <message>
+        <source>Tavelin</source>
+        <translation>Tavelin</translation>
+    </message>
+    <message>
+        <source>Stern öffnen …</source>
+        <translation>Open Star …</translation>
+    </message>
+</context>
+<context>
+    <name>StarCodeDialog</name>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Stern öffnen</source>
+        <translation>Open Star</translation>
+    </message>
+    <message>
+        <source>Der Code eines Übungssterns hat acht Zeichen, etwa K7QF-2MXT. Kleinbuchstaben, Leerzeichen und Bindestriche sind gleichgültig.</source>
+        <translation>A practice star’s code has eight characters, such as K7QF-2MXT. Small letters, spaces and hyphens make no difference.</translation>
+    </message>
+    <message>
+        <source>&amp;Code des Sterns:</source>
+        <translation>Star &amp;code:</translation>
+    </message>
+</context>
+<context>
+    <name>StarCodeInput</name>
+    <message>
+        <source>„%1“ ist kein Sterncode: Es steht kein Zeichen darin.</source>
+        <translation>“%1” is no star code: it holds no character.</translation>
+    </message>
+    <message numerus="yes">
+        <source>„%1“ ist kein Sterncode: Er hat %n Zeichen statt %2.</source>
+        <translation>
+            <numerusform>“%1” is no star code: it has %n character instead of %2.</numerusform>
+            <numerusform>“%1” is no star code: it has %n characters instead of %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Sterncode: Das Zeichen „%2“ kommt darin nicht vor, nur die Ziffern 2 bis 9 und die Buchstaben außer I, L und O.</source>
+        <translation>“%1” is no star code: the character “%2” does not occur in one, only the digits 2 to 9 and the letters except I, L and O.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Sterncode: Die Prüfung stimmt nicht; ein Zeichen ist vertippt, oder zwei sind vertauscht.</source>
+        <translation>“%1” is no star code: its check fails; a character is mistyped, or two are swapped.</translation>
+    </message>
+</context>
+<context>
+    <name>StarPicture</name>
+    <message>
+        <source>Übungsstern %1</source>
+        <extracomment>A practice star, named by its code.</extracomment>
+        <translation>practice star %1</translation>
+    </message>
+    <message>
+        <source>UV-Spektrum von %1</source>
+        <translation>UV spectrum of %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -557,6 +650,10 @@
     <message>
         <source>Zoom %1</source>
         <translation>Zoom %1</translation>
+    </message>
+    <message>
+        <source>Tavelin - Spektrum – Übungsstern %1</source>
+        <translation>Tavelin - Spectrum – Practice Star %1</translation>
     </message>
 </context>
 <context>

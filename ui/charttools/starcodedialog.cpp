@@ -9,11 +9,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // Room for a code with spaces or a pasted line around it; a longer text is no
 // code either way, and the message repeating it stays one line.
 constexpr int LongestTyped = 64;
+// Wide enough for most messages on two lines.
+constexpr int MessageWidth = 440;
 
 } // namespace
 
@@ -27,13 +31,14 @@ StarCodeDialog::StarCodeDialog(QWidget *parent)
     auto *intro = new QLabel(tr("Der Code eines Übungssterns hat acht Zeichen, etwa K7QF-2MXT. Kleinbuchstaben, "
                                 "Leerzeichen und Bindestriche sind gleichgültig."));
     intro->setWordWrap(true);
+    intro->setMinimumWidth(MessageWidth);
 
     m_box->setMaxLength(LongestTyped);
     auto *form = new QFormLayout;
     form->addRow(tr("&Code des Sterns:"), m_box);
 
     m_message->setWordWrap(true);
-    m_message->setMinimumWidth(380);
+    m_message->setMinimumWidth(MessageWidth);
     m_message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // As the answer check's verdict: reachable with Tab, so that a screen
     // reader reads it again, and hidden until there is something to say, so
@@ -72,6 +77,10 @@ void StarCodeDialog::tryOpen()
     }
     m_message->setText(typed.refusal);
     m_message->setVisible(true);
+    // Grown, never shrunk, to the message's lines: a dialog that moves its
+    // buttons at every try is hard to aim at.
+    const QSize needed = sizeHint();
+    resize(std::max(width(), needed.width()), std::max(height(), needed.height()));
     // Screen readers speak a label's new text only where the focus comes to
     // it; Tab goes on to the buttons, Shift+Tab back to the code.
     m_message->setFocus(Qt::OtherFocusReason);

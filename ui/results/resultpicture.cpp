@@ -204,7 +204,7 @@ QString ResultPicture::documentTitle(const std::optional<StarCode> &star)
 {
     if (!star)
         return tr("Tavelin – UV-Spektrum");
-    return tr("%1 – UV-Spektrum").arg(StarPicture::starName(star));
+    return tr("Übungsstern %1 – UV-Spektrum").arg(QString::fromStdString(star->text()));
 }
 
 QString ResultPicture::caption(const ResultScene &scene)

@@ -236,7 +236,8 @@ void TForm1::showStar(const std::optional<StarCode> &code)
     Label4->setText(title);
     Label4->setGeometry(StarPicture::titleRect(title).translated(Image1->pos()));
     TPaintBox::widgetBeneathChanged(Label4, Label4->rect());
-    setWindowTitle(code ? tr("Tavelin - Spektrum – %1").arg(StarPicture::starName(code)) : m_programTitle);
+    setWindowTitle(code ? tr("Tavelin - Spektrum – Übungsstern %1").arg(QString::fromStdString(code->text()))
+                        : m_programTitle);
     PaintBox1->setAccessibleName(title);
     chartTools->starShown();
     starActions->starShown();
