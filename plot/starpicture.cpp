@@ -60,13 +60,15 @@ QString StarPicture::chartTitle(const std::optional<StarCode> &code)
     return tr("UV-Spektrum von %1").arg(starName(code));
 }
 
-QRect StarPicture::titleRect(const QString &title)
+QRect StarPicture::titleRect(const std::optional<StarCode> &code)
 {
     QRect rect = WindowStyle::TitleRect;
-    // A practice star's name is longer; its title stays on one line, and the
-    // white beneath it reaches as far as the letters do and a little beyond,
-    // as Tavelin's does.
-    const int width = QFontMetrics(WindowStyle::titleFont()).horizontalAdvance(title) + 8;
-    rect.setWidth(std::max(rect.width(), width));
+    if (!code)
+        return rect;
+    // A practice star's title stays on one line, its white reaching beyond
+    // the letters as far as Tavelin's does.
+    const QFontMetrics metrics(WindowStyle::titleFont());
+    const int margin = rect.width() - metrics.horizontalAdvance(chartTitle(std::nullopt));
+    rect.setWidth(std::max(rect.width(), metrics.horizontalAdvance(chartTitle(code)) + std::max(margin, 4)));
     return rect;
 }

@@ -31,7 +31,8 @@ public:
     static QString starName(const std::optional<StarCode> &code);
     // "UV-Spektrum von Tavelin": the title on the chart.
     static QString chartTitle(const std::optional<StarCode> &code);
-    // Where a title stands on the chart, in the chart's own pixels, on white:
-    // Tavelin's where it always stood, a longer one as wide as its text.
-    static QRect titleRect(const QString &title);
+    // Where the title stands on the chart, in the chart's own pixels, on
+    // white: Tavelin's where it always stood, a practice star's as wide as
+    // its letters need.
+    static QRect titleRect(const std::optional<StarCode> &code);
 };

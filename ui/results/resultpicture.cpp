@@ -134,7 +134,7 @@ void ResultPicture::paint(QPainter &painter, const ResultScene &scene)
         painter.drawImage(QRectF(0, 0, CurveMapping::Width, CurveMapping::Height), chartPicture(scene, true));
     }
     const QString title = StarPicture::chartTitle(scene.star);
-    const QRect titleRect = StarPicture::titleRect(title);
+    const QRect titleRect = StarPicture::titleRect(scene.star);
     painter.fillRect(titleRect, Qt::white);
     painter.setPen(Qt::black);
     painter.setFont(WindowStyle::titleFont());

@@ -234,7 +234,7 @@ void TForm1::showStar(const std::optional<StarCode> &code)
     Image1->setPicture(pictures.picture, pictures.doubled);
     const QString title = StarPicture::chartTitle(code);
     Label4->setText(title);
-    Label4->setGeometry(StarPicture::titleRect(title).translated(Image1->pos()));
+    Label4->setGeometry(StarPicture::titleRect(code).translated(Image1->pos()));
     TPaintBox::widgetBeneathChanged(Label4, Label4->rect());
     setWindowTitle(code ? tr("Tavelin - Spektrum – Übungsstern %1").arg(QString::fromStdString(code->text()))
                         : m_programTitle);
