@@ -1,6 +1,6 @@
 // From "Übungsstern" in the chart's menu to the new star's chart on screen, in
 // the shown window with the curve on: a new code from the system's
-// randomness, the star's spectrum, its pictures at ratios 1 and 2, the titles
+// randomness, the star's spectrum, its picture for the screen, the titles
 // and the description, the drawing surface's flush and the repaint. The
 // baseline is a star shown before, whose pictures are kept: everything but
 // the spectrum and the drawing.

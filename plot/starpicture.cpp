@@ -8,40 +8,48 @@
 
 #include <algorithm>
 #include <deque>
-#include <utility>
 
 namespace {
 
-// A class works on a handful of codes; each pair of pictures takes about 2.8
-// MB in grey.
-constexpr std::size_t KeptStars = 4;
+// A class works on a practice star and Tavelin at a time; each star's
+// pictures take 0.6 MB in grey, and 2.3 MB more once the larger one is drawn.
+constexpr std::size_t KeptStars = 2;
+
+struct Kept
+{
+    Star star;
+    QImage pictures[2]; // at ratio 1 and 2, each once drawn
+};
 
 } // namespace
 
-StarPicture StarPicture::of(const Star &star)
+QImage StarPicture::of(const Star &star, int ratio)
 {
+    const int index = ratio > 1 ? 1 : 0;
     if (star == Star::tavelin()) {
-        static const StarPicture shipped{QImage(QStringLiteral(":/chart.png")),
-                                         QImage(QStringLiteral(":/chart@2x.png"))};
-        return shipped;
+        static const QImage shipped[2]
+            = {QImage(QStringLiteral(":/chart.png")), QImage(QStringLiteral(":/chart@2x.png"))};
+        return shipped[index];
     }
     // Pictures are drawn from the window and from the command line, never
     // from two threads at once today; the lock keeps it so for a caller that
     // would.
     static QMutex lock;
-    static std::deque<std::pair<Star, StarPicture>> kept; // most recent first
+    static std::deque<Kept> kept; // most recent first
     const QMutexLocker locker(&lock);
     const auto found
-        = std::find_if(kept.begin(), kept.end(), [&star](const auto &entry) { return entry.first == star; });
+        = std::find_if(kept.begin(), kept.end(), [&star](const Kept &entry) { return entry.star == star; });
     if (found != kept.end()) {
         std::rotate(kept.begin(), found, found + 1);
-        return kept.front().second;
+    } else {
+        kept.push_front({star, {}});
+        if (kept.size() > KeptStars)
+            kept.pop_back();
     }
-    const Spectrum spectrum = star.spectrum();
-    kept.emplace_front(star, StarPicture{ChartPicture::render(spectrum, 1), ChartPicture::render(spectrum, 2)});
-    if (kept.size() > KeptStars)
-        kept.pop_back();
-    return kept.front().second;
+    QImage &picture = kept.front().pictures[index];
+    if (picture.isNull())
+        picture = ChartPicture::render(star.spectrum(), index + 1);
+    return picture;
 }
 
 QString StarPicture::starName(const std::optional<StarCode> &code)

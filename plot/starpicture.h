@@ -10,22 +10,22 @@
 
 #include <optional>
 
-// The chart picture of the star shown, at the screen's resolution and at twice
-// it, with the words that name the star on the chart and around it. Tavelin's
-// are the pictures the program carries; a practice star's are drawn from its
-// spectrum when it is first shown.
+// The chart picture of the star shown, with the words that name the star on
+// the chart and around it. Tavelin's pictures are the ones the program
+// carries; a practice star's are drawn from its spectrum when first asked for.
 class StarPicture
 {
     Q_DECLARE_TR_FUNCTIONS(StarPicture)
 
 public:
-    QImage picture; // 980 x 580, device pixel ratio 1
-    QImage doubled; // twice the size, device pixel ratio 2
-
-    // The pictures of a star, 8-bit grey. The last few stars drawn are kept,
-    // so that going back and forth between a practice star and Tavelin, or
-    // asking again for the same code, draws nothing.
-    static StarPicture of(const Star &star);
+    // The chart of a star at ratio 1 (980 x 580) or 2 (twice the size, for
+    // screens of more device pixels and for paper), with that device pixel
+    // ratio, 8-bit grey. Each size is drawn only when asked for: the larger
+    // one takes four times as long, and most screens never need it. The last
+    // few stars' pictures are kept, so that going back and forth between a
+    // practice star and Tavelin, or opening the same code again, draws
+    // nothing.
+    static QImage of(const Star &star, int ratio = 1);
 
     // "Tavelin", or "Übungsstern K7QF-2MXT": how running text names the star.
     static QString starName(const std::optional<StarCode> &code);

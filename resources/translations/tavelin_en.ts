@@ -549,7 +549,7 @@
     </message>
     <message>
         <source>Stern öffnen …</source>
-        <translation>Open Star …</translation>
+        <translation>Open Star…</translation>
     </message>
 </context>
 <context>

@@ -42,9 +42,8 @@ void TestStarPicture::initTestCase()
 
 void TestStarPicture::testTavelinKeepsTheShippedPictures()
 {
-    const StarPicture tavelin = StarPicture::of(Star::tavelin());
-    QCOMPARE(tavelin.picture, QImage(QStringLiteral(":/chart.png")));
-    QCOMPARE(tavelin.doubled, QImage(QStringLiteral(":/chart@2x.png")));
+    QCOMPARE(StarPicture::of(Star::tavelin(), 1), QImage(QStringLiteral(":/chart.png")));
+    QCOMPARE(StarPicture::of(Star::tavelin(), 2), QImage(QStringLiteral(":/chart@2x.png")));
 }
 
 void TestStarPicture::testAPracticeStarIsDrawnFromItsSpectrumAlike_data()
@@ -67,13 +66,14 @@ void TestStarPicture::testAPracticeStarIsDrawnFromItsSpectrumAlike()
     const QImage drawn = ChartPicture::render(star.spectrum(), ratio);
     // Once drawn, once kept from the first time, and once more after other
     // stars have pushed it out of the cache: the same pixels every time.
-    const StarPicture first = StarPicture::of(star);
-    const StarPicture kept = StarPicture::of(star);
-    for (const char *other : {"2222-2222", "2222-223Y", "7FS4-Z4W8", "A7CN-8S8F", "GNUB-4SN5"})
-        StarPicture::of(code(other).star());
-    const StarPicture again = StarPicture::of(star);
-    for (const StarPicture *pictures : {&first, &kept, &again}) {
-        const QImage &picture = ratio == 1 ? pictures->picture : pictures->doubled;
+    // The other size drawn between, as a screen of the other ratio would.
+    const QImage first = StarPicture::of(star, ratio);
+    StarPicture::of(star, 3 - ratio);
+    const QImage kept = StarPicture::of(star, ratio);
+    for (const char *other : {"2222-2222", "2222-223Y", "7FS4-Z4W8"})
+        StarPicture::of(code(other).star(), ratio);
+    const QImage again = StarPicture::of(star, ratio);
+    for (const QImage &picture : {first, kept, again}) {
         QCOMPARE(picture.size(), QSize(CurveMapping::Width * ratio, CurveMapping::Height * ratio));
         QCOMPARE(picture.devicePixelRatio(), qreal(ratio));
         QCOMPARE(picture, drawn);
@@ -83,8 +83,8 @@ void TestStarPicture::testAPracticeStarIsDrawnFromItsSpectrumAlike()
 void TestStarPicture::testTwoCodesDrawDifferentData()
 {
     // Numbers 0 and 1: the least two codes can differ.
-    const QImage first = StarPicture::of(code("2222-2222").star()).picture;
-    const QImage second = StarPicture::of(code("2222-223Y").star()).picture;
+    const QImage first = StarPicture::of(code("2222-2222").star());
+    const QImage second = StarPicture::of(code("2222-223Y").star());
     const QRect axis(0, CurveMapping::AxisRow, CurveMapping::Width, CurveMapping::Height - CurveMapping::AxisRow);
     QCOMPARE(first.copy(axis), second.copy(axis));
     const QRect data(0, 0, CurveMapping::Width, CurveMapping::AxisRow);

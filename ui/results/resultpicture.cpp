@@ -93,8 +93,7 @@ QImage chartPicture(const ResultScene &scene, bool doubled)
         static const QImage twice = QImage(QStringLiteral(":/chart@2x.png")).convertToFormat(QImage::Format_RGB32);
         return doubled ? twice : picture;
     }
-    const StarPicture pictures = StarPicture::of(scene.star->star());
-    return (doubled ? pictures.doubled : pictures.picture).convertToFormat(QImage::Format_RGB32);
+    return StarPicture::of(scene.star->star(), doubled ? 2 : 1).convertToFormat(QImage::Format_RGB32);
 }
 
 bool writePdf(QIODevice *device, const ResultScene &scene)

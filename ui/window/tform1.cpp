@@ -230,8 +230,8 @@ void TForm1::showStar(const std::optional<StarCode> &code)
     if (code == m_star)
         return;
     m_star = code;
-    const StarPicture pictures = StarPicture::of(code ? code->star() : Star::tavelin());
-    Image1->setPicture(pictures.picture, pictures.doubled);
+    const Star star = code ? code->star() : Star::tavelin();
+    Image1->setPicture(StarPicture::of(star), [star] { return StarPicture::of(star, 2); });
     const QString title = StarPicture::chartTitle(code);
     Label4->setText(title);
     Label4->setGeometry(StarPicture::titleRect(code).translated(Image1->pos()));

@@ -38,6 +38,7 @@ void TImage::setPicture(const QImage &picture, const QImage &doubled)
     m_picture = picture;
     m_picture.setDevicePixelRatio(1.0);
     m_doubled = doubled;
+    m_makeDoubled = nullptr;
     // Set here rather than trusted to the file name: an image loaded as
     // "name@2x.png" comes with ratio 2, one built in memory with 1.
     if (!m_doubled.isNull())
@@ -46,6 +47,12 @@ void TImage::setPicture(const QImage &picture, const QImage &doubled)
     coverWhenOpaque();
     update();
     TPaintBox::widgetBeneathChanged(this, rect());
+}
+
+void TImage::setPicture(const QImage &picture, std::function<QImage()> makeDoubled)
+{
+    setPicture(picture);
+    m_makeDoubled = std::move(makeDoubled);
 }
 
 void TImage::resizeEvent(QResizeEvent *)
@@ -68,6 +75,11 @@ void TImage::paintEvent(QPaintEvent *event)
     // Any ratio above 1 takes the finer picture: scaled down to 1.5 it keeps
     // lines of even width, where the small one scaled up would not.
     const qreal ratio = devicePixelRatioF();
+    if (ratio > 1.0 && m_doubled.isNull() && m_makeDoubled) {
+        m_doubled = m_makeDoubled();
+        m_doubled.setDevicePixelRatio(2.0);
+        m_makeDoubled = nullptr;
+    }
     const QImage &source = ratio > 1.0 && !m_doubled.isNull() ? m_doubled : m_picture;
     // In the window's own format, so that every repaint is a plain copy: an
     // opaque picture is copied line by line, with no blending.

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 // Shows a picture 1:1 from its top-left corner, neither stretched nor centred.
 // Without a picture it paints nothing and its parent shows through.
 //
@@ -19,6 +21,10 @@ public:
 
     // doubled: the same picture at twice the width and height, or none.
     void setPicture(const QImage &picture, const QImage &doubled = QImage());
+    // The doubled picture made by makeDoubled when it is first needed, at the
+    // first paint on a screen of a ratio above 1; it covers what the picture
+    // covers.
+    void setPicture(const QImage &picture, std::function<QImage()> makeDoubled);
     const QImage &picture() const { return m_picture; }
     const QImage &doubledPicture() const { return m_doubled; }
 
@@ -31,6 +37,7 @@ private:
 
     QImage m_picture;
     QImage m_doubled; // device pixel ratio 2
-    QImage m_shown;   // the one of the two painted, in the window's format
+    std::function<QImage()> m_makeDoubled;
+    QImage m_shown; // the one of the two painted, in the window's format
     bool m_opaque = false;
 };

@@ -649,7 +649,10 @@ void TestAccessibility::testTextsOfTheControls_data()
                                            "Bild kopieren",
                                            "Bild speichern …",
                                            "Drucken …",
-                                           "Ergebnis prüfen …"};
+                                           "Ergebnis prüfen …",
+                                           "Übungsstern",
+                                           "Tavelin",
+                                           "Stern öffnen …"};
     QTest::newRow("English") << Language::English
                              << QStringList{"Tavelin - Spectrum",
                                             "UV spectrum of Tavelin",
@@ -663,7 +666,7 @@ void TestAccessibility::testTextsOfTheControls_data()
                              << QStringList{
                                     "Wavelength at Pointer", "Mark Wien Maximum", "Mark Lyman Lines", "Pin Curve",
                                     "Remove Pinned Curves",  "Copy Picture",      "Save Picture…",    "Print…",
-                                    "Check Result…"};
+                                    "Check Result…",         "Practice Star",     "Tavelin",          "Open Star…"};
 }
 
 void TestAccessibility::testTextsOfTheControls()

@@ -769,7 +769,9 @@ void TestChartTools::testChartMenuOpens()
                          QStringLiteral("Lyman-Linien markieren\tStrg+3"), QStringLiteral("Kurve festhalten\tStrg+F"),
                          QStringLiteral("Festgehaltene Kurven entfernen\tStrg+Umschalt+F"),
                          QStringLiteral("Bild kopieren\tStrg+C"), QStringLiteral("Bild speichern …\tStrg+S"),
-                         QStringLiteral("Drucken …\tStrg+P"), QStringLiteral("Ergebnis prüfen …\tStrg+E")}));
+                         QStringLiteral("Drucken …\tStrg+P"), QStringLiteral("Ergebnis prüfen …\tStrg+E"),
+                         QStringLiteral("Übungsstern\tStrg+N"), QStringLiteral("Tavelin\t"),
+                         QStringLiteral("Stern öffnen …\tStrg+O")}));
     }
     menu->close();
 }

@@ -74,7 +74,10 @@ void TestPracticeStar::initTestCase()
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     ProgramLanguage::install(Language::German);
     m_bareChart = bareChart();
-    QCOMPARE(m_bareChart.size(), QSize(980, 580));
+    // In device pixels: twice the size on a screen of ratio 2.
+    QVERIFY(!m_bareChart.isNull());
+    QCOMPARE(m_bareChart.height() * 980, m_bareChart.width() * 580);
+    QVERIFY(m_bareChart.width() >= 980);
 }
 
 void TestPracticeStar::init()
@@ -158,11 +161,14 @@ void TestPracticeStar::testPracticeStarTakesTavelinsPlaceAndTavelinComesBackToTh
     QVERIFY2(description.startsWith(QStringLiteral("Das UV-Spektrum von Übungsstern %1 über Wellenlängen").arg(text)),
              qPrintable(description));
     QVERIFY2(description.contains(QStringLiteral("Planck-Kurve 25\u00a0000\u00a0K")), qPrintable(description));
-    // The star's own picture, at both sizes, and the curve still over it.
-    const StarPicture pictures = StarPicture::of(m_form->star()->star());
-    QCOMPARE(m_form->Image1->picture(), pictures.picture);
-    QCOMPARE(m_form->Image1->doubledPicture(), pictures.doubled);
+    // The star's own picture, the larger one drawn only for a screen that
+    // needs it, and the curve still over it.
+    QCOMPARE(m_form->Image1->picture(), StarPicture::of(m_form->star()->star()));
     const QImage practice = shownChart(m_form.get());
+    if (m_form->devicePixelRatioF() > 1.0)
+        QCOMPARE(m_form->Image1->doubledPicture(), StarPicture::of(m_form->star()->star(), 2));
+    else
+        QVERIFY(m_form->Image1->doubledPicture().isNull());
     QVERIFY(practice != tavelinWithCurve);
     // The live curve's pixels are written over whatever star lies beneath.
     int curvePixels = 0;
@@ -206,7 +212,7 @@ void TestPracticeStar::testEachPracticeStarIsANewOne()
     QVERIFY(first && second);
     // One chance in 27 billion that this fails for good reason.
     QVERIFY(*first != *second);
-    QCOMPARE(m_form->Image1->picture(), StarPicture::of(second->star()).picture);
+    QCOMPARE(m_form->Image1->picture(), StarPicture::of(second->star()));
 }
 
 void TestPracticeStar::testOpeningACode_data()
@@ -256,13 +262,15 @@ void TestPracticeStar::testOpeningACode()
     QString said;
     bool messageHasFocus = false;
     useCodeDialog([&](StarCodeDialog *dialog) {
-        QVERIFY(dialog->codeBox()->hasFocus());
+        // The dialog's own focus, whether or not the platform has made it
+        // the active window yet.
+        QCOMPARE(dialog->focusWidget(), dialog->codeBox());
         QVERIFY(!dialog->messageLabel()->isVisible());
         QTest::keyClicks(dialog->codeBox(), typed);
         QTest::keyClick(dialog->codeBox(), Qt::Key_Return);
         open = dialog->isVisible();
         said = dialog->messageLabel()->isVisible() ? dialog->messageLabel()->text() : QString();
-        messageHasFocus = dialog->messageLabel()->hasFocus();
+        messageHasFocus = dialog->focusWidget() == dialog->messageLabel();
     });
 
     QCOMPARE(open, !message.isEmpty());
