@@ -29,7 +29,7 @@ void newPracticeStar(TForm1 *form)
 // Tavelin and a practice star shown before, in turns.
 void keptStar(TForm1 *form, const StarCode &code, int i)
 {
-    form->showStar(i % 2 == 0 ? std::optional(code) : std::nullopt);
+    form->chartModel->setStar(i % 2 == 0 ? ChartStar(code) : ChartStar());
     QCoreApplication::sendPostedEvents();
 }
 
@@ -40,7 +40,7 @@ void openChecked(TForm1 *form, QImage *bare)
     BenchWindow::openWithCurve(form, bare);
     form->ScrollBar1->setValue(2573);
     newPracticeStar(form);
-    if (!form->star()) {
+    if (form->chartModel->star().isTavelin()) {
         std::fprintf(stderr, "no practice star after \"Übungsstern\"\n");
         std::exit(1);
     }
@@ -61,7 +61,7 @@ void BM_KeptStarAgain(benchmark::State &state)
     TForm1 form;
     QImage bare;
     openChecked(&form, &bare);
-    const StarCode code = *form.star();
+    const StarCode code = *form.chartModel->star().code();
     int i = 0;
     for (auto _ : state)
         keptStar(&form, code, i++);
@@ -72,7 +72,7 @@ void countInstructions()
     TForm1 form;
     QImage bare;
     openChecked(&form, &bare);
-    const StarCode code = *form.star();
+    const StarCode code = *form.chartModel->star().code();
     keptStar(&form, code, 1);
     Instructions::count("BM_NewPracticeStar", 5, [&form](int) { newPracticeStar(&form); });
     keptStar(&form, code, 0);

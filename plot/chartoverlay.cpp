@@ -6,13 +6,32 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-ChartOverlay::ChartOverlay(QWidget *parent)
+ChartOverlay::ChartOverlay(const ChartModel *model, QWidget *parent)
     : QWidget(parent)
+    , m_model(model)
 {
     // The pointer's events belong to the chart beneath.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     hide();
+    connect(model, &ChartModel::changed, this, &ChartOverlay::follow);
+    // What the model shows already, if anything.
+    follow(ChartModel::Marks | ChartModel::Guide
+           | (model->pins().empty() ? ChartModel::Aspects() : ChartModel::Aspects(ChartModel::Pins)));
+}
+
+void ChartOverlay::follow(ChartModel::Aspects what)
+{
+    // The model says nothing where nothing changed: its pins have, and of
+    // its marks perhaps only the Wien mark.
+    if ((what & ChartModel::Pins) || m_lymanMarks != m_model->lymanMarks()) {
+        m_lymanMarks = m_model->lymanMarks();
+        staticLayerChanged();
+    }
+    if (what & (ChartModel::Marks | ChartModel::Curve | ChartModel::CurveShown))
+        setWienMark(m_model->wienMarkShown());
+    if (what & ChartModel::Guide)
+        setGuide(m_model->guide());
 }
 
 void ChartOverlay::setWienMark(std::optional<int> kelvin)
@@ -48,26 +67,10 @@ void ChartOverlay::placeWienMark()
 const ChartPainting::StaticLayout &ChartOverlay::staticLayout()
 {
     if (!m_staticLayoutValid) {
-        m_staticLayout = ChartPainting::layoutStatic(m_lymanMarks, m_pins);
+        m_staticLayout = ChartPainting::layoutStatic(m_lymanMarks, m_model->pins());
         m_staticLayoutValid = true;
     }
     return m_staticLayout;
-}
-
-void ChartOverlay::setLymanMarks(bool shown)
-{
-    if (shown == m_lymanMarks)
-        return;
-    m_lymanMarks = shown;
-    staticLayerChanged();
-}
-
-void ChartOverlay::setPinnedCurves(const std::vector<PinnedCurve> &pins)
-{
-    if (pins == m_pins)
-        return;
-    m_pins = pins;
-    staticLayerChanged();
 }
 
 void ChartOverlay::setGuide(std::optional<QPoint> pointer)
@@ -100,7 +103,7 @@ void ChartOverlay::changed(const QRegion &area)
 
 void ChartOverlay::showWhenNeeded()
 {
-    setVisible(m_wienKelvin || m_lymanMarks || !m_pins.empty() || m_guide);
+    setVisible(m_wienKelvin || m_lymanMarks || !m_model->pins().empty() || m_guide);
 }
 
 void ChartOverlay::paintEvent(QPaintEvent *event)
@@ -117,7 +120,7 @@ void ChartOverlay::paintEvent(QPaintEvent *event)
     // moves, so it is painted here, under the layer that holds the rest.
     if (m_wienKelvin && event->region().intersects(m_wienRect))
         ChartPainting::paintWienMark(painter, *m_wienKelvin, staticLayout());
-    if (m_lymanMarks || !m_pins.empty())
+    if (m_lymanMarks || !m_model->pins().empty())
         drawInBands(painter, m_staticLayer, event->region());
     if (m_guide && event->region().intersects(ChartPainting::guideRect(*m_guide)))
         ChartPainting::paintGuide(painter, *m_guide);

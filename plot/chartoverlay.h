@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chartmodel.h"
 #include "chartpainting.h"
 
 #include <QImage>
@@ -14,24 +15,20 @@
 // live curve's pixels stay exactly what they are without it, and wiping the
 // live curve leaves the tools alone; the drawing surface shows it from a
 // rendering of its own, told of each change. It hides itself while it has
-// nothing to show, so that it costs a redraw nothing then.
+// nothing to show, so that it costs a redraw nothing then. What it shows is
+// the model's: it follows every change there, and has no state to set of its
+// own.
 class ChartOverlay : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit ChartOverlay(QWidget *parent = nullptr);
+    explicit ChartOverlay(const ChartModel *model, QWidget *parent = nullptr);
 
-    // The Wien mark of this temperature, or none.
-    void setWienMark(std::optional<int> kelvin);
-    void setLymanMarks(bool shown);
-    void setPinnedCurves(const std::vector<PinnedCurve> &pins);
-    // The guide at this point of the chart, or none.
-    void setGuide(std::optional<QPoint> pointer);
-
+    // The temperature of the Wien mark shown, or none.
     std::optional<int> wienMark() const { return m_wienKelvin; }
     bool lymanMarks() const { return m_lymanMarks; }
-    const std::vector<PinnedCurve> &pinnedCurves() const { return m_pins; }
+    const std::vector<PinnedCurve> &pinnedCurves() const { return m_model->pins(); }
     std::optional<QPoint> guide() const { return m_guide; }
 
     // The Lyman marks and comparison curves with their labels placed; the
@@ -42,17 +39,21 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void follow(ChartModel::Aspects what);
+    void setWienMark(std::optional<int> kelvin);
+    void setGuide(std::optional<QPoint> pointer);
     void staticLayerChanged();
     void placeWienMark();
     // Repaints area, in the drawing surface above too.
     void changed(const QRegion &area);
     void showWhenNeeded();
 
+    const ChartModel *m_model;
+    // What is shown of the model's state, kept to repaint only what changes.
     std::optional<int> m_wienKelvin;
     QRect m_wienRect;       // what the Wien mark shown takes up
     ChartLabel m_wienLabel; // and its label
     bool m_lymanMarks = false;
-    std::vector<PinnedCurve> m_pins;
     std::optional<QPoint> m_guide;
 
     // The Lyman marks and the comparison curves, which stay put while the

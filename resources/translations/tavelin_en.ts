@@ -114,10 +114,6 @@
         <translation>Consistent: the model star&apos;s temperature lies within your range %1. Well done!</translation>
     </message>
     <message>
-        <source>Welche Farbtemperatur haben Sie für Tavelin gefunden, und wie genau?</source>
-        <translation>What color temperature did you find for Tavelin, and how precisely?</translation>
-    </message>
-    <message>
         <source>&amp;Farbtemperatur T:</source>
         <translation>Color &amp;temperature T:</translation>
     </message>
@@ -148,6 +144,10 @@
     <message>
         <source>%1. Prüfung</source>
         <translation>Check %1</translation>
+    </message>
+    <message>
+        <source>Welche Farbtemperatur haben Sie für %1 gefunden, und wie genau?</source>
+        <translation>What color temperature did you find for %1, and how precisely?</translation>
     </message>
 </context>
 <context>
@@ -435,10 +435,6 @@
 <context>
     <name>ResultPicture</name>
     <message>
-        <source>Tavelin – UV-Spektrum</source>
-        <translation>Tavelin – UV Spectrum</translation>
-    </message>
-    <message>
         <source>Planck-Kurve %1</source>
         <translation>Planck curve %1</translation>
     </message>
@@ -533,8 +529,9 @@
         <translation>practice-star-%1-%2K.png</translation>
     </message>
     <message>
-        <source>Übungsstern %1 – UV-Spektrum</source>
-        <translation>Practice Star %1 – UV Spectrum</translation>
+        <source>%1 – UV-Spektrum</source>
+        <extracomment>The star&apos;s name, then the title of its chart.</extracomment>
+        <translation>%1 – UV Spectrum</translation>
     </message>
 </context>
 <context>
@@ -598,7 +595,7 @@
     <message>
         <source>Übungsstern %1</source>
         <extracomment>A practice star, named by its code.</extracomment>
-        <translation>practice star %1</translation>
+        <translation>Practice Star %1</translation>
     </message>
     <message>
         <source>UV-Spektrum von %1</source>

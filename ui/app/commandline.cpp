@@ -359,7 +359,6 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         if (!star.code)
             return refuse(star.refusal);
         result.star = star.code;
-        result.scene.star = star.code;
     }
     if (!set[Export]) {
         for (const OptionIndex index : ExportOptions) {
@@ -375,8 +374,11 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     const QString suffix = QFileInfo(result.exportFile).suffix().toLower();
     if (suffix != QLatin1String("png") && suffix != QLatin1String("pdf"))
         return refuse(tr("Die Datei „%1“ muss auf .png oder .pdf enden.").arg(literal(result.exportFile)));
-    ResultScene &scene = result.scene;
-    scene.curveOn = !set[NoCurve];
+    // The chart as the window would hold it, then its picture's scene.
+    ChartModel chart;
+    if (result.star)
+        chart.setStar(ChartStar(*result.star));
+    chart.setCurveOn(!set[NoCurve]);
     // Without the curve there is no temperature to give, and no Wien
     // maximum, which is the curve's; its zoom still is the comparison
     // curves' default height.
@@ -386,13 +388,13 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         const std::optional<int> kelvin = TemperatureInput::parse(value(Temperature));
         if (!kelvin)
             return refuse(temperatureError(value(Temperature)));
-        scene.settings.kelvin = *kelvin;
+        chart.setSettings({*kelvin, chart.settings().zoom});
     }
     if (set[Zoom]) {
         const std::optional<int> zoom = parseZoom(value(Zoom));
         if (!zoom)
             return refuse(zoomError(value(Zoom)));
-        scene.settings.zoom = *zoom;
+        chart.setSettings({chart.settings().kelvin, *zoom});
     }
     const QStringList &pins = given[Pin];
     if (std::size_t(pins.size()) > CurveMapping::MaximumPins)
@@ -400,27 +402,28 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     for (const QString &pin : pins) {
         const QStringList parts = pin.split(QLatin1Char('@'));
         const std::optional<int> kelvin = TemperatureInput::parse(parts.constFirst());
-        const std::optional<int> zoom = parts.size() == 2 ? parseZoom(parts[1]) : std::optional(scene.settings.zoom);
+        const std::optional<int> zoom = parts.size() == 2 ? parseZoom(parts[1]) : std::optional(chart.settings().zoom);
         if (parts.size() > 2 || !kelvin || !zoom) {
             const QString why = parts.size() > 2 ? tr("Erwartet wird K oder K@Z.")
                 : !kelvin                        ? temperatureError(parts.constFirst())
                                                  : zoomError(parts[1]);
             return refuse(tr("Vergleichskurve „%1“: %2").arg(literal(pin), why));
         }
-        scene.pins.push_back({{*kelvin, *zoom}, int(scene.pins.size())});
+        chart.pin({*kelvin, *zoom});
     }
     if (set[Mark]) {
         for (const QString &mark : value(Mark).split(QLatin1Char(','))) {
-            if (mark.trimmed() == QLatin1String("wien") && scene.curveOn)
-                scene.wienMark = true;
+            if (mark.trimmed() == QLatin1String("wien") && chart.curveOn())
+                chart.setWienMark(true);
             else if (mark.trimmed() == QLatin1String("wien"))
                 return refuse(tr("Das Wien-Maximum gehört zur Planck-Kurve und fehlt mit --no-curve."));
             else if (mark.trimmed() == QLatin1String("lyman"))
-                scene.lymanMarks = true;
+                chart.setLymanMarks(true);
             else
                 return refuse(tr("Unbekannte Markierung „%1“; gültig sind: wien, lyman.").arg(literal(mark)));
         }
     }
+    result.scene = ResultScene::of(chart);
     return result;
 }
 

@@ -110,7 +110,7 @@ int main(int argc, char *argv[])
 
     TForm1 form;
     if (commandLine.star)
-        form.showStar(commandLine.star);
+        form.chartModel->setStar(ChartStar(*commandLine.star));
     form.showMaximized();
     return application.exec();
 }

@@ -17,7 +17,8 @@
 ChartTools::ChartTools(TForm1 *form)
     : QObject(form)
     , m_form(form)
-    , m_overlay(new ChartOverlay(form->PaintBox1->parentWidget()))
+    , m_model(form->chartModel)
+    , m_overlay(new ChartOverlay(form->chartModel, form->PaintBox1->parentWidget()))
     , m_menu(new QMenu(form))
 {
     m_overlay->setGeometry(form->PaintBox1->geometry());
@@ -43,17 +44,13 @@ ChartTools::ChartTools(TForm1 *form)
     form->addAction(openMenu);
 
     bindHandler(m_readOut, &QAction::toggled, this, [this] { readOutToggled(m_readOut->isChecked()); });
-    bindHandler(m_wien, &QAction::toggled, this, [this] { curveChanged(); });
-    bindHandler(m_lyman, &QAction::toggled, this, [this] {
-        m_overlay->setLymanMarks(m_lyman->isChecked());
-        describe();
-    });
-    bindHandler(m_pin, &QAction::triggered, this, [this] { pinCurve(); });
-    bindHandler(m_unpin, &QAction::triggered, this, [this] { unpinCurves(); });
+    bindHandler(m_wien, &QAction::toggled, this, [this] { m_model->setWienMark(m_wien->isChecked()); });
+    bindHandler(m_lyman, &QAction::toggled, this, [this] { m_model->setLymanMarks(m_lyman->isChecked()); });
+    bindHandler(m_pin, &QAction::triggered, this, [this] { m_model->pinCurve(); });
+    bindHandler(m_unpin, &QAction::triggered, this, [this] { m_model->unpinCurves(); });
     bindHandler(openMenu, &QAction::triggered, this, [this] { openMenuFromKeyboard(); });
-    bindHandler(form->ScrollBar1, &QScrollBar::valueChanged, this, [this] { curveChanged(); });
-    bindHandler(form->ScrollBar3, &QScrollBar::valueChanged, this, [this] { curveChanged(); });
-    bindHandler(form->CheckBox1, &QCheckBox::toggled, this, [this] { curveChanged(); });
+    connect(m_model, &ChartModel::changed, this,
+            [this](ChartModel::Aspects what) { runHandler([&] { chartChanged(what); }); });
 
     // The drawing surface lies on top of the whole chart, title included.
     form->PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -61,7 +58,7 @@ ChartTools::ChartTools(TForm1 *form)
             [this](QPoint position) { showMenu(m_form->PaintBox1->mapToGlobal(position)); });
     form->PaintBox1->installEventFilter(this);
     form->Edit1->installEventFilter(this);
-    curveChanged();
+    chartChanged(ChartModel::Star | ChartModel::Curve | ChartModel::CurveShown | ChartModel::Marks | ChartModel::Pins);
 }
 
 QAction *ChartTools::addToggle(const QString &text, const QKeySequence &shortcut)
@@ -94,13 +91,18 @@ void ChartTools::showMenu(QPoint globalPosition)
     m_menu->popup(globalPosition);
 }
 
-void ChartTools::curveChanged()
+// The menu's entries follow the model, whoever changed it.
+void ChartTools::chartChanged(ChartModel::Aspects what)
 {
-    const bool curveOn = m_form->CheckBox1->isChecked();
-    m_pin->setEnabled(curveOn);
-    m_overlay->setWienMark(curveOn && m_wien->isChecked() ? std::optional(m_form->chartSettings().kelvin)
-                                                          : std::nullopt);
-    describe();
+    m_wien->setChecked(m_model->wienMark());
+    m_lyman->setChecked(m_model->lymanMarks());
+    m_pin->setEnabled(m_model->curveOn());
+    m_unpin->setEnabled(!m_model->pins().empty());
+    if (what & ChartModel::Star)
+        describeShape();
+    // The guide moves with the pointer; the description does not mention it.
+    if (what != ChartModel::Guide)
+        describe();
 }
 
 QString ChartTools::description() const
@@ -108,13 +110,14 @@ QString ChartTools::description() const
     QStringList sentences{
         tr("Das UV-Spektrum von %1 über Wellenlängen von 89 bis 190 nm, in zwei Stücken: von 93 bis 110 nm und "
            "von 115 nm bis über den rechten Rand; dazwischen fehlen Daten.")
-            .arg(StarPicture::starName(m_form->star())),
+            .arg(StarPicture::starName(m_model->star().code())),
         tr("Tiefe Täler an den Lyman-Linien bei 97,3, 102,6 und 121,6 nm reichen fast bis zur Achse."),
-        m_form->star() ? m_shape
-                       : tr("Das kurze Stück steigt bis 110 nm steil an; das lange steigt nach dem Tal bei 121,6 nm "
-                            "bis etwa 133 nm und fällt dann langsam zum rechten Rand ab.")};
-    const ChartSettings settings = m_form->chartSettings();
-    if (m_form->CheckBox1->isChecked()) {
+        m_model->star().isTavelin()
+            ? tr("Das kurze Stück steigt bis 110 nm steil an; das lange steigt nach dem Tal bei 121,6 nm bis etwa "
+                 "133 nm und fällt dann langsam zum rechten Rand ab.")
+            : m_shape};
+    const ChartSettings settings = m_model->settings();
+    if (m_model->curveOn()) {
         const double maximum = ChartPainting::wienWavelength(settings.kelvin);
         const int place = ChartPainting::wienPlace(settings.kelvin);
         QString where = place < 0          ? tr(" (links außerhalb des Diagramms)")
@@ -126,34 +129,33 @@ QString ChartTools::description() const
     } else {
         sentences << tr("Keine Planck-Kurve.");
     }
-    if (!m_pins.empty()) {
+    if (!m_model->pins().empty()) {
         QStringList temperatures;
-        for (const PinnedCurve &pin : m_pins)
+        for (const PinnedCurve &pin : m_model->pins())
             temperatures << ChartTexts::kelvin(pin.settings.kelvin);
         sentences << tr("Festgehaltene Kurven: %1.").arg(temperatures.join(QStringLiteral(", ")));
     }
-    if (m_wien->isChecked() && m_form->CheckBox1->isChecked())
+    if (m_model->wienMarkShown())
         sentences << tr("Das Wien-Maximum ist markiert.");
-    if (m_lyman->isChecked())
+    if (m_model->lymanMarks())
         sentences << tr("Die Lyman-Linien sind markiert.");
     return sentences.join(QLatin1Char(' '));
 }
 
-void ChartTools::starShown()
+void ChartTools::describeShape()
 {
     m_shape.clear();
-    if (const std::optional<StarCode> &code = m_form->star()) {
+    if (!m_model->star().isTavelin()) {
         // Where the long piece peaks is what differs from star to star: a hot
         // star's just behind the Lyman alpha trough, a cool one's beyond the
         // chart's right edge. Worked out once per star, not at every redraw.
-        const double peak = code->star().spectrum().longPiece.modelMaximum(125.0, 190.0).wavelength;
+        const double peak = m_model->star().spectrum().longPiece.modelMaximum(125.0, 190.0).wavelength;
         m_shape = peak >= 185.0 ? tr("Das kurze Stück steigt bis 110 nm an; das lange steigt nach dem Tal bei "
                                      "121,6 nm bis zum rechten Rand an.")
                                 : tr("Das kurze Stück steigt bis 110 nm an; das lange steigt nach dem Tal bei "
                                      "121,6 nm bis etwa %1 nm und fällt dann zum rechten Rand ab.")
                                       .arg(qRound(peak));
     }
-    describe();
 }
 
 void ChartTools::describe()
@@ -167,8 +169,8 @@ void ChartTools::readOutToggled(bool on)
     TPaintBox *chart = m_form->PaintBox1;
     chart->setMouseTracking(on);
     const QPoint pointer = chart->mapFromGlobal(QCursor::pos());
-    m_overlay->setGuide(on && chart->underMouse() && chart->rect().contains(pointer) ? std::optional(pointer)
-                                                                                     : std::nullopt);
+    m_model->setGuide(on && chart->underMouse() && chart->rect().contains(pointer) ? std::optional(pointer)
+                                                                                   : std::nullopt);
 }
 
 bool ChartTools::eventFilter(QObject *watched, QEvent *event)
@@ -186,34 +188,12 @@ bool ChartTools::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::MouseMove) {
             const QPoint pointer = static_cast<QMouseEvent *>(event)->position().toPoint();
             if (m_form->PaintBox1->rect().contains(pointer))
-                m_overlay->setGuide(pointer);
+                m_model->setGuide(pointer);
         } else if (event->type() == QEvent::Leave || event->type() == QEvent::Hide) {
-            m_overlay->setGuide(std::nullopt);
+            m_model->setGuide(std::nullopt);
         }
     }
     return QObject::eventFilter(watched, event);
-}
-
-void ChartTools::pinCurve()
-{
-    if (!m_form->CheckBox1->isChecked())
-        return;
-    if (m_pins.size() == CurveMapping::MaximumPins)
-        m_pins.erase(m_pins.begin());
-    m_pins.push_back({m_form->chartSettings(), m_nextSlot});
-    m_nextSlot = (m_nextSlot + 1) % int(CurveMapping::MaximumPins);
-    m_overlay->setPinnedCurves(m_pins);
-    m_unpin->setEnabled(true);
-    describe();
-}
-
-void ChartTools::unpinCurves()
-{
-    m_pins.clear();
-    m_nextSlot = 0;
-    m_overlay->setPinnedCurves(m_pins);
-    m_unpin->setEnabled(false);
-    describe();
 }
 
 void ChartTools::openMenuFromKeyboard()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chartmodel.h"
 #include "chartpainting.h"
 
 #include <QObject>
@@ -37,7 +38,7 @@ public:
     QAction *unpinAction() const { return m_unpin; }
 
     ChartOverlay *overlay() const { return m_overlay; }
-    const std::vector<PinnedCurve> &pinnedCurves() const { return m_pins; }
+    const std::vector<PinnedCurve> &pinnedCurves() const { return m_model->pins(); }
 
     // Opens the chart's menu at a point of the screen.
     void showMenu(QPoint globalPosition);
@@ -45,23 +46,22 @@ public:
     // What the chart shows, in words, for a screen reader: the spectrum, and
     // the curve, the comparison curves and the marks that are on.
     QString description() const;
-    // The chart shows another star: its description and its labels' places.
-    void starShown();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QAction *addToggle(const QString &text, const QKeySequence &shortcut);
-    void curveChanged();
+    void chartChanged(ChartModel::Aspects what);
     void readOutToggled(bool on);
-    void pinCurve();
-    void unpinCurves();
     void openMenuFromKeyboard();
     bool isMenuShortcut(const QKeySequence &keys) const;
     void describe();
+    // The words for the shape of the star's spectrum, for a new star.
+    void describeShape();
 
     TForm1 *m_form;
+    ChartModel *m_model;
     ChartOverlay *m_overlay;
     QMenu *m_menu;
     QAction *m_readOut;
@@ -69,8 +69,6 @@ private:
     QAction *m_lyman;
     QAction *m_pin;
     QAction *m_unpin;
-    std::vector<PinnedCurve> m_pins; // oldest first
-    int m_nextSlot = 0;
     // A practice star's shape in words; Tavelin's are written out.
     QString m_shape;
 };

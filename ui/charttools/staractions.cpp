@@ -26,20 +26,24 @@ StarActions::StarActions(TForm1 *form)
     bindHandler(m_tavelin, &QAction::triggered, this, &StarActions::showTavelin);
     bindHandler(m_open, &QAction::triggered, this, &StarActions::openStar);
     form->chartTools->addMenuSection({m_practice, m_tavelin, m_open});
+    connect(form->chartModel, &ChartModel::changed, this, [this](ChartModel::Aspects what) {
+        if (what & ChartModel::Star)
+            starShown();
+    });
 }
 
 void StarActions::newPracticeStar()
 {
     // The system's randomness, not a generator seeded at start: two students
     // who start the program in the same second still get different stars.
-    m_form->showStar(StarCode::generate(QRandomGenerator::system()->generate64()));
+    m_form->chartModel->setStar(ChartStar(StarCode::generate(QRandomGenerator::system()->generate64())));
 }
 
 void StarActions::openStar()
 {
     StarCodeDialog dialog(m_form);
     if (dialog.exec() == QDialog::Accepted && dialog.code())
-        m_form->showStar(dialog.code());
+        m_form->chartModel->setStar(ChartStar(*dialog.code()));
     // A dialog that was cancelled leaves the star as it was, and the radio
     // pair saying so.
     starShown();
@@ -47,10 +51,10 @@ void StarActions::openStar()
 
 void StarActions::showTavelin()
 {
-    m_form->showStar(std::nullopt);
+    m_form->chartModel->setStar(ChartStar());
 }
 
 void StarActions::starShown()
 {
-    (m_form->star() ? m_practice : m_tavelin)->setChecked(true);
+    (m_form->chartModel->star().isTavelin() ? m_tavelin : m_practice)->setChecked(true);
 }

@@ -27,10 +27,10 @@ public:
     void openStar();
     void showTavelin();
 
-    // Follows the star the window shows, however it came to be shown.
+private:
+    // Follows the star the chart shows, however it came to be shown.
     void starShown();
 
-private:
     TForm1 *m_form;
     QActionGroup *m_kind;
     QAction *m_practice;

@@ -65,7 +65,7 @@ CheckDialog::CheckDialog(const Start &start, QWidget *parent)
     showNumber();
     // The page's word: a black body fitted to a white dwarf gives a colour
     // temperature, not the temperature of its surface.
-    auto *intro = new QLabel(tr("Welche Farbtemperatur haben Sie für Tavelin gefunden, und wie genau?"));
+    auto *intro = new QLabel(tr("Welche Farbtemperatur haben Sie für %1 gefunden, und wie genau?").arg(start.starName));
     intro->setWordWrap(true);
 
     auto *form = new QFormLayout;

@@ -23,6 +23,7 @@ public:
 
     struct Start
     {
+        QString starName = QString::fromLatin1(ModelStar::Name);
         double starTemperature = ModelStar::Temperature;
         int temperature = StartSettings.kelvin;
         int uncertainty = FirstUncertainty;

@@ -1,11 +1,10 @@
 #include "resultactions.h"
 
-#include "chartoverlay.h"
 #include "charttools.h"
 #include "checkdialog.h"
 #include "handlerguard.h"
-#include "modelstar.h"
 #include "resultpicture.h"
+#include "starpicture.h"
 #include "tform1.h"
 
 #include <QAction>
@@ -57,16 +56,7 @@ ResultActions::ResultActions(TForm1 *form)
 
 ResultScene ResultActions::scene() const
 {
-    const ChartTools *tools = m_form->chartTools;
-    ResultScene scene;
-    scene.settings = m_form->chartSettings();
-    scene.curveOn = m_form->CheckBox1->isChecked();
-    scene.wienMark = tools->wienAction()->isChecked();
-    scene.lymanMarks = tools->lymanAction()->isChecked();
-    scene.pins = tools->pinnedCurves();
-    scene.checks = checksMade();
-    scene.star = m_form->star();
-    return scene;
+    return ResultScene::of(*m_form->chartModel, checksMade());
 }
 
 void ResultActions::copy()
@@ -108,8 +98,7 @@ void ResultActions::print()
 {
 #if TAVELIN_PRINTING
     QPrinter printer(QPrinter::HighResolution);
-    setUpPrinter(printer);
-    printer.setDocName(ResultPicture::documentTitle(m_form->star()));
+    setUpPrinter(printer, StarPicture::starName(m_form->chartModel->star().code()));
     QPrintDialog dialog(&printer, m_form);
     dialog.setWindowTitle(tr("Drucken"));
     if (dialog.exec() == QDialog::Accepted)
@@ -117,10 +106,10 @@ void ResultActions::print()
 #endif
 }
 
-void ResultActions::setUpPrinter([[maybe_unused]] QPrinter &printer)
+void ResultActions::setUpPrinter([[maybe_unused]] QPrinter &printer, [[maybe_unused]] const QString &starName)
 {
 #if TAVELIN_PRINTING
-    printer.setDocName(ResultPicture::documentTitle());
+    printer.setDocName(ResultPicture::documentTitle(starName));
     // Offered first; the dialog lets the user take another paper or turn it.
     printer.setPageLayout(ResultPicture::pageLayout());
 #endif
@@ -140,13 +129,17 @@ void ResultActions::printOn([[maybe_unused]] QPrinter &printer)
 
 void ResultActions::check()
 {
+    const ChartModel &chart = *m_form->chartModel;
     CheckDialog::Start start;
-    start.starTemperature = m_form->star() ? m_form->star()->star().temperature : ModelStar::Temperature;
-    start.temperature = m_form->chartSettings().kelvin;
+    // The question names the star as the chart does; the checks are counted
+    // under its name, for the star the dialog was opened for.
+    start.starName = StarPicture::starName(chart.star().code());
+    start.starTemperature = chart.star().star().temperature;
+    start.temperature = chart.settings().kelvin;
     start.uncertainty = m_lastUncertainty;
     start.checksMade = checksMade();
     CheckDialog dialog(start, m_form);
-    connect(&dialog, &CheckDialog::checked, this, [this] { ++m_checks[shownStar()]; });
+    connect(&dialog, &CheckDialog::checked, this, [this, star = chart.star().name()] { ++m_checks[star]; });
     dialog.exec();
     // Kept also when it was entered but not checked: the student's own estimate.
     m_lastUncertainty = dialog.uncertaintyBox()->value();
@@ -154,11 +147,6 @@ void ResultActions::check()
 
 int ResultActions::checksMade() const
 {
-    const auto found = m_checks.find(shownStar());
+    const auto found = m_checks.find(m_form->chartModel->star().name());
     return found == m_checks.end() ? 0 : found->second;
-}
-
-std::string ResultActions::shownStar() const
-{
-    return m_form->star() ? m_form->star()->text() : std::string(ModelStar::Name);
 }

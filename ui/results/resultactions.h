@@ -1,10 +1,12 @@
 #pragma once
 
+#include "chartmodel.h"
+
 #include <QObject>
 
+#include <QString>
+
 #include <map>
-#include <string>
-#include <string_view>
 
 class QPrinter;
 class TForm1;
@@ -29,9 +31,9 @@ public:
     // Saves to path; a failure is reported in a message box. True on success.
     bool saveTo(const QString &path);
     void print();
-    // What print() sets before its dialog: the job's title and the page
-    // offered first.
-    static void setUpPrinter(QPrinter &printer);
+    // What print() sets before its dialog: the job's title, for the star of
+    // that name, and the page offered first.
+    static void setUpPrinter(QPrinter &printer, const QString &starName = ChartStar().name());
     // Prints on printer as set up, without a dialog.
     void printOn(QPrinter &printer);
     void check();
@@ -40,11 +42,9 @@ public:
     int checksMade() const;
 
 private:
-    // The star the chart shows, by the name its checks are counted under.
-    std::string shownStar() const;
-
     TForm1 *m_form;
-    std::map<std::string, int, std::less<>> m_checks;
+    // By the name of the star shown.
+    std::map<QString, int> m_checks;
     // The last uncertainty entered, for the next check to start from.
     int m_lastUncertainty;
 };

@@ -38,7 +38,7 @@ struct Run
 std::vector<Run> captionRuns(const ResultScene &scene)
 {
     const QString separator = QStringLiteral(" · ");
-    QString lead = ResultPicture::documentTitle(scene.star) + separator;
+    QString lead = ResultPicture::documentTitle(StarPicture::starName(scene.star.code())) + separator;
     if (scene.curveOn)
         lead += ResultPicture::tr("Planck-Kurve %1").arg(ChartTexts::kelvin(scene.settings.kelvin)) + separator
             + ResultPicture::tr("Zoom %1").arg(scene.settings.zoom);
@@ -88,19 +88,19 @@ int writeAll(int descriptor, const QByteArray &bytes)
 // it, in the format that draws fastest.
 QImage chartPicture(const ResultScene &scene, bool doubled)
 {
-    if (!scene.star) {
+    if (scene.star.isTavelin()) {
         static const QImage picture = QImage(QStringLiteral(":/chart.png")).convertToFormat(QImage::Format_RGB32);
         static const QImage twice = QImage(QStringLiteral(":/chart@2x.png")).convertToFormat(QImage::Format_RGB32);
         return doubled ? twice : picture;
     }
-    return StarPicture::of(scene.star->star(), doubled ? 2 : 1).convertToFormat(QImage::Format_RGB32);
+    return StarPicture::of(scene.star.star(), doubled ? 2 : 1).convertToFormat(QImage::Format_RGB32);
 }
 
 bool writePdf(QIODevice *device, const ResultScene &scene)
 {
     QPdfWriter writer(device);
     writer.setCreator(QStringLiteral("Tavelin Spektrum"));
-    writer.setTitle(ResultPicture::documentTitle(scene.star));
+    writer.setTitle(ResultPicture::documentTitle(StarPicture::starName(scene.star.code())));
     writer.setPageLayout(ResultPicture::pageLayout());
     QPainter painter(&writer);
     if (!painter.isActive())
@@ -132,8 +132,8 @@ void ResultPicture::paint(QPainter &painter, const ResultScene &scene)
         painter.setRenderHint(QPainter::LosslessImageRendering, true);
         painter.drawImage(QRectF(0, 0, CurveMapping::Width, CurveMapping::Height), chartPicture(scene, true));
     }
-    const QString title = StarPicture::chartTitle(scene.star);
-    const QRect titleRect = StarPicture::titleRect(scene.star);
+    const QString title = StarPicture::chartTitle(scene.star.code());
+    const QRect titleRect = StarPicture::titleRect(scene.star.code());
     painter.fillRect(titleRect, Qt::white);
     painter.setPen(Qt::black);
     painter.setFont(WindowStyle::titleFont());
@@ -199,11 +199,23 @@ void ResultPicture::paintOnPage(QPainter &painter, const QSizeF &area, const Res
     painter.restore();
 }
 
-QString ResultPicture::documentTitle(const std::optional<StarCode> &star)
+ResultScene ResultScene::of(const ChartModel &model, int checks)
 {
-    if (!star)
-        return tr("Tavelin – UV-Spektrum");
-    return tr("Übungsstern %1 – UV-Spektrum").arg(QString::fromStdString(star->text()));
+    ResultScene scene;
+    scene.star = model.star();
+    scene.settings = model.settings();
+    scene.curveOn = model.curveOn();
+    scene.wienMark = model.wienMark();
+    scene.lymanMarks = model.lymanMarks();
+    scene.pins = model.pins();
+    scene.checks = checks;
+    return scene;
+}
+
+QString ResultPicture::documentTitle(const QString &starName)
+{
+    //: The star's name, then the title of its chart.
+    return tr("%1 – UV-Spektrum").arg(starName);
 }
 
 QString ResultPicture::caption(const ResultScene &scene)
@@ -216,10 +228,10 @@ QString ResultPicture::caption(const ResultScene &scene)
 
 QString ResultPicture::suggestedFileName(const ResultScene &scene)
 {
-    if (!scene.star)
+    if (!scene.star.code())
         return QStringLiteral("tavelin-%1K.png").arg(scene.settings.kelvin);
     //: The file name offered for the picture of a practice star: its code, then the curve's temperature.
-    return tr("uebungsstern-%1-%2K.png").arg(QString::fromStdString(scene.star->text())).arg(scene.settings.kelvin);
+    return tr("uebungsstern-%1-%2K.png").arg(scene.star.name()).arg(scene.settings.kelvin);
 }
 
 QString ResultPicture::reason(int error)

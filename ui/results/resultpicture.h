@@ -1,8 +1,8 @@
 #pragma once
 
+#include "chartmodel.h"
 #include "chartpainting.h"
 #include "chartsettings.h"
-#include "starcode.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -18,14 +18,17 @@ class QPainter;
 // What the chart shows, for a picture of it.
 struct ResultScene
 {
+    ChartStar star;
     ChartSettings settings = StartSettings;
     bool curveOn = true;
     bool wienMark = false;
     bool lymanMarks = false;
     std::vector<PinnedCurve> pins;
-    int checks = 0;               // of an answer, for the star shown
-    std::optional<StarCode> star; // the practice star shown, none for Tavelin
+    int checks = 0; // of an answer, for the star shown
     QDate date = QDate::currentDate();
+
+    // What the model holds; the pointer's guide is no part of a picture.
+    static ResultScene of(const ChartModel &model, int checks = 0);
 };
 
 // The one picture of a result that the clipboard, files, the printer and the
@@ -54,9 +57,10 @@ public:
     // marks stay lines, text stays text, the chart is its picture of twice
     // the screen's resolution.
     static void paintOnPage(QPainter &painter, const QSizeF &area, const ResultScene &scene);
-    // "Tavelin – UV-Spektrum", or the practice star's name instead of
-    // Tavelin's: the title of a PDF file or print job, and the caption's start.
-    static QString documentTitle(const std::optional<StarCode> &star = std::nullopt);
+    // "Tavelin – UV-Spektrum", "Übungsstern K7QF-2MXT – UV-Spektrum": the
+    // title of a PDF file or print job, and the caption's start, for the star
+    // of that name (StarPicture::starName).
+    static QString documentTitle(const QString &starName = ChartStar().name());
 
     // The caption's text, as a screen reader or a file name would want it.
     static QString caption(const ResultScene &scene);

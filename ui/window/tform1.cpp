@@ -113,8 +113,15 @@ TForm1::TForm1(QWidget *parent)
     // stacked above it (and still below the panels).
     PaintBox1->stackUnder(Panel1);
 
+    // The chart starts as the form's controls stand.
+    chartModel = new ChartModel(this);
+    chartModel->setSettings(ChartSettings::fromPositions(ScrollBar1->value(), ScrollBar3->value()));
+    chartModel->setCurveOn(CheckBox1->isChecked());
+
     // Bound only now, after the stored positions are set, so that building the
     // window draws nothing.
+    connect(chartModel, &ChartModel::changed, this,
+            [this](ChartModel::Aspects what) { runHandler([&] { chartChanged(what); }); });
     bindHandler(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     bindHandler(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     bindHandler(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
@@ -225,12 +232,10 @@ void TForm1::informationShown(bool shown)
         CheckBox1->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm1::showStar(const std::optional<StarCode> &code)
+void TForm1::starShown()
 {
-    if (code == m_star)
-        return;
-    m_star = code;
-    const Star star = code ? code->star() : Star::tavelin();
+    const std::optional<StarCode> &code = chartModel->star().code();
+    const Star star = chartModel->star().star();
     Image1->setPicture(StarPicture::of(star), [star] { return StarPicture::of(star, 2); });
     const QString title = StarPicture::chartTitle(code);
     Label4->setText(title);
@@ -239,13 +244,11 @@ void TForm1::showStar(const std::optional<StarCode> &code)
     setWindowTitle(code ? tr("Tavelin - Spektrum – Übungsstern %1").arg(QString::fromStdString(code->text()))
                         : m_programTitle);
     PaintBox1->setAccessibleName(title);
-    chartTools->starShown();
-    starActions->starShown();
 }
 
 ChartSettings TForm1::chartSettings() const
 {
-    return ChartSettings::fromPositions(ScrollBar1->value(), ScrollBar3->value());
+    return chartModel->settings();
 }
 
 void TForm1::FormCreate()
@@ -269,31 +272,50 @@ void TForm1::Button3Click()
 {
     Panel2->setVisible(false);
     informationShown(false);
-    if (CheckBox1->isChecked())
+    if (chartModel->curveOn())
         DrawPlanckCurve();
     else
         PaintBox1->Refresh();
 }
 
+// The controls write to the chart's model; what follows from a change is
+// done once, in chartChanged(), whichever control or tool made it.
 void TForm1::CheckBox1Click()
 {
-    if (CheckBox1->isChecked()) {
-        Panel3->setVisible(true);
-        DrawPlanckCurve();
-    } else {
-        Panel3->setVisible(false);
-        PaintBox1->Refresh();
-    }
+    chartModel->setCurveOn(CheckBox1->isChecked());
 }
 
 void TForm1::ScrollBar1Change()
 {
-    DrawPlanckCurve();
+    // Only the temperature: while the model moves both bars, the zoom bar
+    // may not stand where the model has it yet.
+    chartModel->setSettings({ChartSettings::fromPositions(ScrollBar1->value(), 0).kelvin, chartModel->settings().zoom});
 }
 
 void TForm1::ScrollBar3Change()
 {
-    DrawPlanckCurve();
+    chartModel->setSettings({chartModel->settings().kelvin, ScrollBar3->value()});
+}
+
+void TForm1::chartChanged(ChartModel::Aspects what)
+{
+    const ChartSettings settings = chartModel->settings();
+    if (what & ChartModel::Star)
+        starShown();
+    if (what & ChartModel::Curve) {
+        // Moving a bar to where it stands signals nothing.
+        ScrollBar1->setValue(settings.temperaturePosition());
+        ScrollBar3->setValue(settings.zoom);
+    }
+    if (what & ChartModel::CurveShown) {
+        CheckBox1->setChecked(chartModel->curveOn());
+        Panel3->setVisible(chartModel->curveOn());
+    }
+    // A curve that is off is not drawn at another temperature either.
+    if (chartModel->curveOn() && (what & (ChartModel::Curve | ChartModel::CurveShown)))
+        DrawPlanckCurve();
+    else if (what & ChartModel::CurveShown)
+        PaintBox1->Refresh();
 }
 
 // Applies a typed temperature by moving the temperature bar, whose change
@@ -317,6 +339,6 @@ void TForm1::Edit1Exit()
 {
     const QString shown = QString::number(chartSettings().kelvin);
     // Before the curve was first switched on the box is empty, and stays so.
-    if (CheckBox1->isChecked() && Edit1->text() != shown)
+    if (chartModel->curveOn() && Edit1->text() != shown)
         Edit1->setText(shown);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "chartmodel.h"
 #include "chartsettings.h"
 #include "infopageview.h"
-#include "starcode.h"
 #include "tbutton.h"
 #include "tcheckbox.h"
 #include "tedit.h"
@@ -15,8 +15,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QWidget>
-
-#include <optional>
 
 // The one window. Its controls come from the stored form (tform1.ui); the
 // handlers reach them through Form1, as DrawPlanckCurve does.
@@ -43,15 +41,8 @@ public:
     void Edit1Return();
     void Edit1Exit();
 
-    // The temperature and zoom the scroll bars stand at.
+    // The temperature and zoom of the curve, as the scroll bars show them.
     ChartSettings chartSettings() const;
-
-    // The star the chart shows: a practice star by its code, or Tavelin.
-    const std::optional<StarCode> &star() const { return m_star; }
-    // Shows a star's chart picture in Tavelin's place, with its name in the
-    // chart's title, the window's title and what a screen reader hears; the
-    // curve, the tools and the answer check follow it.
-    void showStar(const std::optional<StarCode> &code);
 
     // The controls, in the order in which the form creates them.
     TImage *Image1 = nullptr;
@@ -76,6 +67,8 @@ public:
     QScrollArea *scrollArea = nullptr;
     QWidget *clientArea = nullptr;
 
+    // What the chart shows; the controls write to it and follow it.
+    ChartModel *chartModel = nullptr;
     ChartTools *chartTools = nullptr;
     ResultActions *resultActions = nullptr;
     StarActions *starActions = nullptr;
@@ -90,10 +83,13 @@ protected:
 
 private:
     void informationShown(bool shown);
+    void chartChanged(ChartModel::Aspects what);
+    // The model's star in Tavelin's place: its chart picture, its name in the
+    // chart's title, the window's title and what a screen reader hears.
+    void starShown();
 
     QAction *m_informationKey = nullptr;
     QAction *m_leaveInformationKey = nullptr;
-    std::optional<StarCode> m_star;
     QString m_programTitle; // the stored form's, for Tavelin
 };
 

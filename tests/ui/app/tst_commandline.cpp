@@ -282,8 +282,9 @@ void TestCommandLine::testArguments()
             scene.curveOn = !expanded.contains(QStringLiteral("--no-curve"));
             if (expanded.contains(QStringLiteral("--star"))) {
                 scene.settings = {25000, 281};
-                scene.star = StarCode::parse("K7QF-2MXT").code;
-                QVERIFY(scene.star);
+                const std::optional<StarCode> code = StarCode::parse("K7QF-2MXT").code;
+                QVERIFY(code);
+                scene.star = ChartStar(*code);
             }
             QCOMPARE(picture.convertToFormat(QImage::Format_RGB32).copy(0, 0, 980, 580),
                      ResultPicture::render(scene).copy(0, 0, 980, 580));

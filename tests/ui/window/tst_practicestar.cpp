@@ -64,6 +64,8 @@ private:
     // leaves it open or closes it; closes it afterwards where it is still open.
     void useCodeDialog(const std::function<void(StarCodeDialog *)> &use);
     QString checkOnce(int temperature, int uncertainty);
+    // The code of the practice star shown, none for Tavelin.
+    std::optional<StarCode> shownCode() const { return m_form->chartModel->star().code(); }
 
     std::unique_ptr<TForm1> m_form;
     QImage m_bareChart;
@@ -147,8 +149,8 @@ void TestPracticeStar::testPracticeStarTakesTavelinsPlaceAndTavelinComesBackToTh
     QVERIFY(stars->tavelinAction()->isChecked());
 
     QTest::keyClick(m_form->Button1, Qt::Key_N, Qt::ControlModifier);
-    QVERIFY(m_form->star());
-    const QString text = QString::fromStdString(m_form->star()->text());
+    QVERIFY(shownCode());
+    const QString text = QString::fromStdString(shownCode()->text());
     QVERIFY(stars->practiceAction()->isChecked());
     QCOMPARE(m_form->Label4->text(), QStringLiteral("UV-Spektrum von Übungsstern ") + text);
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Tavelin - Spektrum – Übungsstern ") + text);
@@ -163,10 +165,10 @@ void TestPracticeStar::testPracticeStarTakesTavelinsPlaceAndTavelinComesBackToTh
     QVERIFY2(description.contains(QStringLiteral("Planck-Kurve 25\u00a0000\u00a0K")), qPrintable(description));
     // The star's own picture, the larger one drawn only for a screen that
     // needs it, and the curve still over it.
-    QCOMPARE(m_form->Image1->picture(), StarPicture::of(m_form->star()->star()));
+    QCOMPARE(m_form->Image1->picture(), StarPicture::of(m_form->chartModel->star().star()));
     const QImage practice = shownChart(m_form.get());
     if (m_form->devicePixelRatioF() > 1.0)
-        QCOMPARE(m_form->Image1->doubledPicture(), StarPicture::of(m_form->star()->star(), 2));
+        QCOMPARE(m_form->Image1->doubledPicture(), StarPicture::of(m_form->chartModel->star().star(), 2));
     else
         QVERIFY(m_form->Image1->doubledPicture().isNull());
     QVERIFY(practice != tavelinWithCurve);
@@ -187,7 +189,7 @@ void TestPracticeStar::testPracticeStarTakesTavelinsPlaceAndTavelinComesBackToTh
         qPrintable(caption));
 
     m_form->starActions->tavelinAction()->trigger();
-    QVERIFY(!m_form->star());
+    QVERIFY(!shownCode());
     QVERIFY(stars->tavelinAction()->isChecked());
     QCOMPARE(m_form->Label4->text(), QStringLiteral("UV-Spektrum von Tavelin"));
     QCOMPARE(m_form->Label4->geometry(), QRect(24, 24, 184, 20));
@@ -206,9 +208,9 @@ void TestPracticeStar::testPracticeStarTakesTavelinsPlaceAndTavelinComesBackToTh
 void TestPracticeStar::testEachPracticeStarIsANewOne()
 {
     QTest::keyClick(m_form->Button1, Qt::Key_N, Qt::ControlModifier);
-    const std::optional<StarCode> first = m_form->star();
+    const std::optional<StarCode> first = shownCode();
     QTest::keyClick(m_form->Button1, Qt::Key_N, Qt::ControlModifier);
-    const std::optional<StarCode> second = m_form->star();
+    const std::optional<StarCode> second = shownCode();
     QVERIFY(first && second);
     // One chance in 27 billion that this fails for good reason.
     QVERIFY(*first != *second);
@@ -254,7 +256,7 @@ void TestPracticeStar::testOpeningACode()
     QFETCH(QString, message);
 
     if (!before.isEmpty())
-        m_form->showStar(code(before));
+        m_form->chartModel->setStar(ChartStar(code(before)));
     const QImage chartBefore = shownChart(m_form.get());
     const QString titleBefore = m_form->windowTitle();
 
@@ -277,9 +279,9 @@ void TestPracticeStar::testOpeningACode()
     QCOMPARE(said, message);
     QCOMPARE(messageHasFocus, !message.isEmpty());
     if (shown.isEmpty())
-        QVERIFY(!m_form->star());
+        QVERIFY(!shownCode());
     else
-        QCOMPARE(m_form->star(), std::optional(code(shown)));
+        QCOMPARE(shownCode(), std::optional(code(shown)));
     QCOMPARE(
         (shown.isEmpty() ? m_form->starActions->tavelinAction() : m_form->starActions->practiceAction())->isChecked(),
         true);
@@ -295,7 +297,7 @@ void TestPracticeStar::testAnswerCheckAndItsCountFollowTheStarShown()
 {
     // Tavelin's temperature is not K7QF-2MXT's: each answer fits one star.
     const int practice = int(K7QF2MXT);
-    m_form->showStar(code(QStringLiteral("K7QF-2MXT")));
+    m_form->chartModel->setStar(ChartStar(code(QStringLiteral("K7QF-2MXT"))));
     const QString near = checkOnce(practice + 200, 500);
     QVERIFY2(near.startsWith(QStringLiteral("Verträglich")), qPrintable(near));
     const QString low = checkOnce(practice - 1500, 500);

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "chartpainting.h"
+#include "chartsettings.h"
+#include "star.h"
+#include "starcode.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+// The star a chart shows: Tavelin, or a practice star known by its code.
+// A value; copies share the spectrum once it has been computed.
+class ChartStar
+{
+public:
+    // Tavelin.
+    ChartStar() = default;
+    explicit ChartStar(const StarCode &code)
+        : m_star(code.star())
+        , m_code(code)
+    { }
+
+    const Star &star() const { return m_star; }
+    const std::optional<StarCode> &code() const { return m_code; }
+    bool isTavelin() const { return !m_code && m_star == Star::tavelin(); }
+    // What the star is called on screen, in pictures and where its answers
+    // are counted: "Tavelin", or a practice star's code ("K7QF-2MXT").
+    QString name() const;
+    // Computed on first use, then kept: a spectrum takes a few milliseconds.
+    const Spectrum &spectrum() const;
+
+    friend bool operator==(const ChartStar &a, const ChartStar &b)
+    {
+        return a.m_code == b.m_code && a.m_star == b.m_star;
+    }
+
+private:
+    Star m_star = Star::tavelin();
+    std::optional<StarCode> m_code;
+    mutable std::shared_ptr<const Spectrum> m_spectrum;
+};
+
+// Everything the chart shows, kept once: the star, the curve's temperature
+// and zoom, whether the curve is on, the marks, the comparison curves and the
+// pointer's guide. The window's controls write to it and follow it; the
+// overlay, the chart's description, the result picture and the command line
+// read it. A setter that changes nothing says nothing.
+class ChartModel : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Aspect {
+        Star = 0x1,
+        Curve = 0x2, // temperature, zoom
+        CurveShown = 0x4,
+        Marks = 0x8,
+        Pins = 0x10,
+        Guide = 0x20,
+    };
+    Q_DECLARE_FLAGS(Aspects, Aspect)
+    Q_FLAG(Aspects)
+
+    explicit ChartModel(QObject *parent = nullptr);
+
+    const ChartStar &star() const { return m_star; }
+    void setStar(const ChartStar &star);
+
+    ChartSettings settings() const { return m_settings; }
+    void setSettings(ChartSettings settings);
+
+    bool curveOn() const { return m_curveOn; }
+    void setCurveOn(bool on);
+
+    // Whether the marks are switched on. The Wien mark belongs to the curve
+    // and is shown only while the curve is on: see wienMarkShown().
+    bool wienMark() const { return m_wienMark; }
+    void setWienMark(bool on);
+    bool lymanMarks() const { return m_lymanMarks; }
+    void setLymanMarks(bool on);
+    // The temperature whose Wien mark the chart shows, or none.
+    std::optional<int> wienMarkShown() const;
+
+    // The comparison curves, oldest first, at most CurveMapping::MaximumPins.
+    const std::vector<PinnedCurve> &pins() const { return m_pins; }
+    // Freezes the curve as it stands, only while it is on; one more than
+    // there are colours replaces the oldest. Whether it was pinned.
+    bool pinCurve();
+    // Freezes a curve of these settings, whether the curve is on or not.
+    void pin(ChartSettings settings);
+    void unpinCurves();
+
+    // The pointer's guide at this point of the chart, or none.
+    std::optional<QPoint> guide() const { return m_guide; }
+    void setGuide(std::optional<QPoint> pointer);
+
+signals:
+    void changed(ChartModel::Aspects what);
+
+private:
+    ChartStar m_star;
+    ChartSettings m_settings = StartSettings;
+    bool m_curveOn = false;
+    bool m_wienMark = false;
+    bool m_lymanMarks = false;
+    std::vector<PinnedCurve> m_pins;
+    int m_nextSlot = 0; // the colour the next comparison curve gets
+    std::optional<QPoint> m_guide;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(ChartModel::Aspects)
