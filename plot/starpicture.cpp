@@ -23,7 +23,7 @@ struct Kept
 
 } // namespace
 
-QImage StarPicture::of(const Star &star, int ratio)
+QImage StarPicture::of(const Star &star, int ratio, const Spectrum *spectrum)
 {
     const int index = ratio > 1 ? 1 : 0;
     if (star == Star::tavelin()) {
@@ -48,7 +48,7 @@ QImage StarPicture::of(const Star &star, int ratio)
     }
     QImage &picture = kept.front().pictures[index];
     if (picture.isNull())
-        picture = ChartPicture::render(star.spectrum(), index + 1);
+        picture = ChartPicture::render(spectrum ? *spectrum : star.spectrum(), index + 1);
     return picture;
 }
 

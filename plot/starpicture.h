@@ -24,8 +24,9 @@ public:
     // one takes four times as long, and most screens never need it. The last
     // few stars' pictures are kept, so that going back and forth between a
     // practice star and Tavelin, or opening the same code again, draws
-    // nothing.
-    static QImage of(const Star &star, int ratio = 1);
+    // nothing. The star's spectrum, where the caller has it, saves working
+    // it out again.
+    static QImage of(const Star &star, int ratio = 1, const Spectrum *spectrum = nullptr);
 
     // "Tavelin", or "Übungsstern K7QF-2MXT": how running text names the star.
     static QString starName(const std::optional<StarCode> &code);

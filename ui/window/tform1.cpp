@@ -236,7 +236,11 @@ void TForm1::starShown()
 {
     const std::optional<StarCode> &code = chartModel->star().code();
     const Star star = chartModel->star().star();
-    Image1->setPicture(StarPicture::of(star), [star] { return StarPicture::of(star, 2); });
+    // A practice star's spectrum is kept by the model, for the chart's
+    // description as well; Tavelin's pictures need none.
+    const ChartStar &shown = chartModel->star();
+    Image1->setPicture(StarPicture::of(star, 1, shown.isTavelin() ? nullptr : &shown.spectrum()),
+                       [star] { return StarPicture::of(star, 2); });
     const QString title = StarPicture::chartTitle(code);
     Label4->setText(title);
     Label4->setGeometry(StarPicture::titleRect(code).translated(Image1->pos()));

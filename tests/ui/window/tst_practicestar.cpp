@@ -60,8 +60,11 @@ private slots:
     void testAnswerCheckAndItsCountFollowTheStarShown();
 
 private:
-    // Opens "Stern öffnen …" from its key and hands the dialog to use, which
-    // leaves it open or closes it; closes it afterwards where it is still open.
+    // Presses Ctrl+key and hands the modal dialog it opens to use, which
+    // leaves it open or closes it; closes it afterwards where it is still
+    // open. Whether a dialog came.
+    bool useDialog(Qt::Key key, const std::function<void(QDialog *)> &use);
+    // "Stern öffnen …" (Ctrl+O).
     void useCodeDialog(const std::function<void(StarCodeDialog *)> &use);
     QString checkOnce(int temperature, int uncertainty);
     // The code of the practice star shown, none for Tavelin.
@@ -97,11 +100,11 @@ void TestPracticeStar::cleanup()
     m_form.reset();
 }
 
-void TestPracticeStar::useCodeDialog(const std::function<void(StarCodeDialog *)> &use)
+bool TestPracticeStar::useDialog(Qt::Key key, const std::function<void(QDialog *)> &use)
 {
     QTimer user;
     connect(&user, &QTimer::timeout, qApp, [&] {
-        auto *dialog = qobject_cast<StarCodeDialog *>(QApplication::activeModalWidget());
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         if (!dialog)
             return;
         user.stop();
@@ -112,31 +115,33 @@ void TestPracticeStar::useCodeDialog(const std::function<void(StarCodeDialog *)>
     user.start(10);
     QApplication::setActiveWindow(m_form.get());
     m_form->Button1->setFocus();
-    QTest::keyClick(m_form->Button1, Qt::Key_O, Qt::ControlModifier);
-    QTRY_VERIFY(!user.isActive());
+    QTest::keyClick(m_form->Button1, key, Qt::ControlModifier);
+    return QTest::qWaitFor([&user] { return !user.isActive(); });
+}
+
+void TestPracticeStar::useCodeDialog(const std::function<void(StarCodeDialog *)> &use)
+{
+    StarCodeDialog *seen = nullptr;
+    QVERIFY(useDialog(Qt::Key_O, [&](QDialog *dialog) {
+        seen = qobject_cast<StarCodeDialog *>(dialog);
+        if (seen)
+            use(seen);
+    }));
+    QVERIFY(seen);
 }
 
 QString TestPracticeStar::checkOnce(int temperature, int uncertainty)
 {
-    QString answer;
-    QTimer user;
-    connect(&user, &QTimer::timeout, qApp, [&] {
-        auto *dialog = qobject_cast<CheckDialog *>(QApplication::activeModalWidget());
+    QString answer = QStringLiteral("no answer check");
+    useDialog(Qt::Key_E, [&](QDialog *opened) {
+        auto *dialog = qobject_cast<CheckDialog *>(opened);
         if (!dialog)
             return;
-        user.stop();
         dialog->temperatureBox()->setValue(temperature);
         dialog->uncertaintyBox()->setValue(uncertainty);
         QTest::keyClick(dialog->uncertaintyBox(), Qt::Key_Return);
         answer = dialog->answerLabel()->text();
-        dialog->reject();
     });
-    user.start(10);
-    QApplication::setActiveWindow(m_form.get());
-    m_form->Button1->setFocus();
-    QTest::keyClick(m_form->Button1, Qt::Key_E, Qt::ControlModifier);
-    if (!QTest::qWaitFor([&user] { return !user.isActive(); }))
-        return QStringLiteral("no dialog");
     return answer;
 }
 
