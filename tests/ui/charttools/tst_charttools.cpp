@@ -48,7 +48,21 @@ enum class FocusOn { TemperatureBox, TemperatureBar, ZoomBar, CurveSwitch, Infor
 Q_DECLARE_METATYPE(FocusOn)
 
 // The chart's menu entries in their order; None for a key that reaches none.
-enum class ChartEntry { None = -1, ReadOut, Wien, Lyman, Pin, Unpin, Copy, Save, Print, Check };
+enum class ChartEntry {
+    None = -1,
+    ReadOut,
+    Wien,
+    Lyman,
+    Pin,
+    Unpin,
+    Copy,
+    Save,
+    Print,
+    Check,
+    PracticeStar,
+    Tavelin,
+    OpenStar
+};
 Q_DECLARE_METATYPE(ChartEntry)
 
 enum class MenuRequest { MenuKey, ShiftF10, RightClick };
@@ -843,7 +857,7 @@ void TestChartTools::testChartShortcutsWorkWhereverTheFocusIs()
     QApplication::clipboard()->clear();
 
     const QList<QAction *> entries = menuEntries(m_tools->menu());
-    QCOMPARE(entries.size(), 9);
+    QCOMPARE(entries.size(), 12);
     std::list<QSignalSpy> triggered;
     for (QAction *action : entries)
         triggered.emplace_back(action, &QAction::triggered);
