@@ -202,9 +202,10 @@ void TestAccessibility::testChartDescriptionFollowsTheCurve()
     QVERIFY2(before.startsWith(QStringLiteral("Das UV-Spektrum von Tavelin über Wellenlängen von 89 bis 190 nm")),
              qPrintable(before));
     // The curve, then how it fits the data.
-    QVERIFY2(before.contains(QStringLiteral("Planck-Kurve 25\u00a0000\u00a0K, Maximum bei 116,0 nm, Zoom 281. Anpassung "
-                                            "am Abfall von 140 bis 190 nm: Kurve 0,3 % zu hoch, 0,2 % zu steil")),
-             qPrintable(before));
+    QVERIFY2(
+        before.contains(QStringLiteral("Planck-Kurve 25\u00a0000\u00a0K, Maximum bei 116,0 nm, Zoom 281. Anpassung "
+                                       "am Abfall von 140 bis 190 nm: Kurve 0,3 % zu hoch, 0,2 % zu steil")),
+        qPrintable(before));
 
     // That screen readers hear of the change through AT-SPI is for the
     // end-to-end test: without a bridge Qt sends no events.
@@ -630,21 +631,29 @@ void TestAccessibility::testTextsOfTheControls_data()
     QTest::addColumn<QStringList>("texts"); // window title, then the controls with a caption in the form's order
     QTest::addColumn<QStringList>("menu");
 
-    QTest::newRow("German")
-        << Language::German
-        << QStringList{"Tavelin - Spektrum",
-                       "UV-Spektrum von Tavelin",
-                       "Info",
-                       "Ende",
-                       QStringLiteral("Planck\u00b4sche Strahlungskurve"),
-                       "y-Achsen-Zoom",
-                       "Temperatur (Kelvin)",
-                       "Tavelin - Spektrum, 2026",
-                       "zum Programm"}
-        << QStringList{
-               "Wellenlänge am Mauszeiger",      "Wien-Maximum markieren", "Lyman-Linien markieren", "Kurve festhalten",
-               "Festgehaltene Kurven entfernen", "Bild kopieren",          "Bild speichern …",       "Drucken …",
-               "Messwerte als Tabelle …",        "Ergebnis prüfen …"};
+    QTest::newRow("German") << Language::German
+                            << QStringList{"Tavelin - Spektrum",
+                                           "UV-Spektrum von Tavelin",
+                                           "Info",
+                                           "Ende",
+                                           QStringLiteral("Planck\u00b4sche Strahlungskurve"),
+                                           "y-Achsen-Zoom",
+                                           "Temperatur (Kelvin)",
+                                           "Tavelin - Spektrum, 2026",
+                                           "zum Programm"}
+                            << QStringList{"Wellenlänge am Mauszeiger",
+                                           "Wien-Maximum markieren",
+                                           "Lyman-Linien markieren",
+                                           "Kurve festhalten",
+                                           "Festgehaltene Kurven entfernen",
+                                           "Bild kopieren",
+                                           "Bild speichern …",
+                                           "Drucken …",
+                                           "Messwerte als Tabelle …",
+                                           "Ergebnis prüfen …",
+                                           "Übungsstern",
+                                           "Tavelin",
+                                           "Stern öffnen …"};
     QTest::newRow("English") << Language::English
                              << QStringList{"Tavelin - Spectrum",
                                             "UV spectrum of Tavelin",
@@ -655,10 +664,19 @@ void TestAccessibility::testTextsOfTheControls_data()
                                             "Temperature (K)",
                                             "Tavelin - Spectrum, 2026",
                                             "Go to the Program"}
-                             << QStringList{
-                                    "Wavelength at Pointer",     "Mark Wien Maximum", "Mark Lyman Lines", "Pin Curve",
-                                    "Remove Pinned Curves",      "Copy Picture",      "Save Picture…",    "Print…",
-                                    "Measured Values as Table…", "Check Result…"};
+                             << QStringList{"Wavelength at Pointer",
+                                            "Mark Wien Maximum",
+                                            "Mark Lyman Lines",
+                                            "Pin Curve",
+                                            "Remove Pinned Curves",
+                                            "Copy Picture",
+                                            "Save Picture…",
+                                            "Print…",
+                                            "Measured Values as Table…",
+                                            "Check Result…",
+                                            "Practice Star",
+                                            "Tavelin",
+                                            "Open Star…"};
 }
 
 void TestAccessibility::testTextsOfTheControls()
