@@ -491,6 +491,14 @@
         <source>Die Datei „%1“ muss auf .csv enden.</source>
         <translation>The file “%1” must end in .csv.</translation>
     </message>
+    <message>
+        <source>Code</source>
+        <translation>code</translation>
+    </message>
+    <message>
+        <source>Der Übungsstern mit diesem Code (acht Zeichen wie K7QF-2MXT) statt Tavelin, im Fenster, mit --export und mit --table.</source>
+        <translation>The practice star with this code (eight characters such as K7QF-2MXT) instead of Tavelin, in the window, with --export and with --table.</translation>
+    </message>
 </context>
 <context>
     <name>FitStatement</name>
@@ -525,12 +533,6 @@
     <message>
         <source>Anpassung am Abfall von 140 bis 190 nm: Kurve %1, %2; Güte %3 (1 = so gut, wie das Rauschen erlaubt).</source>
         <translation>Fit on the slope from 140 to 190 nm: curve %1, %2; quality %3 (1 = as good as the noise allows).</translation>
-        <source>Code</source>
-        <translation>code</translation>
-    </message>
-    <message>
-        <source>Der Übungsstern mit diesem Code (acht Zeichen wie K7QF-2MXT) statt Tavelin, im Fenster und mit --export.</source>
-        <translation>The practice star with this code (eight characters such as K7QF-2MXT) instead of Tavelin, in the window and with --export.</translation>
     </message>
 </context>
 <context>
@@ -621,10 +623,6 @@
         <translation>%1 – UV Spectrum</translation>
     </message>
     <message>
-        <source>UV-Spektrum von %1</source>
-        <translation>UV spectrum of %1</translation>
-    </message>
-    <message>
         <source>Den Ordner „%1“ gibt es nicht.</source>
         <translation>The folder “%1” does not exist.</translation>
     </message>
@@ -676,6 +674,11 @@
         <source>Dort lässt sich keine Datei schreiben.</source>
         <translation>It cannot be written there.</translation>
     </message>
+    <message>
+        <source>uebungsstern-%1-%2K.png</source>
+        <extracomment>The file name offered for the picture of a practice star: its code, then the curve&apos;s temperature.</extracomment>
+        <translation>practice-star-%1-%2K.png</translation>
+    </message>
 </context>
 <context>
     <name>SpectrumTableDialog</name>
@@ -702,14 +705,52 @@
     <message>
         <source>Tabelle speichern</source>
         <translation>Save Table</translation>
-        <source>uebungsstern-%1-%2K.png</source>
-        <extracomment>The file name offered for the picture of a practice star: its code, then the curve&apos;s temperature.</extracomment>
-        <translation>practice-star-%1-%2K.png</translation>
     </message>
     <message>
-        <source>%1 – UV-Spektrum</source>
-        <extracomment>The star&apos;s name, then the title of its chart.</extracomment>
-        <translation>%1 – UV Spectrum</translation>
+        <source>CSV-Tabelle (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>SpectrumTableModel</name>
+    <message>
+        <source>—</source>
+        <extracomment>An empty cell of the table: the curve is off.</extracomment>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>keine Kurve</source>
+        <extracomment>What a screen reader says for an empty cell of the table.</extracomment>
+        <translation>no curve</translation>
+    </message>
+    <message>
+        <source>Wellenlänge (nm)</source>
+        <translation>Wavelength (nm)</translation>
+    </message>
+    <message>
+        <source>Messwert (Pixel)</source>
+        <translation>Measured value (pixels)</translation>
+    </message>
+    <message>
+        <source>Unsicherheit (Pixel)</source>
+        <translation>Uncertainty (pixels)</translation>
+    </message>
+    <message>
+        <source>Kurve (Pixel)</source>
+        <translation>Curve (pixels)</translation>
+    </message>
+    <message>
+        <source>Kurve %1 K, Zoom %2 (Pixel)</source>
+        <extracomment>The heading of the curve&apos;s column: its temperature and zoom, its unit. The temperature without a group separator, as in a spreadsheet&apos;s cell.</extracomment>
+        <translation>Curve %1 K, zoom %2 (pixels)</translation>
+    </message>
+    <message>
+        <source>Messwert − Kurve (Pixel)</source>
+        <translation>Measured − curve (pixels)</translation>
+    </message>
+    <message>
+        <source>Die Tabelle konnte nicht als „%1“ gespeichert werden. %2</source>
+        <translation>The table could not be saved as “%1”. %2</translation>
     </message>
 </context>
 <context>
@@ -776,50 +817,8 @@
         <translation>Practice Star %1</translation>
     </message>
     <message>
-        <source>CSV-Tabelle (*.csv)</source>
-        <translation>CSV table (*.csv)</translation>
-    </message>
-</context>
-<context>
-    <name>SpectrumTableModel</name>
-    <message>
-        <source>—</source>
-        <extracomment>An empty cell of the table: the curve is off.</extracomment>
-        <translation>—</translation>
-    </message>
-    <message>
-        <source>keine Kurve</source>
-        <extracomment>What a screen reader says for an empty cell of the table.</extracomment>
-        <translation>no curve</translation>
-    </message>
-    <message>
-        <source>Wellenlänge (nm)</source>
-        <translation>Wavelength (nm)</translation>
-    </message>
-    <message>
-        <source>Messwert (Pixel)</source>
-        <translation>Measured value (pixels)</translation>
-    </message>
-    <message>
-        <source>Unsicherheit (Pixel)</source>
-        <translation>Uncertainty (pixels)</translation>
-    </message>
-    <message>
-        <source>Kurve (Pixel)</source>
-        <translation>Curve (pixels)</translation>
-    </message>
-    <message>
-        <source>Kurve %1 K, Zoom %2 (Pixel)</source>
-        <extracomment>The heading of the curve&apos;s column: its temperature and zoom, its unit. The temperature without a group separator, as in a spreadsheet&apos;s cell.</extracomment>
-        <translation>Curve %1 K, zoom %2 (pixels)</translation>
-    </message>
-    <message>
-        <source>Messwert − Kurve (Pixel)</source>
-        <translation>Measured − curve (pixels)</translation>
-    </message>
-    <message>
-        <source>Die Tabelle konnte nicht als „%1“ gespeichert werden. %2</source>
-        <translation>The table could not be saved as “%1”. %2</translation>
+        <source>UV-Spektrum von %1</source>
+        <translation>UV spectrum of %1</translation>
     </message>
 </context>
 <context>
@@ -885,10 +884,6 @@
     <message>
         <source>Tavelin Spektrum – Arbeitsblatt</source>
         <translation>Tavelin Spektrum – Worksheet</translation>
-    </message>
-    <message>
-        <source>UV-Spektrum von Übungsstern %1</source>
-        <translation>UV spectrum of practice star %1</translation>
     </message>
     <message>
         <source>Blatt %1 von %2</source>
