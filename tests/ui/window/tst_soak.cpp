@@ -171,7 +171,7 @@ QString TestSoak::brokenPromise()
     if (overlay->wienMark() != wien)
         return QStringLiteral("the Wien mark is not the curve's");
     const bool toolShown = overlay->wienMark() || overlay->lymanMarks() || !overlay->pinnedCurves().empty()
-        || overlay->guide().has_value();
+        || overlay->guide().has_value() || overlay->focusRing().isValid();
     if (overlay->isVisibleTo(m_form.get()) != toolShown)
         return QStringLiteral("the tools' overlay is shown with nothing to show, or hidden with something");
 
