@@ -2,8 +2,8 @@
 
 #include "language.h"
 #include "resultpicture.h"
-#include "worksheet.h"
 #include "starcode.h"
+#include "worksheet.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -1,9 +1,9 @@
+#include "chartmodel.h"
 #include "commandline.h"
 #include "displayguard.h"
 #include "language.h"
 #include "resultpicture.h"
 #include "spectrumtable.h"
-#include "chartmodel.h"
 #include "tform1.h"
 #include "worksheet.h"
 
