@@ -275,6 +275,8 @@ int main(int argc, char **argv)
                   s("PNG decode"), s("<= 50 ms"));
     table.compare(s("5. of which its spectrum"), s("BM_StarSpectrum"), s("BM_ChartFromModel"), s("whole picture"),
                   QString());
+    table.compare(s("7. Übungsstern to the new chart on screen"), s("BM_NewPracticeStar"), s("BM_KeptStarAgain"),
+                  s("a kept star again"), s("<= 100 ms"));
     table.compare(s("6. fit measure on the slope, 250 bins"), s("BM_FitMeasure"), s("BM_CurveValues"),
                   s("1201 curve values"), s("<= 0.5"));
     table.compare(s("7. worksheet of 30 stars and its key"), s("BM_Worksheet"), QString(), QString(), s("<= 10 s"));

@@ -113,6 +113,14 @@
         <source>Das UV-Spektrum von %1 über Wellenlängen von 89 bis 190 nm, in zwei Stücken: von 93 bis 110 nm und von 115 nm bis über den rechten Rand; dazwischen fehlen Daten.</source>
         <translation>The UV spectrum of %1 over wavelengths from 89 to 190 nm, in two pieces: from 93 to 110 nm and from 115 nm to beyond the right edge, with a gap in between.</translation>
     </message>
+    <message>
+        <source>Das kurze Stück steigt bis 110 nm an; das lange steigt nach dem Tal bei 121,6 nm bis zum rechten Rand an.</source>
+        <translation>The short piece rises up to 110 nm; the long one rises after the trough at 121.6 nm up to the right edge.</translation>
+    </message>
+    <message>
+        <source>Das kurze Stück steigt bis 110 nm an; das lange steigt nach dem Tal bei 121,6 nm bis etwa %1 nm und fällt dann zum rechten Rand ab.</source>
+        <translation>The short piece rises up to 110 nm; the long one rises after the trough at 121.6 nm up to about %1 nm and then falls toward the right edge.</translation>
+    </message>
 </context>
 <context>
     <name>CheckDialog</name>
@@ -503,6 +511,14 @@
         <source>Die Datei „%1“ muss auf .csv enden.</source>
         <translation>The file “%1” must end in .csv.</translation>
     </message>
+    <message>
+        <source>Code</source>
+        <translation>code</translation>
+    </message>
+    <message>
+        <source>Der Übungsstern mit diesem Code (acht Zeichen wie K7QF-2MXT) statt Tavelin, im Fenster, mit --export und mit --table.</source>
+        <translation>The practice star with this code (eight characters such as K7QF-2MXT) instead of Tavelin, in the window, with --export and with --table.</translation>
+    </message>
 </context>
 <context>
     <name>FitStatement</name>
@@ -649,10 +665,6 @@
         <translation>%1 – UV Spectrum</translation>
     </message>
     <message>
-        <source>UV-Spektrum von %1</source>
-        <translation>UV spectrum of %1</translation>
-    </message>
-    <message>
         <source>Den Ordner „%1“ gibt es nicht.</source>
         <translation>The folder “%1” does not exist.</translation>
     </message>
@@ -703,6 +715,11 @@
     <message>
         <source>Dort lässt sich keine Datei schreiben.</source>
         <translation>It cannot be written there.</translation>
+    </message>
+    <message>
+        <source>uebungsstern-%1-%2K.png</source>
+        <extracomment>The file name offered for the picture of a practice star: its code, then the curve&apos;s temperature.</extracomment>
+        <translation>practice-star-%1-%2K.png</translation>
     </message>
 </context>
 <context>
@@ -779,6 +796,74 @@
     </message>
 </context>
 <context>
+    <name>StarActions</name>
+    <message>
+        <source>Übungsstern</source>
+        <translation>Practice Star</translation>
+    </message>
+    <message>
+        <source>Tavelin</source>
+        <translation>Tavelin</translation>
+    </message>
+    <message>
+        <source>Stern öffnen …</source>
+        <translation>Open Star…</translation>
+    </message>
+</context>
+<context>
+    <name>StarCodeDialog</name>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Stern öffnen</source>
+        <translation>Open Star</translation>
+    </message>
+    <message>
+        <source>Der Code eines Übungssterns hat acht Zeichen, etwa K7QF-2MXT. Kleinbuchstaben, Leerzeichen und Bindestriche sind gleichgültig.</source>
+        <translation>A practice star’s code has eight characters, such as K7QF-2MXT. Small letters, spaces and hyphens make no difference.</translation>
+    </message>
+    <message>
+        <source>&amp;Code des Sterns:</source>
+        <translation>Star &amp;code:</translation>
+    </message>
+</context>
+<context>
+    <name>StarCodeInput</name>
+    <message>
+        <source>„%1“ ist kein Sterncode: Es steht kein Zeichen darin.</source>
+        <translation>“%1” is no star code: it holds no character.</translation>
+    </message>
+    <message numerus="yes">
+        <source>„%1“ ist kein Sterncode: Er hat %n Zeichen statt %2.</source>
+        <translation>
+            <numerusform>“%1” is no star code: it has %n character instead of %2.</numerusform>
+            <numerusform>“%1” is no star code: it has %n characters instead of %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Sterncode: Das Zeichen „%2“ kommt darin nicht vor, nur die Ziffern 2 bis 9 und die Buchstaben außer I, L und O.</source>
+        <translation>“%1” is no star code: the character “%2” does not occur in one, only the digits 2 to 9 and the letters except I, L and O.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Sterncode: Die Prüfung stimmt nicht; ein Zeichen ist vertippt, oder zwei sind vertauscht.</source>
+        <translation>“%1” is no star code: its check fails; a character is mistyped, or two are swapped.</translation>
+    </message>
+</context>
+<context>
+    <name>StarPicture</name>
+    <message>
+        <source>Übungsstern %1</source>
+        <extracomment>A practice star, named by its code.</extracomment>
+        <translation>Practice Star %1</translation>
+    </message>
+    <message>
+        <source>UV-Spektrum von %1</source>
+        <translation>UV spectrum of %1</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Tavelin - Spektrum</source>
@@ -824,6 +909,10 @@
         <source>Zoom %1</source>
         <translation>Zoom %1</translation>
     </message>
+    <message>
+        <source>Tavelin - Spektrum – Übungsstern %1</source>
+        <translation>Tavelin - Spectrum – Practice Star %1</translation>
+    </message>
 </context>
 <context>
     <name>TemperatureInput</name>
@@ -837,10 +926,6 @@
     <message>
         <source>Tavelin Spektrum – Arbeitsblatt</source>
         <translation>Tavelin Spektrum – Worksheet</translation>
-    </message>
-    <message>
-        <source>UV-Spektrum von Übungsstern %1</source>
-        <translation>UV spectrum of practice star %1</translation>
     </message>
     <message>
         <source>Blatt %1 von %2</source>

@@ -2,6 +2,7 @@
 
 #include "chartsettings.h"
 #include "curvemapping.h"
+#include "starcodeinput.h"
 #include "temperatureinput.h"
 
 #include <QFileInfo>
@@ -39,6 +40,7 @@ enum OptionIndex {
     Class,
     Key,
     Table,
+    StarOption,
     OptionCount
 };
 
@@ -48,6 +50,7 @@ constexpr Option Options[OptionCount] = {
     {"pin", nullptr, true, true},       {"mark", nullptr, true, false},        {"no-curve", nullptr, false, false},
     {"language", nullptr, true, false}, {"worksheet", nullptr, true, false},   {"stars", nullptr, true, false},
     {"class", nullptr, true, false},    {"key", nullptr, true, false},         {"table", nullptr, true, false},
+    {"star", nullptr, true, false},
 };
 
 // The options that only make sense with --export; the curve's also with
@@ -59,7 +62,7 @@ constexpr OptionIndex PictureOptions[] = {Pin, Mark, NoCurve};
 constexpr OptionIndex WorksheetOptions[] = {Stars, Class, Key};
 // What writes another file or shows another star, which a worksheet's
 // pages cannot take.
-constexpr OptionIndex NotWithWorksheet[] = {Export, Table};
+constexpr OptionIndex NotWithWorksheet[] = {Export, Table, StarOption};
 
 // Qt's standard options, which every Qt program takes for its window: Qt
 // reads them with one dash or two, and -style, -stylesheet and
@@ -300,6 +303,9 @@ QString composeHelp(const QString &program, bool withQtOptions)
          CommandLine::tr("Markierungen, durch Komma getrennt: wien (Wien-Maximum), lyman (Lyman-Linien).")},
         {QStringLiteral("--no-curve"),
          CommandLine::tr("Das Bild ohne die Planck-Kurve: nur Diagramm, Vergleichskurven und Lyman-Linien.")},
+        {QStringLiteral("--star") + value.arg(CommandLine::tr("Code")),
+         CommandLine::tr("Der Übungsstern mit diesem Code (acht Zeichen wie K7QF-2MXT) statt Tavelin, im Fenster, "
+                         "mit --export und mit --table.")},
         {QStringLiteral("--worksheet") + value.arg(CommandLine::tr("Datei")),
          CommandLine::tr("Schreibt Arbeitsblätter als PDF in <Datei>, eine A4-Seite je Übungsstern, und endet.")},
         {QStringLiteral("--stars") + value.arg(CommandLine::tr("N")),
@@ -455,6 +461,13 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     if (set[LanguageOption] && !ProgramLanguage::fromCode(value(LanguageOption)))
         return refuse(tr("Unbekannte Sprache „%1“; gültig sind: %2.")
                           .arg(literal(value(LanguageOption)), ProgramLanguage::codes().join(QStringLiteral(", "))));
+    // The star is the window's as well as the picture's.
+    if (set[StarOption]) {
+        const StarCodeInput::Result star = StarCodeInput::parse(value(StarOption));
+        if (!star.code)
+            return refuse(star.refusal);
+        result.star = star.code;
+    }
     if (set[WorksheetOption]) {
         for (const OptionIndex index : NotWithWorksheet) {
             if (set[index])
@@ -510,6 +523,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         return refuse(tr("Die Datei „%1“ muss auf .png oder .pdf enden.").arg(literal(result.exportFile)));
     // The chart as the window would hold it, then its picture's scene.
     ChartModel chart;
+    if (result.star)
+        chart.setStar(ChartStar(*result.star));
     chart.setCurveOn(!set[NoCurve]);
     // Without the curve there is no temperature to give, and no Wien
     // maximum, which is the curve's; its zoom still is the comparison

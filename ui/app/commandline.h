@@ -2,12 +2,14 @@
 
 #include "language.h"
 #include "resultpicture.h"
+#include "starcode.h"
 #include "worksheet.h"
 
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 // The program's command line: without options it opens its window; with
@@ -31,6 +33,8 @@ public:
     QString tableFile;
     ResultScene scene;
     Worksheet::Request worksheet;
+    // --star: the practice star to show, in the window or in the picture.
+    std::optional<StarCode> star;
     QString helpText;
     // Set when the arguments are not understood; the message names what.
     QString error;

@@ -1,9 +1,9 @@
+#include "chartmodel.h"
 #include "commandline.h"
 #include "displayguard.h"
 #include "language.h"
 #include "resultpicture.h"
 #include "spectrumtable.h"
-#include "star.h"
 #include "tform1.h"
 #include "worksheet.h"
 
@@ -101,7 +101,8 @@ int main(int argc, char *argv[])
         return failure.isEmpty() ? 0 : fail(failure);
     }
     case CommandLine::Mode::Table: {
-        SpectrumTableModel table(Star::tavelin().spectrum());
+        const ChartStar star = commandLine.star ? ChartStar(*commandLine.star) : ChartStar();
+        SpectrumTableModel table(star.spectrum());
         table.setCurve(commandLine.scene.settings);
         const QString failure = table.save(commandLine.tableFile, language);
         return failure.isEmpty() ? 0 : fail(failure);
@@ -123,6 +124,8 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tavelin.Spektrum"));
 
     TForm1 form;
+    if (commandLine.star)
+        form.chartModel->setStar(ChartStar(*commandLine.star));
     form.showMaximized();
     return application.exec();
 }

@@ -4,6 +4,7 @@
 #include "chartreadout.h"
 #include "fitstatement.h"
 #include "handlerguard.h"
+#include "starpicture.h"
 #include "tform1.h"
 
 #include <QAccessible>
@@ -110,6 +111,8 @@ void ChartTools::chartChanged(ChartModel::Aspects what)
         m_pin->setEnabled(m_model->curveOn());
     if (what & ChartModel::Pins)
         m_unpin->setEnabled(!m_model->pins().empty());
+    if (what & ChartModel::Star)
+        describeShape();
     // The guide moves with the pointer; the description does not mention it.
     if (what != ChartModel::Guide)
         describe();
@@ -120,10 +123,12 @@ QString ChartTools::description() const
     QStringList sentences{
         tr("Das UV-Spektrum von %1 über Wellenlängen von 89 bis 190 nm, in zwei Stücken: von 93 bis 110 nm und "
            "von 115 nm bis über den rechten Rand; dazwischen fehlen Daten.")
-            .arg(m_model->star().name()),
+            .arg(StarPicture::starName(m_model->star().code())),
         tr("Tiefe Täler an den Lyman-Linien bei 97,3, 102,6 und 121,6 nm reichen fast bis zur Achse."),
-        tr("Das kurze Stück steigt bis 110 nm steil an; das lange steigt nach dem Tal bei 121,6 nm bis etwa 133 nm "
-           "und fällt dann langsam zum rechten Rand ab.")};
+        m_model->star().isTavelin()
+            ? tr("Das kurze Stück steigt bis 110 nm steil an; das lange steigt nach dem Tal bei 121,6 nm bis etwa "
+                 "133 nm und fällt dann langsam zum rechten Rand ab.")
+            : m_shape};
     const ChartSettings settings = m_model->settings();
     if (m_model->curveOn()) {
         const double maximum = ChartPainting::wienWavelength(settings.kelvin);
@@ -151,6 +156,22 @@ QString ChartTools::description() const
     if (m_model->residualsShown())
         sentences << tr("Die Abweichung von den Daten ist eingeblendet.");
     return sentences.join(QLatin1Char(' '));
+}
+
+void ChartTools::describeShape()
+{
+    m_shape.clear();
+    if (!m_model->star().isTavelin()) {
+        // Where the long piece peaks is what differs from star to star: a hot
+        // star's just behind the Lyman alpha trough, a cool one's beyond the
+        // chart's right edge. Worked out once per star, not at every redraw.
+        const double peak = m_model->star().spectrum().longPiece.modelMaximum(125.0, 190.0).wavelength;
+        m_shape = peak >= 185.0 ? tr("Das kurze Stück steigt bis 110 nm an; das lange steigt nach dem Tal bei "
+                                     "121,6 nm bis zum rechten Rand an.")
+                                : tr("Das kurze Stück steigt bis 110 nm an; das lange steigt nach dem Tal bei "
+                                     "121,6 nm bis etwa %1 nm und fällt dann zum rechten Rand ab.")
+                                      .arg(qRound(peak));
+    }
 }
 
 void ChartTools::describe()

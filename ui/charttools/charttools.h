@@ -4,6 +4,7 @@
 #include "chartpainting.h"
 
 #include <QObject>
+#include <QString>
 
 #include <vector>
 
@@ -62,6 +63,8 @@ private:
     void openMenuFromKeyboard();
     bool isMenuShortcut(const QKeySequence &keys) const;
     void describe();
+    // The words for the shape of the star's spectrum, for a new star.
+    void describeShape();
 
     TForm1 *m_form;
     ChartModel *m_model;
@@ -74,4 +77,6 @@ private:
     QAction *m_residuals;
     QAction *m_pin;
     QAction *m_unpin;
+    // A practice star's shape in words; Tavelin's are written out.
+    QString m_shape;
 };

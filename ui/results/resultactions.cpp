@@ -9,6 +9,7 @@
 #include "spectrumtable.h"
 #include "spectrumtabledialog.h"
 #include "star.h"
+#include "starpicture.h"
 #include "tform1.h"
 
 #include <QAction>
@@ -101,7 +102,7 @@ void ResultActions::print()
 {
 #if TAVELIN_PRINTING
     QPrinter printer(QPrinter::HighResolution);
-    setUpPrinter(printer, m_form->chartModel->star().name());
+    setUpPrinter(printer, StarPicture::starName(m_form->chartModel->star().code()));
     QPrintDialog dialog(&printer, m_form);
     dialog.setWindowTitle(tr("Drucken"));
     if (dialog.exec() == QDialog::Accepted)
@@ -134,7 +135,9 @@ void ResultActions::check()
 {
     const ChartModel &chart = *m_form->chartModel;
     CheckDialog::Start start;
-    start.starName = chart.star().name();
+    // The question names the star as the chart does; the checks are counted
+    // under its name, for the star the dialog was opened for.
+    start.starName = StarPicture::starName(chart.star().code());
     start.starTemperature = chart.star().star().temperature;
     start.temperature = chart.settings().kelvin;
     start.uncertainty = m_lastUncertainty;
@@ -142,8 +145,7 @@ void ResultActions::check()
     for (const PinnedCurve &pin : chart.pins())
         start.pinnedKelvins.push_back(pin.settings.kelvin);
     CheckDialog dialog(start, m_form);
-    // Counted for the star the dialog was opened for.
-    connect(&dialog, &CheckDialog::checked, this, [this, star = start.starName] { ++m_checks[star]; });
+    connect(&dialog, &CheckDialog::checked, this, [this, star = chart.star().name()] { ++m_checks[star]; });
     dialog.exec();
     // Kept also when it was entered but not checked: the student's own estimate.
     m_lastUncertainty = dialog.uncertaintyBox()->value();
@@ -152,15 +154,20 @@ void ResultActions::check()
 void ResultActions::showTable()
 {
     if (!m_table) {
-        m_table = new SpectrumTableDialog(Star::tavelin().spectrum(), QString::fromUtf8(ModelStar::Name), m_form);
-        const auto follow = [this] {
-            const ResultScene shown = scene();
-            m_table->setCurve(shown.curveOn ? std::optional(shown.settings) : std::nullopt);
+        const ChartStar &star = m_form->chartModel->star();
+        m_table = new SpectrumTableDialog(star.spectrum(), StarPicture::starName(star.code()), m_form);
+        const auto follow = [this](ChartModel::Aspects what) {
+            const ChartModel &chart = *m_form->chartModel;
+            if (what & ChartModel::Star) {
+                // Another star is another table: made anew when next asked for.
+                m_table->deleteLater();
+                m_table = nullptr;
+                return;
+            }
+            m_table->setCurve(chart.curveOn() ? std::optional(chart.settings()) : std::nullopt);
         };
-        follow();
-        for (QScrollBar *bar : {m_form->ScrollBar1, m_form->ScrollBar3})
-            connect(bar, &QScrollBar::valueChanged, m_table, follow);
-        connect(m_form->CheckBox1, &QCheckBox::toggled, m_table, follow);
+        follow(ChartModel::Curve);
+        connect(m_form->chartModel, &ChartModel::changed, m_table, follow);
     }
     m_table->show();
     m_table->raise();

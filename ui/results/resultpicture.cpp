@@ -4,6 +4,7 @@
 #include "curvemapping.h"
 #include "language.h"
 #include "residualstrip.h"
+#include "starpicture.h"
 #include "windowstyle.h"
 
 #include <QBuffer>
@@ -34,7 +35,7 @@ struct Run
 std::vector<Run> captionRuns(const ResultScene &scene)
 {
     const QString separator = QStringLiteral(" · ");
-    QString lead = ResultPicture::documentTitle(scene.star.name()) + separator;
+    QString lead = ResultPicture::documentTitle(StarPicture::starName(scene.star.code())) + separator;
     if (scene.curveOn)
         lead += ResultPicture::tr("Planck-Kurve %1").arg(ChartTexts::kelvin(scene.settings.kelvin)) + separator
             + ResultPicture::tr("Zoom %1").arg(scene.settings.zoom);
@@ -61,11 +62,24 @@ std::vector<Run> captionRuns(const ResultScene &scene)
     return runs;
 }
 
+// The chart picture of the star shown, of the screen's resolution or of twice
+// it, in the format that draws fastest. Made for each picture, not kept: the
+// doubled one takes 9 MB in that format, for something printed a few times in
+// a lesson.
+QImage chartPicture(const ResultScene &scene, bool doubled)
+{
+    if (scene.star.isTavelin()) {
+        return QImage(doubled ? QStringLiteral(":/chart@2x.png") : QStringLiteral(":/chart.png"))
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    return StarPicture::of(scene.star.star(), doubled ? 2 : 1).convertToFormat(QImage::Format_RGB32);
+}
+
 bool writePdf(QIODevice *device, const ResultScene &scene)
 {
     QPdfWriter writer(device);
     writer.setCreator(QStringLiteral("Tavelin Spektrum"));
-    writer.setTitle(ResultPicture::documentTitle(scene.star.name()));
+    writer.setTitle(ResultPicture::documentTitle(StarPicture::starName(scene.star.code())));
     writer.setPageLayout(ResultPicture::pageLayout());
     QPainter painter(&writer);
     if (!painter.isActive())
@@ -88,27 +102,21 @@ void ResultPicture::paint(QPainter &painter, const ResultScene &scene)
     // window's order from bottom to top.
     const bool pixels = ChartPainting::keepsPixels(painter);
     if (pixels) {
-        static const QImage chart = QImage(QStringLiteral(":/chart.png")).convertToFormat(QImage::Format_RGB32);
-        painter.drawImage(QPoint(0, 0), chart);
+        painter.drawImage(QPoint(0, 0), chartPicture(scene, false));
     } else {
         // Across an A4 page the screen's picture would print at about 90
         // dots per inch, with blurred lettering; the one made for
         // high-resolution screens has twice that. Kept lossless: a PDF would
-        // otherwise hold it as JPEG, which smears its thin lines. Read for
-        // each page, not kept: in the window's format it takes 9 MB, for
-        // something printed a few times in a lesson.
-        const QImage chart = QImage(QStringLiteral(":/chart@2x.png")).convertToFormat(QImage::Format_RGB32);
+        // otherwise hold it as JPEG, which smears its thin lines.
         painter.setRenderHint(QPainter::LosslessImageRendering, true);
-        painter.drawImage(QRectF(0, 0, CurveMapping::Width, CurveMapping::Height), chart);
+        painter.drawImage(QRectF(0, 0, CurveMapping::Width, CurveMapping::Height), chartPicture(scene, true));
     }
-    painter.fillRect(WindowStyle::TitleRect, Qt::white);
+    const QString title = StarPicture::chartTitle(scene.star.code());
+    const QRect titleRect = StarPicture::titleRect(scene.star.code());
+    painter.fillRect(titleRect, Qt::white);
     painter.setPen(Qt::black);
     painter.setFont(WindowStyle::titleFont());
-    // The window's own title for Tavelin, the same words for any other star.
-    QString title = tr("UV-Spektrum von %1").arg(scene.star.name());
-    if (scene.star.isTavelin())
-        title = QCoreApplication::translate("TForm1", "UV-Spektrum von Tavelin");
-    painter.drawText(WindowStyle::TitleRect, Qt::AlignLeft | Qt::AlignTop, title);
+    painter.drawText(titleRect, Qt::AlignLeft | Qt::AlignTop, title);
 
     const bool residuals = scene.residuals && scene.curveOn;
     const bool laidOut = scene.layout && scene.layout->lymanMarks == scene.lymanMarks
@@ -207,7 +215,10 @@ QString ResultPicture::caption(const ResultScene &scene)
 
 QString ResultPicture::suggestedFileName(const ResultScene &scene)
 {
-    return QStringLiteral("tavelin-%1K.png").arg(scene.settings.kelvin);
+    if (!scene.star.code())
+        return QStringLiteral("tavelin-%1K.png").arg(scene.settings.kelvin);
+    //: The file name offered for the picture of a practice star: its code, then the curve's temperature.
+    return tr("uebungsstern-%1-%2K.png").arg(scene.star.name()).arg(scene.settings.kelvin);
 }
 
 QString ResultPicture::reason(int error)

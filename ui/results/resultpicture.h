@@ -66,13 +66,14 @@ public:
     // marks stay lines, text stays text, the chart is its picture of twice
     // the screen's resolution.
     static void paintOnPage(QPainter &painter, const QSizeF &area, const ResultScene &scene);
-    // "Tavelin – UV-Spektrum": the title of a PDF file or print job, for the
-    // star of that name.
+    // "Tavelin – UV-Spektrum", "Übungsstern K7QF-2MXT – UV-Spektrum": the
+    // title of a PDF file or print job, and the caption's start, for the star
+    // of that name (StarPicture::starName).
     static QString documentTitle(const QString &starName = ChartStar().name());
 
     // The caption's text, as a screen reader or a file name would want it.
     static QString caption(const ResultScene &scene);
-    // "tavelin-25000K.png"
+    // "tavelin-25000K.png", for a practice star "uebungsstern-K7QF-2MXT-25000K.png"
     static QString suggestedFileName(const ResultScene &scene);
 
     // Writes the picture to path, as PDF where the name ends in ".pdf" and as

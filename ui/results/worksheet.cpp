@@ -4,6 +4,7 @@
 #include "checkedsave.h"
 #include "curvemapping.h"
 #include "language.h"
+#include "starpicture.h"
 #include "windowstyle.h"
 
 #include <QBuffer>
@@ -85,7 +86,7 @@ QString Worksheet::documentTitle()
 
 QString Worksheet::chartTitle(const StarCode &code)
 {
-    return tr("UV-Spektrum von Übungsstern %1").arg(QString::fromStdString(code.text()));
+    return StarPicture::chartTitle(code);
 }
 
 void Worksheet::paintPage(QPainter &painter, const QSizeF &area, const StarCode &code, const QString &className,

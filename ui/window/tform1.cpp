@@ -7,6 +7,8 @@
 #include "handlerguard.h"
 #include "restoredgeometry.h"
 #include "resultactions.h"
+#include "staractions.h"
+#include "starpicture.h"
 #include "temperatureinput.h"
 #include "ui_tform1.h"
 #include "windowstyle.h"
@@ -69,7 +71,10 @@ TForm1::TForm1(QWidget *parent)
     // window stands when it is not maximized, on a screen with room for it.
     fitRestoredGeometry();
 
-    Image1->setPicture(QImage(QStringLiteral(":/chart.png")), QStringLiteral(":/chart@2x.png"));
+    // The doubled picture is read only when a screen first needs it: on one of
+    // a device pixel per logical pixel it would take four times the memory of
+    // the picture for nothing.
+    Image1->setPicture(QImage(QStringLiteral(":/chart.png")), [] { return QImage(QStringLiteral(":/chart@2x.png")); });
 
     using namespace WindowStyle;
     setFont(windowFont());
@@ -131,6 +136,8 @@ TForm1::TForm1(QWidget *parent)
     bindHandler(Edit1, &TEdit::escapePressed, this, &TForm1::Edit1Exit);
     chartTools = new ChartTools(this);
     resultActions = new ResultActions(this);
+    starActions = new StarActions(this);
+    m_programTitle = windowTitle();
 
     // Keys a user expects of a program: F1 for its help, Escape to leave it,
     // Ctrl+Q to end it.
@@ -163,6 +170,7 @@ TForm1::~TForm1()
     // control may still signal (the temperature box losing the focus) or
     // report an event (to the chart's tools). Nothing may reach the window's
     // handlers from then on.
+    delete starActions;
     delete resultActions;
     delete chartTools;
     for (QObject *child : findChildren<QObject *>())
@@ -229,6 +237,24 @@ void TForm1::informationShown(bool shown)
         CheckBox1->setFocus(Qt::OtherFocusReason);
 }
 
+void TForm1::starShown()
+{
+    const std::optional<StarCode> &code = chartModel->star().code();
+    const Star star = chartModel->star().star();
+    // A practice star's spectrum is kept by the model, for the chart's
+    // description as well; Tavelin's pictures need none.
+    const ChartStar &shown = chartModel->star();
+    Image1->setPicture(StarPicture::of(star, 1, shown.isTavelin() ? nullptr : &shown.spectrum()),
+                       [star] { return StarPicture::of(star, 2); });
+    const QString title = StarPicture::chartTitle(code);
+    Label4->setText(title);
+    Label4->setGeometry(StarPicture::titleRect(code).translated(Image1->pos()));
+    TPaintBox::widgetBeneathChanged(Label4, Label4->rect());
+    setWindowTitle(code ? tr("Tavelin - Spektrum – Übungsstern %1").arg(QString::fromStdString(code->text()))
+                        : m_programTitle);
+    PaintBox1->setAccessibleName(title);
+}
+
 ChartSettings TForm1::chartSettings() const
 {
     return chartModel->settings();
@@ -283,10 +309,12 @@ void TForm1::ScrollBar3Change()
 void TForm1::chartChanged(ChartModel::Aspects what)
 {
     const ChartSettings settings = chartModel->settings();
-    // The chart picture beneath the drawing surface shows the star; it need
-    // not report where it changes.
-    if (what & ChartModel::Star)
+    if (what & ChartModel::Star) {
+        // The chart picture beneath the drawing surface shows the star; it
+        // need not report where it changes.
+        starShown();
         PaintBox1->beneathMayChange();
+    }
     if (what & ChartModel::Curve) {
         // Moving a bar to where it stands signals nothing.
         ScrollBar1->setValue(settings.temperaturePosition());

@@ -21,6 +21,7 @@
 class ChartTools;
 class QAction;
 class ResultActions;
+class StarActions;
 
 class TForm1 : public QWidget
 {
@@ -70,6 +71,7 @@ public:
     ChartModel *chartModel = nullptr;
     ChartTools *chartTools = nullptr;
     ResultActions *resultActions = nullptr;
+    StarActions *starActions = nullptr;
 
     // Places the window, when it is not maximized, where the designed place
     // fits the screen it is on (QScreen::availableGeometry), else moved and
@@ -82,9 +84,13 @@ protected:
 private:
     void informationShown(bool shown);
     void chartChanged(ChartModel::Aspects what);
+    // The model's star in Tavelin's place: its chart picture, its name in the
+    // chart's title, the window's title and what a screen reader hears.
+    void starShown();
 
     QAction *m_informationKey = nullptr;
     QAction *m_leaveInformationKey = nullptr;
+    QString m_programTitle; // the stored form's, for Tavelin
 };
 
 // The window, from the start of its construction to its destruction.

@@ -37,7 +37,7 @@ void TImage::setPicture(const QImage &picture, const QImage &doubled)
     m_picture = picture;
     m_picture.setDevicePixelRatio(1.0);
     m_doubled = doubled;
-    m_doubledFile.clear();
+    m_makeDoubled = nullptr;
     // Set here rather than trusted to the file name: an image loaded as
     // "name@2x.png" comes with ratio 2, one built in memory with 1.
     if (!m_doubled.isNull())
@@ -49,20 +49,10 @@ void TImage::setPicture(const QImage &picture, const QImage &doubled)
     update();
 }
 
-void TImage::setPicture(const QImage &picture, const QString &doubledFile)
+void TImage::setPicture(const QImage &picture, std::function<QImage()> makeDoubled)
 {
     setPicture(picture);
-    m_doubledFile = doubledFile;
-}
-
-const QImage &TImage::doubledPicture() const
-{
-    if (m_doubled.isNull() && !m_doubledFile.isEmpty()) {
-        m_doubled = QImage(m_doubledFile);
-        m_doubled.setDevicePixelRatio(2.0);
-        m_doubledFile.clear();
-    }
-    return m_doubled;
+    m_makeDoubled = std::move(makeDoubled);
 }
 
 void TImage::resizeEvent(QResizeEvent *)
@@ -85,8 +75,12 @@ void TImage::paintEvent(QPaintEvent *event)
     // Any ratio above 1 takes the finer picture: scaled down to 1.5 it keeps
     // lines of even width, where the small one scaled up would not.
     const qreal ratio = devicePixelRatioF();
-    const QImage &doubled = ratio > 1.0 ? doubledPicture() : m_doubled;
-    const QImage &source = ratio > 1.0 && !doubled.isNull() ? doubled : m_picture;
+    if (ratio > 1.0 && m_doubled.isNull() && m_makeDoubled) {
+        m_doubled = m_makeDoubled();
+        m_doubled.setDevicePixelRatio(2.0);
+        m_makeDoubled = nullptr;
+    }
+    const QImage &source = ratio > 1.0 && !m_doubled.isNull() ? m_doubled : m_picture;
     // In the window's own format, so that every repaint is a plain copy: an
     // opaque picture is copied line by line, with no blending.
     if (m_shown.isNull() || m_shown.devicePixelRatio() != source.devicePixelRatio())

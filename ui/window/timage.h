@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 // Shows a picture 1:1 from its top-left corner, neither stretched nor centred.
 // Without a picture it paints nothing and its parent shows through.
 //
@@ -19,13 +21,12 @@ public:
 
     // doubled: the same picture at twice the width and height, or none.
     void setPicture(const QImage &picture, const QImage &doubled = QImage());
-    // The same with the doubled picture in a file, read only when a screen
-    // first needs it: on a screen of one device pixel per logical pixel it
-    // would take four times the memory of the picture for nothing. It must be
-    // as opaque as the picture.
-    void setPicture(const QImage &picture, const QString &doubledFile);
+    // The doubled picture made by makeDoubled when it is first needed, at the
+    // first paint on a screen of a ratio above 1; it covers what the picture
+    // covers.
+    void setPicture(const QImage &picture, std::function<QImage()> makeDoubled);
     const QImage &picture() const { return m_picture; }
-    const QImage &doubledPicture() const;
+    const QImage &doubledPicture() const { return m_doubled; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -35,8 +36,8 @@ private:
     void coverWhenOpaque();
 
     QImage m_picture;
-    mutable QImage m_doubled;      // device pixel ratio 2
-    mutable QString m_doubledFile; // where m_doubled is read from, until it is read
-    QImage m_shown;                // the one of the two painted, in the window's format
+    QImage m_doubled; // device pixel ratio 2
+    std::function<QImage()> m_makeDoubled;
+    QImage m_shown; // the one of the two painted, in the window's format
     bool m_opaque = false;
 };

@@ -202,7 +202,7 @@ void TestAccessibility::testChartDescriptionFollowsTheCurve()
     QVERIFY2(before.startsWith(QStringLiteral("Das UV-Spektrum von Tavelin über Wellenlängen von 89 bis 190 nm")),
              qPrintable(before));
     // The curve, then how it fits the slope.
-    QVERIFY2(before.endsWith(QStringLiteral("Planck-Kurve 25\u00a0000\u00a0K, Maximum bei 116,0 nm, Zoom 281. "
+    QVERIFY2(before.contains(QStringLiteral("Planck-Kurve 25\u00a0000\u00a0K, Maximum bei 116,0 nm, Zoom 281. "
                                             "Anpassung 140–190 nm: Kurve 0,3\u00a0% zu hoch, fällt 0,2\u00a0% zu "
                                             "steil ab, Güte 1,0 (1 = so gut, wie das Rauschen erlaubt).")),
              qPrintable(before));
@@ -653,7 +653,10 @@ void TestAccessibility::testTextsOfTheControls_data()
                                            "Bild speichern …",
                                            "Drucken …",
                                            "Messwerte als Tabelle …",
-                                           "Ergebnis prüfen …"};
+                                           "Ergebnis prüfen …",
+                                           "Übungsstern",
+                                           "Tavelin",
+                                           "Stern öffnen …"};
     QTest::newRow("English") << Language::English
                              << QStringList{"Tavelin - Spectrum",
                                             "UV spectrum of Tavelin",
@@ -674,7 +677,10 @@ void TestAccessibility::testTextsOfTheControls_data()
                                             "Save Picture…",
                                             "Print…",
                                             "Measured Values as Table…",
-                                            "Check Result…"};
+                                            "Check Result…",
+                                            "Practice Star",
+                                            "Tavelin",
+                                            "Open Star…"};
 }
 
 void TestAccessibility::testTextsOfTheControls()

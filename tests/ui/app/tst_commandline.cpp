@@ -100,6 +100,11 @@ void TestCommandLine::testArguments_data()
         << QStringList{"--export", file,    "--no-curve", "--zoom", "281",  "--pin",
                        "20000",    "--pin", "30000@300",  "--mark", "lyman"}
         << 0 << QString() << QString() << Output::Png;
+    QTest::newRow("a practice star, its code typed in small letters")
+        << QStringList{"--export", file, "--star", "k7qf 2mxt", "--temperature", "25000", "--zoom", "281"} << 0
+        << QString() << QString() << Output::Png;
+    QTest::newRow("a practice star as PDF") << QStringList{"--star=K7QF-2MXT", "--export", QStringLiteral("FILE.pdf")}
+                                            << 0 << QString() << QString() << Output::Pdf;
     QTest::newRow("help") << QStringList{"--help"} << 0 << QString() << QStringLiteral("Aufruf: ") << Output::None;
     QTest::newRow("version") << QStringList{"--version"} << 0 << QString()
                              << QStringLiteral("tavelin " TAVELIN_VERSION "\n") << Output::None;
@@ -114,6 +119,41 @@ void TestCommandLine::testArguments_data()
                                          << refused(
                                                 QStringLiteral("Die Datei „FILE.jpg“ muss auf .png oder .pdf enden."))
                                          << QString() << Output::None;
+    QTest::newRow("star code with a zero")
+        << QStringList{"--export", file, "--star", "K7QF-20XT"} << 2
+        << refused(QStringLiteral("„K7QF-20XT“ ist kein Sterncode: Das Zeichen „0“ kommt darin nicht vor, nur die "
+                                  "Ziffern 2 bis 9 und die Buchstaben außer I, L und O."))
+        << QString() << Output::None;
+    QTest::newRow("star code with a character outside ASCII, as typed")
+        << QStringList{"--export", file, "--star", "K7QF-2MXÖ"} << 2
+        << refused(QStringLiteral("„K7QF-2MXÖ“ ist kein Sterncode: Das Zeichen „Ö“ kommt darin nicht vor, nur die "
+                                  "Ziffern 2 bis 9 und die Buchstaben außer I, L und O."))
+        << QString() << Output::None;
+    QTest::newRow("star code one character short")
+        << QStringList{"--export", file, "--star", "K7QF-2MX"} << 2
+        << refused(QStringLiteral("„K7QF-2MX“ ist kein Sterncode: Er hat 7 Zeichen statt 8.")) << QString()
+        << Output::None;
+    QTest::newRow("star code with two characters swapped")
+        << QStringList{"--export", file, "--star", "K7QF-M2XT"} << 2
+        << refused(QStringLiteral("„K7QF-M2XT“ ist kein Sterncode: Die Prüfung stimmt nicht; ein Zeichen ist "
+                                  "vertippt, oder zwei sind vertauscht."))
+        << QString() << Output::None;
+    QTest::newRow("empty star code") << QStringList{"--export", file, "--star="} << 2
+                                     << refused(QStringLiteral("„“ ist kein Sterncode: Es steht kein Zeichen darin."))
+                                     << QString() << Output::None;
+    QTest::newRow("star code too short, with a tab shown escaped")
+        << QStringList{"--star", "K7Q\tF-2M"} << 2
+        << refused(QStringLiteral("„K7Q\\tF-2M“ ist kein Sterncode: Er hat 6 Zeichen statt 8.")) << QString()
+        << Output::None;
+    QTest::newRow("star code in English")
+        << QStringList{"--language", "en", "--star", "K7QF-2MXZ"} << 2
+        << refused(QStringLiteral("“K7QF-2MXZ” is no star code: its check fails; a character is mistyped, or two "
+                                  "are swapped."))
+        << QString() << Output::None;
+    QTest::newRow("two stars") << QStringList{"--export", file, "--star", "K7QF-2MXT", "--star", "X2WX-FTJ2"} << 2
+                               << refused(QStringLiteral(
+                                      "Die Option „--star“ steht mehrfach; nur --pin darf sich wiederholen."))
+                               << QString() << Output::None;
     QTest::newRow("folder that does not exist")
         << QStringList{"--export", QStringLiteral("DIR/fehlt/bild.png")} << 2
         << refused(QStringLiteral("Das Bild konnte nicht als „DIR/fehlt/bild.png“ gespeichert werden. Den Ordner "
@@ -239,6 +279,12 @@ void TestCommandLine::testArguments()
                 scene.wienMark = expanded.contains(QStringLiteral("wien,lyman"));
             }
             scene.curveOn = !expanded.contains(QStringLiteral("--no-curve"));
+            if (expanded.contains(QStringLiteral("--star"))) {
+                scene.settings = {25000, 281};
+                const std::optional<StarCode> code = StarCode::parse("K7QF-2MXT").code;
+                QVERIFY(code);
+                scene.star = ChartStar(*code);
+            }
             QCOMPARE(picture.convertToFormat(QImage::Format_RGB32).copy(0, 0, 980, 580),
                      ResultPicture::render(scene).copy(0, 0, 980, 580));
         }
@@ -314,6 +360,8 @@ void TestCommandLine::testHostileCommandLines_data()
             .arg(platform, display);
     };
     const QString title = QStringLiteral("Tavelin - Spektrum");
+    const QString badStar = QStringLiteral("tavelin: „K7QF-2MXZ“ ist kein Sterncode: Die Prüfung stimmt nicht; ein "
+                                           "Zeichen ist vertippt, oder zwei sind vertauscht.");
     const QString notSaved = QStringLiteral("tavelin: Das Bild konnte nicht als „%1“ gespeichert werden. %2");
     const QString notRegular
         = QStringLiteral("Dort steht keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket.");
@@ -383,6 +431,12 @@ void TestCommandLine::testHostileCommandLines_data()
         << QStringLiteral("tavelin: No display reachable (DISPLAY=not set), the window cannot appear. To start "
                           "without a screen: xvfb-run -a tavelin")
         << QString() << QString() << QByteArray();
+    // The window opens with the practice star; a bad code opens none, and is
+    // told before any display is looked for.
+    row("display, --star", {"--star", "k7qf 2mxt"}, Screen::TestDisplay, -1, QString(),
+        QStringLiteral("Tavelin - Spektrum – Übungsstern K7QF-2MXT"));
+    row("display, a bad --star", {"--star", "K7QF-2MXZ"}, Screen::TestDisplay, 2, badStar);
+    row("no display, a bad --star", {"--star", "K7QF-2MXZ"}, Screen::None, 2, badStar);
     row("display, -platform bogus", {"-platform", "bogus"}, Screen::TestDisplay, 2,
         noPlatform(QStringLiteral("bogus"), QStringLiteral("XDISPLAY")));
     row("display, -display naming no server", {"-display", ":987"}, Screen::TestDisplay, 2,

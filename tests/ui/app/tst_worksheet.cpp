@@ -128,7 +128,7 @@ void TestWorksheet::testSheetAndKey_data()
         << QStringLiteral("7b Physik – Gruppe Süd");
     QTest::newRow("five stars, English") << QStringList{"--stars=5", "--language", "en", "--class", "Grade 11"} << 5
                                          << QStringLiteral("Tavelin Spektrum – Worksheet") << QStringLiteral("Star %1")
-                                         << QStringLiteral("UV spectrum of practice star %1")
+                                         << QStringLiteral("UV spectrum of Practice Star %1")
                                          << QStringLiteral("Code,Temperature (K)") << QChar(u',')
                                          << QStringLiteral("Grade 11");
 }

@@ -47,7 +47,23 @@ enum class FocusOn { TemperatureBox, TemperatureBar, ZoomBar, CurveSwitch, Infor
 Q_DECLARE_METATYPE(FocusOn)
 
 // The chart's menu entries in their order; None for a key that reaches none.
-enum class ChartEntry { None = -1, ReadOut, Wien, Lyman, Residuals, Pin, Unpin, Copy, Save, Print, Table, Check };
+enum class ChartEntry {
+    None = -1,
+    ReadOut,
+    Wien,
+    Lyman,
+    Residuals,
+    Pin,
+    Unpin,
+    Copy,
+    Save,
+    Print,
+    Table,
+    Check,
+    PracticeStar,
+    Tavelin,
+    OpenStar
+};
 Q_DECLARE_METATYPE(ChartEntry)
 
 enum class MenuRequest { MenuKey, ShiftF10, RightClick };
@@ -741,7 +757,8 @@ void TestChartTools::testChartMenuOpens()
                               QStringLiteral("Festgehaltene Kurven entfernen\tStrg+Umschalt+F"),
                               QStringLiteral("Bild kopieren\tStrg+C"), QStringLiteral("Bild speichern …\tStrg+S"),
                               QStringLiteral("Drucken …\tStrg+P"), QStringLiteral("Messwerte als Tabelle …\tStrg+T"),
-                              QStringLiteral("Ergebnis prüfen …\tStrg+E")}));
+                              QStringLiteral("Ergebnis prüfen …\tStrg+E"), QStringLiteral("Übungsstern\tStrg+N"),
+                              QStringLiteral("Tavelin\t"), QStringLiteral("Stern öffnen …\tStrg+O")}));
     }
     menu->close();
 }
@@ -817,7 +834,7 @@ void TestChartTools::testChartShortcutsWorkWhereverTheFocusIs()
     QApplication::clipboard()->clear();
 
     const QList<QAction *> entries = menuEntries(m_tools->menu());
-    QCOMPARE(entries.size(), int(ChartEntry::Check) + 1);
+    QCOMPARE(entries.size(), int(ChartEntry::OpenStar) + 1);
     std::list<QSignalSpy> triggered;
     for (QAction *action : entries)
         triggered.emplace_back(action, &QAction::triggered);
