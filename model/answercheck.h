@@ -44,4 +44,25 @@ constexpr Verdict judge(double temperature, double uncertainty, double starTempe
     return temperature < starTemperature ? Verdict::TooLow : Verdict::TooHigh;
 }
 
+// T +- dT as the pinned comparison curves give it: the method the check
+// points to pins the warmest and the coolest curve that still lie within the
+// noise on the slope. T is their midpoint, dT half their difference, both to
+// the nearest 10 K, the temperature bar's step (halves upwards).
+struct Estimate
+{
+    int temperature;
+    int uncertainty;
+
+    friend constexpr bool operator==(const Estimate &, const Estimate &) = default;
+};
+
+constexpr Estimate fromPinnedCurves(int warmest, int coolest)
+{
+    // For whole, non-negative kelvin: twice the value to 20 K, halves upwards.
+    const auto toTen = [](int twice) { return (twice + 10) / 20 * 10; };
+    if (warmest < coolest)
+        return fromPinnedCurves(coolest, warmest);
+    return {toTen(warmest + coolest), toTen(warmest - coolest)};
+}
+
 } // namespace AnswerCheck

@@ -5,9 +5,6 @@
 
 namespace {
 
-constexpr double SlopeCentre = (FitMeasure::SlopeFrom + FitMeasure::SlopeTo) / 2.0;
-constexpr double SlopeWidth = FitMeasure::SlopeTo - FitMeasure::SlopeFrom;
-
 // The sums of the weighted least-squares fit, collected in one pass so that a
 // redraw costs one exponential per bin and nothing else of note.
 struct Sums
@@ -33,7 +30,7 @@ struct Sums
             return;
         }
         const double weight = 1.0 / (bin.uncertainty * bin.uncertainty);
-        const double x = (wavelength - SlopeCentre) / SlopeWidth;
+        const double x = FitMeasure::slopePosition(wavelength);
         const double s = FitMeasure::curveHeight(curve, 1.0, wavelength);
         const double ws = weight * s;
         ++bins;
@@ -74,5 +71,6 @@ std::optional<FitMeasure> FitMeasure::of(const PlanckCurve &curve, double zoom, 
     measure.tilt = 100.0 * b / a;
     measure.quality = std::sqrt(std::max(chiSquare, 0.0) / sums.bins);
     measure.bins = sums.bins;
+    measure.fittedZoom = a;
     return measure;
 }

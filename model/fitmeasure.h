@@ -47,11 +47,21 @@ struct FitMeasure
     // curve is not fitted by the measure, so every bin counts.
     double quality;
     int bins; // how many bins the measure was taken over
+    // a: the zoom that puts the curve on the data in the middle of the slope.
+    // With the tilt it gives the straight line the measure fitted, which the
+    // residual strip draws: data - curve ~ s * (a * (1 + tilt / 100 * x) - Z).
+    double fittedZoom;
 
     // None where the spectrum has fewer than two bins on the slope, where a
     // bin there has no positive, finite uncertainty, or where the data there
     // lie at or below zero against the curve (no height would fit them).
     static std::optional<FitMeasure> of(const PlanckCurve &curve, double zoom, const Spectrum &spectrum);
+
+    // x above: -1/2 at 140 nm, 1/2 at 190 nm.
+    static constexpr double slopePosition(double wavelength)
+    {
+        return (wavelength - (SlopeFrom + SlopeTo) / 2.0) / (SlopeTo - SlopeFrom);
+    }
 
     // The curve's height as the chart draws it, in the bins' unit (see above).
     static double curveHeight(const PlanckCurve &curve, double zoom, double wavelength)

@@ -67,6 +67,19 @@ std::optional<int> ChartModel::wienMarkShown() const
     return m_curveOn && m_wienMark ? std::optional(m_settings.kelvin) : std::nullopt;
 }
 
+void ChartModel::setResiduals(bool on)
+{
+    if (on == m_residuals)
+        return;
+    m_residuals = on;
+    emit changed(Residuals);
+}
+
+std::optional<ChartSettings> ChartModel::residualsShown() const
+{
+    return m_curveOn && m_residuals ? std::optional(m_settings) : std::nullopt;
+}
+
 bool ChartModel::pinCurve()
 {
     if (!m_curveOn)

@@ -62,6 +62,7 @@ public:
         Marks = 0x8,
         Pins = 0x10,
         Guide = 0x20,
+        Residuals = 0x40, // the residual strip switched on or off
     };
     Q_DECLARE_FLAGS(Aspects, Aspect)
     Q_FLAG(Aspects)
@@ -85,6 +86,13 @@ public:
     void setLymanMarks(bool on);
     // The temperature whose Wien mark the chart shows, or none.
     std::optional<int> wienMarkShown() const;
+
+    // Whether the residual strip is switched on. Like the Wien mark it
+    // belongs to the curve: see residualsShown().
+    bool residuals() const { return m_residuals; }
+    void setResiduals(bool on);
+    // The curve whose residual strip the chart shows, or none.
+    std::optional<ChartSettings> residualsShown() const;
 
     // The comparison curves, oldest first, at most CurveMapping::MaximumPins.
     const std::vector<PinnedCurve> &pins() const { return m_pins; }
@@ -111,6 +119,7 @@ private:
     bool m_curveOn = false;
     bool m_wienMark = false;
     bool m_lymanMarks = false;
+    bool m_residuals = false;
     std::vector<PinnedCurve> m_pins;
     int m_nextSlot = 0; // the colour the next comparison curve gets
     std::optional<QPoint> m_guide;

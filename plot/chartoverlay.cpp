@@ -1,6 +1,7 @@
 #include "chartoverlay.h"
 
 #include "bandedcopy.h"
+#include "residualstrip.h"
 #include "tpaintbox.h"
 
 #include <QPaintEvent>
@@ -16,7 +17,7 @@ ChartOverlay::ChartOverlay(const ChartModel *model, QWidget *parent)
     hide();
     connect(model, &ChartModel::changed, this, &ChartOverlay::follow);
     // What the model shows already, if anything.
-    follow(ChartModel::Marks | ChartModel::Guide
+    follow(ChartModel::Marks | ChartModel::Guide | ChartModel::Residuals
            | (model->pins().empty() ? ChartModel::Aspects() : ChartModel::Aspects(ChartModel::Pins)));
 }
 
@@ -32,6 +33,8 @@ void ChartOverlay::follow(ChartModel::Aspects what)
         setWienMark(m_model->wienMarkShown());
     if (what & ChartModel::Guide)
         setGuide(m_model->guide(), m_model->guideWavelength());
+    if (what & (ChartModel::Residuals | ChartModel::Curve | ChartModel::CurveShown | ChartModel::Star))
+        setResiduals(m_model->residualsShown(), bool(what & ChartModel::Star));
 }
 
 void ChartOverlay::setWienMark(std::optional<int> kelvin)
@@ -67,7 +70,7 @@ void ChartOverlay::placeWienMark()
 const ChartPainting::StaticLayout &ChartOverlay::staticLayout()
 {
     if (!m_staticLayoutValid) {
-        m_staticLayout = ChartPainting::layoutStatic(m_lymanMarks, m_model->pins());
+        m_staticLayout = ChartPainting::layoutStatic(m_lymanMarks, m_model->pins(), m_residuals.has_value());
         m_staticLayoutValid = true;
     }
     return m_staticLayout;
@@ -115,6 +118,20 @@ void ChartOverlay::setFocusRing(const QColor &colour)
     showWhenNeeded();
 }
 
+void ChartOverlay::setResiduals(std::optional<ChartSettings> settings, bool starChanged)
+{
+    if (settings == m_residuals && !(starChanged && settings))
+        return;
+    const bool shownBefore = m_residuals.has_value();
+    m_residuals = settings;
+    // Shown or hidden, the labels make room for it or take the room back;
+    // while it stays, only the strip changes, never the range mark.
+    if (shownBefore != m_residuals.has_value())
+        staticLayerChanged();
+    else
+        changed(ResidualStrip::Box);
+}
+
 void ChartOverlay::staticLayerChanged()
 {
     m_staticLayoutValid = false;
@@ -135,7 +152,8 @@ void ChartOverlay::changed(const QRegion &area)
 
 void ChartOverlay::showWhenNeeded()
 {
-    setVisible(m_wienKelvin || m_lymanMarks || !m_model->pins().empty() || m_guide || m_focusRing.isValid());
+    setVisible(m_wienKelvin || m_lymanMarks || !m_model->pins().empty() || m_guide || m_residuals
+               || m_focusRing.isValid());
 }
 
 void ChartOverlay::paintEvent(QPaintEvent *event)
@@ -148,6 +166,9 @@ void ChartOverlay::paintEvent(QPaintEvent *event)
 
     QPainter painter(this);
     painter.setClipRegion(event->region());
+    // The strip lowest of all: a mark like the others, laid out around it.
+    if (m_residuals && event->region().intersects(ResidualStrip::area()))
+        ResidualStrip::paint(painter, *m_residuals, m_model->star().spectrum());
     // Marks beneath the comparison curves: the Wien mark is the one mark that
     // moves, so it is painted here, under the layer that holds the rest.
     if (m_wienKelvin && event->region().intersects(m_wienRect))

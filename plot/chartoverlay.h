@@ -35,6 +35,7 @@ public:
     bool lymanMarks() const { return m_lymanMarks; }
     const std::vector<PinnedCurve> &pinnedCurves() const { return m_model->pins(); }
     std::optional<QPoint> guide() const { return m_guide; }
+    std::optional<ChartSettings> residuals() const { return m_residuals; }
     std::optional<double> guideWavelength() const { return m_guideWavelength; }
     QColor focusRing() const { return m_focusRing; }
 
@@ -52,6 +53,8 @@ private:
     void follow(ChartModel::Aspects what);
     void setWienMark(std::optional<int> kelvin);
     void setGuide(std::optional<QPoint> pointer, std::optional<double> wavelength);
+    // The strip of the curve of these settings on the star's spectrum, or none.
+    void setResiduals(std::optional<ChartSettings> settings, bool starChanged);
     void staticLayerChanged();
     void placeWienMark();
     // Repaints area, in the drawing surface above too.
@@ -65,6 +68,9 @@ private:
     ChartLabel m_wienLabel; // and its label
     bool m_lymanMarks = false;
     std::optional<QPoint> m_guide;
+    // The curve whose residual strip is shown, which changes with each
+    // redraw: painted on each repaint, computed only while it is shown.
+    std::optional<ChartSettings> m_residuals;
     std::optional<double> m_guideWavelength;
     QColor m_focusRing;
 

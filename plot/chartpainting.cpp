@@ -2,6 +2,7 @@
 
 #include "lymanseries.h"
 #include "planckcurve.h"
+#include "residualstrip.h"
 #include "windowstyle.h"
 
 #include <QFontMetricsF>
@@ -458,15 +459,17 @@ QColor pinTextColour(int slot)
     return PinTextColours[slot];
 }
 
-StaticLayout layoutStatic(bool lymanMarks, const std::vector<PinnedCurve> &pins)
+StaticLayout layoutStatic(bool lymanMarks, const std::vector<PinnedCurve> &pins, bool residuals)
 {
-    StaticLayout layout{lymanMarks, pins, {}, {}};
-    if (!lymanMarks && pins.empty()) {
+    StaticLayout layout{lymanMarks, pins, residuals, {}, {}};
+    if (!lymanMarks && pins.empty() && !residuals) {
         // Nothing added: the chart's own, without a copy.
         layout.taken = std::shared_ptr<const ChartSpace>(std::shared_ptr<const ChartSpace>(), &ChartSpace::chart());
         return layout;
     }
     auto space = std::make_shared<ChartSpace>(ChartSpace::chart());
+    if (residuals)
+        space->take(ResidualStrip::area());
     for (const PinnedCurve &pin : pins)
         forEachPointOnChart(pin.settings, [&space](int x, int y) { space->take(QRect(x, y - 1, 1, 3)); });
     if (lymanMarks) {

@@ -108,11 +108,14 @@ WienLook wienLook(int kelvin);
 QColor pinTextColour(int slot);
 
 // What stays put while the live curve moves: the Lyman marks and the
-// comparison curves, their labels placed, and what all of it takes up.
+// comparison curves, their labels placed, and what all of it takes up, with
+// the residual strip's place where it is shown (the strip itself follows the
+// curve and is painted apart).
 struct StaticLayout
 {
     bool lymanMarks = false;
     std::vector<PinnedCurve> pins;
+    bool residuals = false;
     // The Lyman marks' labels (if shown), then one for each pin in its order.
     std::vector<ChartLabel> labels;
     // What the chart, the marks, the curves and the Lyman labels take up; the
@@ -121,7 +124,7 @@ struct StaticLayout
 
     const ChartSpace &space() const { return *taken; }
 };
-StaticLayout layoutStatic(bool lymanMarks, const std::vector<PinnedCurve> &pins);
+StaticLayout layoutStatic(bool lymanMarks, const std::vector<PinnedCurve> &pins, bool residuals = false);
 
 // A dashed line at lambda_max with its value, or an arrow at the edge the
 // maximum lies beyond; its label where it hides nothing of the chart and of

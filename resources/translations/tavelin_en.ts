@@ -102,6 +102,14 @@
         <translation>The Lyman lines are marked.</translation>
     </message>
     <message>
+        <source>Abweichung zeigen</source>
+        <translation>Show Deviation</translation>
+    </message>
+    <message>
+        <source>Die Abweichung von den Daten ist eingeblendet.</source>
+        <translation>The deviation from the data is shown.</translation>
+    </message>
+    <message>
         <source>Das UV-Spektrum von %1 über Wellenlängen von 89 bis 190 nm, in zwei Stücken: von 93 bis 110 nm und von 115 nm bis über den rechten Rand; dazwischen fehlen Daten.</source>
         <translation>The UV spectrum of %1 over wavelengths from 89 to 190 nm, in two pieces: from 93 to 110 nm and from 115 nm to beyond the right edge, with a gap in between.</translation>
     </message>
@@ -167,6 +175,18 @@
     <message>
         <source>%1. Prüfung</source>
         <translation>Check %1</translation>
+    </message>
+    <message>
+        <source>aus fest&amp;gehaltenen Kurven</source>
+        <translation>From &amp;Pinned Curves</translation>
+    </message>
+    <message>
+        <source>T aus der Mitte, ΔT aus der halben Differenz der wärmsten und der kühlsten festgehaltenen Kurve.</source>
+        <translation>T from the midpoint, ΔT from half the difference of the hottest and the coolest pinned curve.</translation>
+    </message>
+    <message>
+        <source>Halten Sie dazu mindestens zwei Kurven fest: die wärmste und die kühlste, die am Abfall noch im Rauschen liegen.</source>
+        <translation>Pin at least two curves for this: the hottest and the coolest that still lie within the noise on the slope.</translation>
     </message>
     <message>
         <source>Welche Farbtemperatur haben Sie für %1 gefunden, und wie genau?</source>
@@ -503,36 +523,58 @@
 <context>
     <name>FitStatement</name>
     <message>
-        <source>Am Abfall von 140 bis 190 nm lässt sich die Kurve nicht mit den Daten vergleichen.</source>
-        <translation>On the slope from 140 to 190 nm the curve cannot be compared with the data.</translation>
+        <source>%1 %</source>
+        <extracomment>A percentage with one decimal; the space before the sign is kept from breaking.</extracomment>
+        <translation>%1%</translation>
     </message>
     <message>
-        <source>in der Höhe passend</source>
-        <translation>at the right height</translation>
+        <source>Anpassung 140–190 nm: nicht messbar.</source>
+        <translation>Fit 140–190 nm: not measurable.</translation>
     </message>
     <message>
-        <source>%1 % zu hoch</source>
-        <translation>%1% too high</translation>
+        <source>Kurve in der Höhe passend</source>
+        <translation>curve at the data&apos;s height</translation>
     </message>
     <message>
-        <source>%1 % zu tief</source>
-        <translation>%1% too low</translation>
+        <source>Kurve %1 zu hoch</source>
+        <translation>curve %1 too high</translation>
     </message>
     <message>
-        <source>in der Neigung passend</source>
-        <translation>at the right steepness</translation>
+        <source>Kurve %1 zu tief</source>
+        <translation>curve %1 too low</translation>
     </message>
     <message>
-        <source>%1 % zu steil</source>
-        <translation>%1% too steep</translation>
+        <source>fällt wie die Daten ab</source>
+        <translation>falls as the data do</translation>
     </message>
     <message>
-        <source>%1 % zu flach</source>
-        <translation>%1% too flat</translation>
+        <source>fällt %1 zu steil ab</source>
+        <translation>falls %1 too steeply</translation>
     </message>
     <message>
-        <source>Anpassung am Abfall von 140 bis 190 nm: Kurve %1, %2; Güte %3 (1 = so gut, wie das Rauschen erlaubt).</source>
-        <translation>Fit on the slope from 140 to 190 nm: curve %1, %2; quality %3 (1 = as good as the noise allows).</translation>
+        <source>fällt %1 zu flach ab</source>
+        <translation>falls %1 too gently</translation>
+    </message>
+    <message>
+        <source>Anpassung 140–190 nm: %1, %2, Güte %3 (1 = so gut, wie das Rauschen erlaubt).</source>
+        <extracomment>The fit of the curve on the slope; %3 is the quality in units of the noise.</extracomment>
+        <translation>Fit 140–190 nm: %1, %2, quality %3 (1 = as good as the noise allows).</translation>
+    </message>
+</context>
+<context>
+    <name>ResidualStrip</name>
+    <message>
+        <source>Punkte: Messwert − Kurve je Bin, in Pixeln; Linie: ihr Trend; grau: Rauschen ±1 σ</source>
+        <translation>Dots: measured − curve per bin, in pixels; line: their trend; gray: noise ±1 σ</translation>
+    </message>
+    <message>
+        <source>Abfall 140–190 nm</source>
+        <translation>Slope 140–190 nm</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <extracomment>The strip&apos;s scale, in pixels of the chart.</extracomment>
+        <translation>%1 px</translation>
     </message>
 </context>
 <context>

@@ -155,8 +155,8 @@ void TestInfoPage::testPageStatesTheLessonsFacts_data()
            "Maximum liegt bei längeren Wellenlängen, die Antworten weichen voneinander ab.";
     QTest::newRow("de uncertainty from two pinned curves")
         << de
-        << "Halten Sie die wärmste und die kühlste Kurve, die am Abfall noch im Rauschen liegen, mit Kurve "
-           "festhalten (rechte Maustaste) fest: T ist ihre Mitte, ΔT ihre halbe Differenz.";
+        << "Halten Sie die wärmste und kühlste Kurve im Rauschband am Abfall (Abweichung zeigen) mit Kurve "
+           "festhalten fest: T ist ihre Mitte, ΔT ihre halbe Differenz (aus festgehaltenen Kurven).";
     QTest::newRow("de limits: colour temperature")
         << de
         << "Grenzen: Die Atmosphäre eines Weißen Zwergs ist kein Schwarzer Körper; die Anpassung ergibt "
@@ -205,8 +205,8 @@ void TestInfoPage::testPageStatesTheLessonsFacts_data()
            "lies at longer wavelengths, and the two answers differ.";
     QTest::newRow("en uncertainty from two pinned curves")
         << en
-        << "With Pin Curve (right mouse button), pin the hottest and the coolest curves that still lie within the "
-           "noise on the slope: T is their midpoint, ΔT half their difference.";
+        << "With Pin Curve, pin the hottest and the coolest curves within the noise band (Show Deviation) on the "
+           "slope: T is their midpoint, ΔT half their difference (From Pinned Curves).";
     QTest::newRow("en limits")
         << en << "Limits: A white dwarf’s atmosphere is not a black body; the fit gives a color temperature";
     QTest::newRow("en limits: the slope decides to 1,000 K")
@@ -441,7 +441,7 @@ void TestInfoPage::testScreenReaderGetsWordsNotLayoutCharacters_data()
     QTest::newRow("de mark after a word") << de << "Wasserstoffs (Fußnote 2) bei 97,3 nm";
     QTest::newRow("de first note") << de << "\nFußnote 1: M. Planck: Ueber das Gesetz";
     QTest::newRow("de second note") << de << "\nFußnote 2: T. Lyman: The spectrum";
-    QTest::newRow("de notes right after the text") << de << "ihre halbe Differenz.\nFußnote 1:";
+    QTest::newRow("de notes right after the text") << de << "aus festgehaltenen Kurven).\nFußnote 1:";
     QTest::newRow("de hyphenated word whole") << de << "lichtschwache Begleiter";
     QTest::newRow("de subscript set off") << de << "λ max ≈ 2,898 · 10⁶ nm·K / T\n";
     QTest::newRow("de columns in reading order")
@@ -452,7 +452,7 @@ void TestInfoPage::testScreenReaderGetsWordsNotLayoutCharacters_data()
     QTest::newRow("en mark after a word") << en << "Lyman series (footnote 2) of hydrogen";
     QTest::newRow("en first note") << en << "\nFootnote 1: M. Planck: Ueber das Gesetz";
     QTest::newRow("en second note") << en << "\nFootnote 2: T. Lyman: The spectrum";
-    QTest::newRow("en notes right after the text") << en << "half their difference.\nFootnote 1:";
+    QTest::newRow("en notes right after the text") << en << "From Pinned Curves).\nFootnote 1:";
     QTest::newRow("en subscript set off") << en << "λ max ≈ 2.898 × 10⁶ nm·K / T\n";
     QTest::newRow("en columns in reading order") << en << "to the line profiles.\nThe strong absorption lines";
 }

@@ -98,6 +98,8 @@ private slots:
     void testActionSaysWhatChanged_data();
     void testActionSaysWhatChanged();
     void testStarIsNamedAndKeepsItsSpectrum();
+    void testResidualStripBelongsToTheCurve_data();
+    void testResidualStripBelongsToTheCurve();
 };
 
 void TestChartModel::testStartsAsTheWindowDoes()
@@ -269,6 +271,51 @@ void TestChartModel::testStarIsNamedAndKeepsItsSpectrum()
     QCOMPARE(&copy.spectrum(), &first);
     QVERIFY(first == practice.star().spectrum());
     QVERIFY(!(first == tavelin.spectrum()));
+}
+
+void TestChartModel::testResidualStripBelongsToTheCurve_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<int>("changes"); // how often the model says Residuals
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("on with the curve, shown at its settings")
+        << "curve on; settings 25000@281" << true << 1 << "25000@281";
+    QTest::newRow("on without the curve, not shown") << "settings 25000@281" << true << 1 << "-";
+    QTest::newRow("off with the curve") << "curve on" << false << 0 << "-";
+}
+
+void TestChartModel::testResidualStripBelongsToTheCurve()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, on);
+    QFETCH(int, changes);
+    QFETCH(QString, shown);
+
+    ChartModel model;
+    apply(model, before);
+    int said = 0;
+    const QMetaObject::Connection listening
+        = connect(&model, &ChartModel::changed, &model, [&said](ChartModel::Aspects what) {
+              QCOMPARE(what, ChartModel::Aspects(ChartModel::Residuals));
+              ++said;
+          });
+    model.setResiduals(on);
+    model.setResiduals(on);
+    disconnect(listening);
+    QCOMPARE(said, changes);
+    QCOMPARE(model.residuals(), on);
+    const std::optional<ChartSettings> strip = model.residualsShown();
+    QCOMPARE(strip ? QStringLiteral("%1@%2").arg(strip->kelvin).arg(strip->zoom) : QStringLiteral("-"), shown);
+
+    // It follows the curve: off with it, at its new settings.
+    if (strip) {
+        model.setSettings({23000, 254});
+        QVERIFY(model.residualsShown() == ChartSettings({23000, 254}));
+        model.setCurveOn(false);
+        QVERIFY(!model.residualsShown());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestChartModel)

@@ -31,6 +31,7 @@ ChartTools::ChartTools(TForm1 *form)
     m_readOut = addToggle(tr("Wellenlänge am Mauszeiger"), QKeySequence(Qt::CTRL | Qt::Key_1));
     m_wien = addToggle(tr("Wien-Maximum markieren"), QKeySequence(Qt::CTRL | Qt::Key_2));
     m_lyman = addToggle(tr("Lyman-Linien markieren"), QKeySequence(Qt::CTRL | Qt::Key_3));
+    m_residuals = addToggle(tr("Abweichung zeigen"), QKeySequence(Qt::CTRL | Qt::Key_4));
     m_menu->addSeparator();
     m_pin = new QAction(tr("Kurve festhalten"), this);
     m_pin->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
@@ -49,6 +50,7 @@ ChartTools::ChartTools(TForm1 *form)
 
     bindHandler(m_readOut, &QAction::toggled, this, [this] { readOutToggled(m_readOut->isChecked()); });
     bindHandler(m_wien, &QAction::toggled, this, [this] { m_model->setWienMark(m_wien->isChecked()); });
+    bindHandler(m_residuals, &QAction::toggled, this, [this] { m_model->setResiduals(m_residuals->isChecked()); });
     bindHandler(m_lyman, &QAction::toggled, this, [this] { m_model->setLymanMarks(m_lyman->isChecked()); });
     bindHandler(m_pin, &QAction::triggered, this, [this] { m_model->pinCurve(); });
     bindHandler(m_unpin, &QAction::triggered, this, [this] { m_model->unpinCurves(); });
@@ -62,7 +64,8 @@ ChartTools::ChartTools(TForm1 *form)
             [this](QPoint position) { showMenu(m_form->PaintBox1->mapToGlobal(position)); });
     form->PaintBox1->installEventFilter(this);
     form->Edit1->installEventFilter(this);
-    chartChanged(ChartModel::Star | ChartModel::Curve | ChartModel::CurveShown | ChartModel::Marks | ChartModel::Pins);
+    chartChanged(ChartModel::Star | ChartModel::Curve | ChartModel::CurveShown | ChartModel::Marks | ChartModel::Pins
+                 | ChartModel::Residuals);
 }
 
 QAction *ChartTools::addToggle(const QString &text, const QKeySequence &shortcut)
@@ -102,6 +105,8 @@ void ChartTools::chartChanged(ChartModel::Aspects what)
         m_wien->setChecked(m_model->wienMark());
         m_lyman->setChecked(m_model->lymanMarks());
     }
+    if (what & ChartModel::Residuals)
+        m_residuals->setChecked(m_model->residuals());
     if (what & ChartModel::CurveShown)
         m_pin->setEnabled(m_model->curveOn());
     if (what & ChartModel::Pins)
@@ -134,8 +139,7 @@ QString ChartTools::description() const
         sentences << tr("Planck-Kurve %1, Maximum bei %2%3, Zoom %4.")
                          .arg(ChartTexts::kelvin(settings.kelvin), ChartTexts::nanometres(maximum), where)
                          .arg(settings.zoom);
-        sentences << FitStatement::text(
-            FitMeasure::of(PlanckCurve(settings.temperature()), settings.zoom, m_model->star().spectrum()));
+        sentences << FitStatement::of(settings, m_model->star().spectrum());
     } else {
         sentences << tr("Keine Planck-Kurve.");
     }
@@ -149,6 +153,8 @@ QString ChartTools::description() const
         sentences << tr("Das Wien-Maximum ist markiert.");
     if (m_model->lymanMarks())
         sentences << tr("Die Lyman-Linien sind markiert.");
+    if (m_model->residualsShown())
+        sentences << tr("Die Abweichung von den Daten ist eingeblendet.");
     return sentences.join(QLatin1Char(' '));
 }
 

@@ -16,7 +16,8 @@ class QMenu;
 class TForm1;
 
 // The tools on the chart: the wavelength read-out at the pointer, the Wien and
-// Lyman marks, and up to three frozen comparison curves, with the chart's
+// Lyman marks, the residual strip, and up to three frozen comparison curves,
+// with the chart's
 // context menu that switches them. They paint into their own overlay between
 // the chart picture and the live curve, so the live curve and everything the
 // window does without them stay as they are.
@@ -35,6 +36,7 @@ public:
     QAction *readOutAction() const { return m_readOut; }
     QAction *wienAction() const { return m_wien; }
     QAction *lymanAction() const { return m_lyman; }
+    QAction *residualsAction() const { return m_residuals; }
     QAction *pinAction() const { return m_pin; }
     QAction *unpinAction() const { return m_unpin; }
 
@@ -72,6 +74,7 @@ private:
     QAction *m_readOut;
     QAction *m_wien;
     QAction *m_lyman;
+    QAction *m_residuals;
     QAction *m_pin;
     QAction *m_unpin;
     // A practice star's shape in words; Tavelin's are written out.

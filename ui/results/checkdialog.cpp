@@ -10,6 +10,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // Kelvin grouped as everywhere else in the program ("20 000 K" in German,
@@ -60,6 +62,8 @@ CheckDialog::CheckDialog(const Start &start, QWidget *parent)
     , m_uncertainty(kelvinBox(10, 50000, start.uncertainty, 100))
     , m_answer(new QLabel)
     , m_check(new QPushButton(tr("Prüfen")))
+    , m_fromPins(new QPushButton(tr("aus fest&gehaltenen Kurven")))
+    , m_pinnedKelvins(start.pinnedKelvins)
 {
     setWindowTitle(tr("Ergebnis prüfen"));
     showNumber();
@@ -71,6 +75,16 @@ CheckDialog::CheckDialog(const Start &start, QWidget *parent)
     auto *form = new QFormLayout;
     form->addRow(tr("&Farbtemperatur T:"), m_temperature);
     form->addRow(tr("&Unsicherheit ΔT:"), m_uncertainty);
+    form->addRow(QString(), m_fromPins);
+    // Two curves at least give a range; the button says what it needs.
+    m_fromPins->setEnabled(m_pinnedKelvins.size() >= 2);
+    m_fromPins->setAccessibleDescription(
+        m_fromPins->isEnabled()
+            ? tr("T aus der Mitte, ΔT aus der halben Differenz der wärmsten und der kühlsten festgehaltenen Kurve.")
+            : tr("Halten Sie dazu mindestens zwei Kurven fest: die wärmste und die kühlste, die am Abfall noch im "
+                 "Rauschen liegen."));
+    m_fromPins->setToolTip(m_fromPins->accessibleDescription());
+    connect(m_fromPins, &QPushButton::clicked, this, &CheckDialog::takePinnedCurves);
 
     m_answer->setWordWrap(true);
     m_answer->setMinimumWidth(420);
@@ -98,10 +112,11 @@ CheckDialog::CheckDialog(const Start &start, QWidget *parent)
     m_check->setDefault(true);
     // In reading order; the button box would put its own buttons first and
     // leave some styles' buttons out of the Tab cycle.
-    for (QWidget *control : std::initializer_list<QWidget *>{m_check, close})
+    for (QWidget *control : std::initializer_list<QWidget *>{m_fromPins, m_check, close})
         control->setFocusPolicy(Qt::StrongFocus);
     setTabOrder(m_temperature, m_uncertainty);
-    setTabOrder(m_uncertainty, m_answer);
+    setTabOrder(m_uncertainty, m_fromPins);
+    setTabOrder(m_fromPins, m_answer);
     setTabOrder(m_answer, m_check);
     setTabOrder(m_check, close);
 }
@@ -162,6 +177,20 @@ void CheckDialog::check()
     // has the focus: there they speak its new text, and a focus that comes to
     // it speaks it as well.
     m_answer->setFocus(Qt::OtherFocusReason);
+}
+
+void CheckDialog::takePinnedCurves()
+{
+    if (m_pinnedKelvins.size() < 2)
+        return;
+    const auto [coolest, warmest] = std::minmax_element(m_pinnedKelvins.begin(), m_pinnedKelvins.end());
+    const AnswerCheck::Estimate estimate = AnswerCheck::fromPinnedCurves(*warmest, *coolest);
+    m_temperature->setValue(estimate.temperature);
+    m_uncertainty->setValue(estimate.uncertainty);
+    // Where a screen reader speaks the value just filled in, and where the
+    // student would change it.
+    m_temperature->setFocus(Qt::OtherFocusReason);
+    m_temperature->selectAll();
 }
 
 void CheckDialog::showNumber()

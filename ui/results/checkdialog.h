@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <vector>
+
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -28,6 +30,8 @@ public:
         int temperature = StartSettings.kelvin;
         int uncertainty = FirstUncertainty;
         int checksMade = 0; // of the star, before this dialog
+        // The comparison curves pinned on the chart, which can give T and dT.
+        std::vector<int> pinnedKelvins;
     };
 
     explicit CheckDialog(QWidget *parent = nullptr)
@@ -43,6 +47,7 @@ public:
     QLabel *numberLabel() const { return m_number; }
     QLabel *answerLabel() const { return m_answer; }
     QPushButton *checkButton() const { return m_check; }
+    QPushButton *fromPinsButton() const { return m_fromPins; }
 
 signals:
     // A check was made: an answer was given to values not answered just before.
@@ -51,6 +56,7 @@ signals:
 private:
     void check();
     void showNumber();
+    void takePinnedCurves();
 
     double m_starTemperature;
     int m_checksMade; // of the star, with those made here
@@ -62,4 +68,6 @@ private:
     QSpinBox *m_uncertainty;
     QLabel *m_answer;
     QPushButton *m_check;
+    QPushButton *m_fromPins;
+    std::vector<int> m_pinnedKelvins;
 };

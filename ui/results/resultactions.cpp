@@ -142,6 +142,8 @@ void ResultActions::check()
     start.temperature = chart.settings().kelvin;
     start.uncertainty = m_lastUncertainty;
     start.checksMade = checksMade();
+    for (const PinnedCurve &pin : chart.pins())
+        start.pinnedKelvins.push_back(pin.settings.kelvin);
     CheckDialog dialog(start, m_form);
     connect(&dialog, &CheckDialog::checked, this, [this, star = chart.star().name()] { ++m_checks[star]; });
     dialog.exec();

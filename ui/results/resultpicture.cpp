@@ -3,6 +3,7 @@
 #include "checkedsave.h"
 #include "curvemapping.h"
 #include "language.h"
+#include "residualstrip.h"
 #include "starpicture.h"
 #include "windowstyle.h"
 
@@ -117,10 +118,13 @@ void ResultPicture::paint(QPainter &painter, const ResultScene &scene)
     painter.setFont(WindowStyle::titleFont());
     painter.drawText(titleRect, Qt::AlignLeft | Qt::AlignTop, title);
 
-    const bool laidOut
-        = scene.layout && scene.layout->lymanMarks == scene.lymanMarks && scene.layout->pins == scene.pins;
+    const bool residuals = scene.residuals && scene.curveOn;
+    const bool laidOut = scene.layout && scene.layout->lymanMarks == scene.lymanMarks
+        && scene.layout->pins == scene.pins && scene.layout->residuals == residuals;
     const ChartPainting::StaticLayout layout
-        = laidOut ? *scene.layout : ChartPainting::layoutStatic(scene.lymanMarks, scene.pins);
+        = laidOut ? *scene.layout : ChartPainting::layoutStatic(scene.lymanMarks, scene.pins, residuals);
+    if (residuals)
+        ResidualStrip::paint(painter, scene.settings, scene.star.spectrum());
     if (scene.wienMark && scene.curveOn)
         ChartPainting::paintWienMark(painter, scene.settings.kelvin, layout);
     if (pixels) {
@@ -189,6 +193,7 @@ ResultScene ResultScene::of(const ChartModel &model, int checks)
     scene.curveOn = model.curveOn();
     scene.wienMark = model.wienMark();
     scene.lymanMarks = model.lymanMarks();
+    scene.residuals = model.residuals();
     scene.pins = model.pins();
     scene.checks = checks;
     return scene;

@@ -24,6 +24,7 @@ struct ResultScene
     bool curveOn = true;
     bool wienMark = false;
     bool lymanMarks = false;
+    bool residuals = false; // the residual strip, with the curve only
     std::vector<PinnedCurve> pins;
     int checks = 0; // of an answer, for the star shown
     QDate date = QDate::currentDate();

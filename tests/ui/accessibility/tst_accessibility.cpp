@@ -201,11 +201,11 @@ void TestAccessibility::testChartDescriptionFollowsTheCurve()
     const QString before = accessibleText(m_form->PaintBox1, QAccessible::Description);
     QVERIFY2(before.startsWith(QStringLiteral("Das UV-Spektrum von Tavelin über Wellenlängen von 89 bis 190 nm")),
              qPrintable(before));
-    // The curve, then how it fits the data.
-    QVERIFY2(
-        before.contains(QStringLiteral("Planck-Kurve 25\u00a0000\u00a0K, Maximum bei 116,0 nm, Zoom 281. Anpassung "
-                                       "am Abfall von 140 bis 190 nm: Kurve 0,3 % zu hoch, 0,2 % zu steil")),
-        qPrintable(before));
+    // The curve, then how it fits the slope.
+    QVERIFY2(before.contains(QStringLiteral("Planck-Kurve 25\u00a0000\u00a0K, Maximum bei 116,0 nm, Zoom 281. "
+                                            "Anpassung 140–190 nm: Kurve 0,3\u00a0% zu hoch, fällt 0,2\u00a0% zu "
+                                            "steil ab, Güte 1,0 (1 = so gut, wie das Rauschen erlaubt).")),
+             qPrintable(before));
 
     // That screen readers hear of the change through AT-SPI is for the
     // end-to-end test: without a bridge Qt sends no events.
@@ -213,7 +213,7 @@ void TestAccessibility::testChartDescriptionFollowsTheCurve()
     QTest::keyClick(m_form->ScrollBar1, key);
 
     const QString after = accessibleText(m_form->PaintBox1, QAccessible::Description);
-    QVERIFY2(after.contains(curve + QStringLiteral(" Anpassung am Abfall")), qPrintable(after));
+    QVERIFY2(after.contains(curve + QStringLiteral(" Anpassung 140–190 nm: ")), qPrintable(after));
 
     QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
     QVERIFY(
@@ -291,8 +291,10 @@ void TestAccessibility::testMenuEntryReadsAs_data()
                                       << ";;Strg+2";
     QTest::newRow("de Lyman marks, off") << de << 2 << false << toggle << QStringLiteral("Lyman-Linien markieren")
                                          << ";;Strg+3";
+    QTest::newRow("de residual strip, off")
+        << de << 3 << false << toggle << QStringLiteral("Abweichung zeigen") << ";;Strg+4";
     QTest::newRow("de pin, a plain entry")
-        << de << 3 << false << QAccessible::MenuItem << QStringLiteral("Kurve festhalten") << ";;Strg+F";
+        << de << 4 << false << QAccessible::MenuItem << QStringLiteral("Kurve festhalten") << ";;Strg+F";
     QTest::newRow("en read-out, on") << en << 0 << true << toggle << QStringLiteral("Wavelength at Pointer")
                                      << ";;Ctrl+1";
     QTest::newRow("en Lyman marks, off") << en << 2 << false << toggle << QStringLiteral("Mark Lyman Lines")
@@ -314,8 +316,8 @@ void TestAccessibility::testMenuEntryReadsAs()
     QTest::keyClick(m_form->Button3, Qt::Key_Return);
     QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
     ChartTools *tools = m_form->chartTools;
-    QAction *action
-        = std::array{tools->readOutAction(), tools->wienAction(), tools->lymanAction(), tools->pinAction()}[entry];
+    QAction *action = std::array{tools->readOutAction(), tools->wienAction(), tools->lymanAction(),
+                                 tools->residualsAction(), tools->pinAction()}[entry];
     action->setChecked(on);
     tools->showMenu(m_form->mapToGlobal(QPoint(300, 300)));
     QVERIFY(QTest::qWaitForWindowExposed(tools->menu()));
@@ -644,6 +646,7 @@ void TestAccessibility::testTextsOfTheControls_data()
                             << QStringList{"Wellenlänge am Mauszeiger",
                                            "Wien-Maximum markieren",
                                            "Lyman-Linien markieren",
+                                           "Abweichung zeigen",
                                            "Kurve festhalten",
                                            "Festgehaltene Kurven entfernen",
                                            "Bild kopieren",
@@ -667,6 +670,7 @@ void TestAccessibility::testTextsOfTheControls_data()
                              << QStringList{"Wavelength at Pointer",
                                             "Mark Wien Maximum",
                                             "Mark Lyman Lines",
+                                            "Show Deviation",
                                             "Pin Curve",
                                             "Remove Pinned Curves",
                                             "Copy Picture",

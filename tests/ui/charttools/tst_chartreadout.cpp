@@ -289,19 +289,20 @@ void TestChartReadOut::testFitStatement_data()
 
     QTest::newRow("too high, too flat")
         << Language::German << 11.1317 << -8.6090 << 10.3762
-        << "Anpassung am Abfall von 140 bis 190 nm: Kurve 11,1 % zu hoch, 8,6 % zu flach; Güte 10,4 (1 = so gut, wie "
-           "das Rauschen erlaubt).";
+        << QStringLiteral("Anpassung 140–190 nm: Kurve 11,1\u00a0% zu hoch, fällt 8,6\u00a0% zu flach ab, Güte 10,4 (1 "
+                          "= so gut, wie das Rauschen erlaubt).");
     QTest::newRow("too low, too steep")
         << Language::German << -10.5622 << 7.5272 << 9.7260
-        << "Anpassung am Abfall von 140 bis 190 nm: Kurve 10,6 % zu tief, 7,5 % zu steil; Güte 9,7 (1 = so gut, wie "
-           "das Rauschen erlaubt).";
+        << QStringLiteral(
+               "Anpassung 140–190 nm: Kurve 10,6\u00a0% zu tief, fällt 7,5\u00a0% zu steil ab, Güte 9,7 (1 = "
+               "so gut, wie das Rauschen erlaubt).");
     QTest::newRow("within a twentieth of a percent: right")
         << Language::German << -0.0263 << 0.0499 << 0.9966
-        << "Anpassung am Abfall von 140 bis 190 nm: Kurve in der Höhe passend, in der Neigung passend; Güte 1,0 (1 = "
-           "so gut, wie das Rauschen erlaubt).";
+        << QStringLiteral("Anpassung 140–190 nm: Kurve in der Höhe passend, fällt wie die Daten ab, Güte 1,0 (1 = so "
+                          "gut, wie das Rauschen erlaubt).");
     QTest::newRow("English") << Language::English << -64.2951 << 0.1679 << 59.9616
-                             << "Fit on the slope from 140 to 190 nm: curve 64.3% too low, 0.2% too steep; quality "
-                                "60.0 (1 = as good as the noise allows).";
+                             << QStringLiteral("Fit 140–190 nm: curve 64.3% too low, falls 0.2% too steeply, quality "
+                                               "60.0 (1 = as good as the noise allows).");
 }
 
 void TestChartReadOut::testFitStatement()
@@ -313,10 +314,9 @@ void TestChartReadOut::testFitStatement()
     QFETCH(QString, text);
 
     ProgramLanguage::install(language);
-    QCOMPARE(FitStatement::text(FitMeasure{offset, tilt, quality, 250}), text);
+    QCOMPARE(FitStatement::text(FitMeasure{offset, tilt, quality, 250, 280.0}), text);
     ProgramLanguage::install(Language::German);
-    QCOMPARE(FitStatement::text(std::nullopt),
-             QStringLiteral("Am Abfall von 140 bis 190 nm lässt sich die Kurve nicht mit den Daten vergleichen."));
+    QCOMPARE(FitStatement::text(std::nullopt), QStringLiteral("Anpassung 140–190 nm: nicht messbar."));
 }
 
 void TestChartReadOut::testDescriptionSaysHowTheCurveFits_data()
@@ -327,9 +327,13 @@ void TestChartReadOut::testDescriptionSaysHowTheCurveFits_data()
 
     // The fit measures of Tavelin's bins, as the model's tests give them.
     QTest::newRow("the lesson's best fit")
-        << 25000 << 281 << "Kurve 0,3 % zu hoch, 0,2 % zu steil; Güte 1,0 (1 = so gut, wie das Rauschen erlaubt).";
-    QTest::newRow("too cold") << 23000 << 281 << "Kurve 11,1 % zu hoch, 8,6 % zu flach; Güte 10,4 (";
-    QTest::newRow("too hot") << 27000 << 281 << "Kurve 10,6 % zu tief, 7,5 % zu steil; Güte 9,7 (";
+        << 25000 << 281
+        << QStringLiteral("Kurve 0,3\u00a0% zu hoch, fällt 0,2\u00a0% zu steil ab, Güte 1,0 (1 = so gut, wie das "
+                          "Rauschen erlaubt).");
+    QTest::newRow("too cold") << 23000 << 281
+                              << QStringLiteral("Kurve 11,1\u00a0% zu hoch, fällt 8,6\u00a0% zu flach ab, Güte 10,4 (");
+    QTest::newRow("too hot") << 27000 << 281
+                             << QStringLiteral("Kurve 10,6\u00a0% zu tief, fällt 7,5\u00a0% zu steil ab, Güte 9,7 (");
     QTest::newRow("curve off") << 0 << 281 << "";
 }
 
@@ -352,7 +356,7 @@ void TestChartReadOut::testDescriptionSaysHowTheCurveFits()
         return;
     }
     const QString curve = QStringLiteral("Planck-Kurve %1, ").arg(ChartTexts::kelvin(kelvin));
-    const QString sentence = QStringLiteral("Anpassung am Abfall von 140 bis 190 nm: ") + fit;
+    const QString sentence = QStringLiteral("Anpassung 140–190 nm: ") + fit;
     QVERIFY2(description.contains(curve), qPrintable(description));
     QVERIFY2(description.contains(sentence), qPrintable(description));
     QVERIFY(description.indexOf(curve) < description.indexOf(sentence));

@@ -52,6 +52,7 @@ enum class ChartEntry {
     ReadOut,
     Wien,
     Lyman,
+    Residuals,
     Pin,
     Unpin,
     Copy,
@@ -748,16 +749,16 @@ void TestChartTools::testChartMenuOpens()
         for (QAction *action : menu->actions())
             if (!action->isSeparator())
                 entries << action->text() + QLatin1Char('\t') + action->shortcut().toString(QKeySequence::NativeText);
-        QCOMPARE(
-            entries,
-            (QStringList{QStringLiteral("Wellenlänge am Mauszeiger\tStrg+1"),
-                         QStringLiteral("Wien-Maximum markieren\tStrg+2"),
-                         QStringLiteral("Lyman-Linien markieren\tStrg+3"), QStringLiteral("Kurve festhalten\tStrg+F"),
-                         QStringLiteral("Festgehaltene Kurven entfernen\tStrg+Umschalt+F"),
-                         QStringLiteral("Bild kopieren\tStrg+C"), QStringLiteral("Bild speichern …\tStrg+S"),
-                         QStringLiteral("Drucken …\tStrg+P"), QStringLiteral("Messwerte als Tabelle …\tStrg+T"),
-                         QStringLiteral("Ergebnis prüfen …\tStrg+E"), QStringLiteral("Übungsstern\tStrg+N"),
-                         QStringLiteral("Tavelin\t"), QStringLiteral("Stern öffnen …\tStrg+O")}));
+        QCOMPARE(entries,
+                 (QStringList{QStringLiteral("Wellenlänge am Mauszeiger\tStrg+1"),
+                              QStringLiteral("Wien-Maximum markieren\tStrg+2"),
+                              QStringLiteral("Lyman-Linien markieren\tStrg+3"),
+                              QStringLiteral("Abweichung zeigen\tStrg+4"), QStringLiteral("Kurve festhalten\tStrg+F"),
+                              QStringLiteral("Festgehaltene Kurven entfernen\tStrg+Umschalt+F"),
+                              QStringLiteral("Bild kopieren\tStrg+C"), QStringLiteral("Bild speichern …\tStrg+S"),
+                              QStringLiteral("Drucken …\tStrg+P"), QStringLiteral("Messwerte als Tabelle …\tStrg+T"),
+                              QStringLiteral("Ergebnis prüfen …\tStrg+E"), QStringLiteral("Übungsstern\tStrg+N"),
+                              QStringLiteral("Tavelin\t"), QStringLiteral("Stern öffnen …\tStrg+O")}));
     }
     menu->close();
 }
@@ -777,6 +778,8 @@ void TestChartTools::testChartShortcutsWorkWhereverTheFocusIs_data()
     QTest::newRow("Ctrl+1 in the box") << box << QKeySequence(Qt::CTRL | Qt::Key_1) << ChartEntry::ReadOut << QString();
     QTest::newRow("Ctrl+2 in the box") << box << QKeySequence(Qt::CTRL | Qt::Key_2) << ChartEntry::Wien << QString();
     QTest::newRow("Ctrl+3 in the box") << box << QKeySequence(Qt::CTRL | Qt::Key_3) << ChartEntry::Lyman << QString();
+    QTest::newRow("Ctrl+4 in the box") << box << QKeySequence(Qt::CTRL | Qt::Key_4) << ChartEntry::Residuals
+                                       << QString();
     QTest::newRow("Ctrl+F in the box") << box << QKeySequence(Qt::CTRL | Qt::Key_F) << ChartEntry::Pin << QString();
     QTest::newRow("Ctrl+Shift+F in the box")
         << box << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F) << ChartEntry::Unpin << QString();
@@ -831,7 +834,7 @@ void TestChartTools::testChartShortcutsWorkWhereverTheFocusIs()
     QApplication::clipboard()->clear();
 
     const QList<QAction *> entries = menuEntries(m_tools->menu());
-    QCOMPARE(entries.size(), 13);
+    QCOMPARE(entries.size(), int(ChartEntry::OpenStar) + 1);
     std::list<QSignalSpy> triggered;
     for (QAction *action : entries)
         triggered.emplace_back(action, &QAction::triggered);

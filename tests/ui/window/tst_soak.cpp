@@ -114,7 +114,9 @@ std::vector<TestSoak::Action> TestSoak::actions()
              QToolTip::hideText();
          })},
         {"switch a chart tool", always([tools, pick] {
-             std::array{tools->readOutAction(), tools->wienAction(), tools->lymanAction()}[pick(3)]->trigger();
+             std::array{tools->readOutAction(), tools->wienAction(), tools->lymanAction(),
+                        tools->residualsAction()}[pick(4)]
+                 ->trigger();
          })},
         {"pin the curve", always([tools] { tools->pinAction()->trigger(); })},
         {"remove the pinned curves", always([tools, pick] {
@@ -166,12 +168,16 @@ QString TestSoak::brokenPromise()
     ChartOverlay *overlay = tools->overlay();
     if (tools->pinnedCurves().size() > CurveMapping::MaximumPins)
         return QStringLiteral("%1 pinned curves").arg(tools->pinnedCurves().size());
-    const std::optional<int> wien
-        = curveOn && tools->wienAction()->isChecked() ? std::optional(settings.kelvin) : std::nullopt;
-    if (overlay->wienMark() != wien)
+    // Compared by parts: GCC 12 takes an optional's comparison here for a
+    // read of its unset value.
+    const bool wienWanted = curveOn && tools->wienAction()->isChecked();
+    if (overlay->wienMark().has_value() != wienWanted || (wienWanted && overlay->wienMark().value() != settings.kelvin))
         return QStringLiteral("the Wien mark is not the curve's");
+    const bool stripWanted = curveOn && tools->residualsAction()->isChecked();
+    if (overlay->residuals().has_value() != stripWanted || (stripWanted && !(overlay->residuals().value() == settings)))
+        return QStringLiteral("the residual strip is not the curve's");
     const bool toolShown = overlay->wienMark() || overlay->lymanMarks() || !overlay->pinnedCurves().empty()
-        || overlay->guide().has_value() || overlay->focusRing().isValid();
+        || overlay->guide().has_value() || overlay->residuals().has_value() || overlay->focusRing().isValid();
     if (overlay->isVisibleTo(m_form.get()) != toolShown)
         return QStringLiteral("the tools' overlay is shown with nothing to show, or hidden with something");
 

@@ -301,9 +301,9 @@ STEPS = [
     # (Tavelin's bin at 150.0 to 150.2 nm holds 242.3).
     ("Escape shift+Tab shift+Tab shift+Tab",
      ["UV-Spektrum von Tavelin", "chart", "Planck-Kurve 10\u00a0010\u00a0K", "Zoom 419",
-      "Anpassung am Abfall von 140 bis 190 nm: Kurve", "zu tief", "zu flach", "Güte"],
-     ["UV spectrum of Tavelin", "chart", "Planck curve 10,010\u00a0K", "zoom 419", "Fit on the slope from 140 to 190 nm: curve",
-      "too low", "too flat", "quality"]),
+      "Anpassung 140", "190 nm: Kurve", "zu tief", "fällt", "zu flach ab", "Güte"],
+     ["UV spectrum of Tavelin", "chart", "Planck curve 10,010\u00a0K", "zoom 419", "Fit 140", "190 nm: curve",
+      "too low", "falls", "too gently", "quality"]),
     ("Right", ["λ = 150,0 nm: Spektrum 242,3, Kurve 109,2, Abweichung +133,1"],
      ["λ = 150.0 nm: spectrum 242.3, curve 109.2, difference +133.1"]),
     ("shift+Right", ["λ = 150,1 nm: Spektrum 242,3, Kurve 109,5, Abweichung +132,8"],
