@@ -7,6 +7,7 @@
 #include <QMutex>
 
 #include <algorithm>
+#include <array>
 #include <deque>
 
 namespace {
@@ -18,7 +19,7 @@ constexpr std::size_t KeptStars = 2;
 struct Kept
 {
     Star star;
-    QImage pictures[2]; // at ratio 1 and 2, each once drawn
+    std::array<QImage, 2> pictures; // at ratio 1 and 2, each once drawn
 };
 
 } // namespace
@@ -27,9 +28,13 @@ QImage StarPicture::of(const Star &star, int ratio, const Spectrum *spectrum)
 {
     const int index = ratio > 1 ? 1 : 0;
     if (star == Star::tavelin()) {
-        static const QImage shipped[2]
-            = {QImage(QStringLiteral(":/chart.png")), QImage(QStringLiteral(":/chart@2x.png"))};
-        return shipped[index];
+        // Each read when first needed: most screens never need the larger.
+        if (index == 0) {
+            static const QImage picture(QStringLiteral(":/chart.png"));
+            return picture;
+        }
+        static const QImage doubled(QStringLiteral(":/chart@2x.png"));
+        return doubled;
     }
     // Pictures are drawn from the window and from the command line, never
     // from two threads at once today; the lock keeps it so for a caller that
