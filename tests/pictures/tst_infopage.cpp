@@ -23,7 +23,7 @@ Q_DECLARE_METATYPE(Language)
 namespace {
 
 // The window as the program builds it for a desktop in that language.
-std::unique_ptr<TForm1> windowIn(Language language)
+std::unique_ptr<TForm1> windowIn(const Language &language)
 {
     const QLocale before;
     QLocale::setDefault(QLocale(language == Language::English ? QLocale::English : QLocale::German));
@@ -40,7 +40,7 @@ QString asRead(QString text)
 }
 
 // The page's text as the window shows it, in one line.
-QString pageText(Language language)
+QString pageText(const Language &language)
 {
     const auto form = windowIn(language);
     return asRead(form->Image2->document()->toPlainText()).simplified();
@@ -58,7 +58,7 @@ QString installedText(const char *path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-QString helpText(Language language)
+QString helpText(const Language &language)
 {
     ProgramLanguage::install(language);
     QString text = CommandLine::parse({QStringLiteral("tavelin"), QStringLiteral("--help")}).helpText;

@@ -19,7 +19,7 @@ QString field(const QString &text, QChar separator)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-QLocale localeOf(Language language)
+QLocale localeOf(const Language &language)
 {
     // As ProgramLanguage::install() sets the program's numbers.
     QLocale locale(language.code());
@@ -31,7 +31,7 @@ QLocale localeOf(Language language)
 
 // The window's own texts are in the installed language; a file may be
 // written for the other.
-QString translated(Language language, const char *source)
+QString translated(const Language &language, const char *source)
 {
     return language == SpectrumTableModel::shownLanguage()
         ? QCoreApplication::translate("SpectrumTableModel", source)
@@ -131,7 +131,7 @@ QVariant SpectrumTableModel::headerData(int section, Qt::Orientation orientation
     return {};
 }
 
-QString SpectrumTableModel::header(int column, Language language, bool namingTheCurve) const
+QString SpectrumTableModel::header(int column, const Language &language, bool namingTheCurve) const
 {
     switch (column) {
     case Wavelength:
@@ -153,7 +153,7 @@ QString SpectrumTableModel::header(int column, Language language, bool namingThe
     }
 }
 
-QString SpectrumTableModel::csv(Language language) const
+QString SpectrumTableModel::csv(const Language &language) const
 {
     const QLocale locale = localeOf(language);
     // Where the decimal mark is a comma, spreadsheets of that language
@@ -173,7 +173,7 @@ QString SpectrumTableModel::csv(Language language) const
     return lines;
 }
 
-QString SpectrumTableModel::save(const QString &path, Language language) const
+QString SpectrumTableModel::save(const QString &path, const Language &language) const
 {
     const QString why = CheckedSave(path).save(csv(language).toUtf8());
     if (why.isEmpty())

@@ -43,11 +43,11 @@ public:
     // with a decimal comma as German); a header
     // line with the columns' names and units, then one line per bin, each
     // ending in a line feed. The curve's fields stay empty while it is off.
-    QString csv(Language language) const;
+    QString csv(const Language &language) const;
     // Writes csv(language) to path in UTF-8, as CheckedSave writes every file.
     // An empty string on success, else a sentence naming the file and the
     // reason.
-    QString save(const QString &path, Language language) const;
+    QString save(const QString &path, const Language &language) const;
 
     // The language whose numbers the program writes now (QLocale's default).
     static Language shownLanguage();
@@ -57,7 +57,7 @@ private:
     // where namingTheCurve, as a file says them, which has no other place for
     // them. The window says them once above the table, rather than a screen
     // reader with every cell.
-    QString header(int column, Language language, bool namingTheCurve) const;
+    QString header(int column, const Language &language, bool namingTheCurve) const;
     QString text(int row, int column, const QLocale &locale) const;
 
     std::vector<SpectrumBin> m_bins;
