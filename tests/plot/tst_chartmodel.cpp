@@ -267,7 +267,8 @@ void TestChartModel::testStarIsNamedAndKeepsItsSpectrum()
 
     // Computed once: a copy made after shares it, and it is the star's own.
     const Spectrum &first = practice.spectrum();
-    const ChartStar copy = practice;
+    // The copy is what is tested here.
+    const ChartStar copy = practice; // NOLINT(performance-unnecessary-copy-initialization)
     QCOMPARE(&copy.spectrum(), &first);
     QVERIFY(first == practice.star().spectrum());
     QVERIFY(!(first == tavelin.spectrum()));
