@@ -25,6 +25,10 @@ ChartTools::ChartTools(TForm1 *form)
     , m_keyboardReadOut(new ChartReadOut(form, m_overlay))
     , m_menu(new QMenu(form))
 {
+    // Gone with the tools, which the window deletes first: the read-out
+    // watches the chart's events, and the chart still has some while the
+    // rest of the window is already taken down.
+    m_keyboardReadOut->setParent(this);
     m_overlay->setGeometry(form->PaintBox1->geometry());
     m_overlay->stackUnder(form->PaintBox1);
 
