@@ -137,6 +137,8 @@ void TestInfoPage::testPageStatesTheLessonsFacts_data()
     QTest::newRow("de continuum explained") << de << "Kontinuum (die glatte Strahlung ohne Linien)";
     QTest::newRow("de data ranges") << de << "von etwa 93 bis 110 nm und von 115 nm bis über den Rand des Diagramms";
     QTest::newRow("de pieces scaled apart") << de << "unabhängig skaliert; ihre Höhen sind nicht vergleichbar";
+    QTest::newRow("de unit of the read-out and the table")
+        << de << "Messwerte, Kurve und Zoom zählen in Pixeln über der Nulllinie.";
     QTest::newRow("de maxima first, the naive answer")
         << de
         << "Verschieben Sie sie mit dem Regler Temperatur, bis die Maxima übereinstimmen; der Regler y-Achsen-Zoom "
@@ -187,6 +189,8 @@ void TestInfoPage::testPageStatesTheLessonsFacts_data()
     QTest::newRow("en observed from space") << en << "Tavelin’s UV spectrum can only be observed from space";
     QTest::newRow("en data ranges") << en << "from about 93 to 110 nm and from 115 nm to beyond the edge of the chart";
     QTest::newRow("en pieces scaled apart") << en << "scaled independently; their heights cannot be compared";
+    QTest::newRow("en unit of the read-out and the table")
+        << en << "Measured values, curve and zoom count in pixels above the zero line.";
     QTest::newRow("en maxima first, the naive answer")
         << en
         << "Move it with the Temperature scroll bar until the maxima coincide; the y-axis zoom scroll bar changes "
