@@ -2,6 +2,7 @@
 
 #include "curvemapping.h"
 #include "modelstar.h"
+#include "starpicture.h"
 
 QString ChartStar::name() const
 {
@@ -16,6 +17,19 @@ const Spectrum &ChartStar::spectrum() const
     if (!m_spectrum)
         m_spectrum = std::make_shared<const Spectrum>(m_star.spectrum());
     return *m_spectrum;
+}
+
+std::shared_ptr<const ChartSpace> ChartStar::space() const
+{
+    if (isTavelin()) {
+        // Every chart of Tavelin shares one.
+        static const std::shared_ptr<const ChartSpace> tavelin
+            = ChartSpace::of(StarPicture::of(m_star), StarPicture::titleRect(std::nullopt));
+        return tavelin;
+    }
+    if (!m_space)
+        m_space = ChartSpace::of(StarPicture::of(m_star, 1, &spectrum()), StarPicture::titleRect(m_code));
+    return m_space;
 }
 
 ChartModel::ChartModel(QObject *parent)

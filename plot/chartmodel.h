@@ -33,6 +33,9 @@ public:
     QString name() const;
     // Computed on first use, then kept: a spectrum takes a few milliseconds.
     const Spectrum &spectrum() const;
+    // What the star's chart picture and title take up, where labels must not
+    // go; also made on first use and kept.
+    std::shared_ptr<const ChartSpace> space() const;
 
     friend bool operator==(const ChartStar &a, const ChartStar &b)
     {
@@ -43,6 +46,7 @@ private:
     Star m_star = Star::tavelin();
     std::optional<StarCode> m_code;
     mutable std::shared_ptr<const Spectrum> m_spectrum;
+    mutable std::shared_ptr<const ChartSpace> m_space;
 };
 
 // Everything the chart shows, kept once: the star, the curve's temperature

@@ -25,14 +25,15 @@ void ChartOverlay::follow(ChartModel::Aspects what)
 {
     // The model says nothing where nothing changed: its pins have, and of
     // its marks perhaps only the Wien mark.
-    if ((what & ChartModel::Pins) || m_lymanMarks != m_model->lymanMarks()) {
+    // A new star has its own picture for the labels to keep off.
+    if ((what & (ChartModel::Pins | ChartModel::Star)) || m_lymanMarks != m_model->lymanMarks()) {
         m_lymanMarks = m_model->lymanMarks();
         staticLayerChanged();
     }
     if (what & (ChartModel::Marks | ChartModel::Curve | ChartModel::CurveShown))
         setWienMark(m_model->wienMarkShown());
-    if (what & ChartModel::Guide)
-        setGuide(m_model->guide(), m_model->guideWavelength());
+    if (what & (ChartModel::Guide | ChartModel::Star))
+        setGuide(m_model->guide(), m_model->guideWavelength(), bool(what & ChartModel::Star));
     if (what & (ChartModel::Residuals | ChartModel::Curve | ChartModel::CurveShown | ChartModel::Star))
         setResiduals(m_model->residualsShown(), bool(what & ChartModel::Star));
 }
@@ -70,7 +71,8 @@ void ChartOverlay::placeWienMark()
 const ChartPainting::StaticLayout &ChartOverlay::staticLayout()
 {
     if (!m_staticLayoutValid) {
-        m_staticLayout = ChartPainting::layoutStatic(m_lymanMarks, m_model->pins(), m_residuals.has_value());
+        m_staticLayout = ChartPainting::layoutStatic(m_model->star().space(), m_lymanMarks, m_model->pins(),
+                                                     m_residuals.has_value());
         m_staticLayoutValid = true;
     }
     return m_staticLayout;
@@ -81,16 +83,17 @@ QImage ChartOverlay::drawnStaticLayer(qreal ratio) const
     return m_staticLayerValid && m_staticLayer.devicePixelRatio() == ratio ? m_staticLayer : QImage();
 }
 
-void ChartOverlay::setGuide(std::optional<QPoint> pointer, std::optional<double> wavelength)
+void ChartOverlay::setGuide(std::optional<QPoint> pointer, std::optional<double> wavelength, bool starChanged)
 {
-    if (pointer == m_guide && wavelength == m_guideWavelength)
+    if (pointer == m_guide && wavelength == m_guideWavelength && !(starChanged && pointer))
         return;
     if (m_guide)
-        changed(ChartPainting::guideRect(*m_guide, m_guideWavelength));
+        changed(m_guideRect);
     m_guide = pointer;
     m_guideWavelength = wavelength;
+    m_guideRect = m_guide ? ChartPainting::guideRect(*m_model->star().space(), *m_guide, m_guideWavelength) : QRect();
     if (m_guide)
-        changed(ChartPainting::guideRect(*m_guide, m_guideWavelength));
+        changed(m_guideRect);
     showWhenNeeded();
 }
 
@@ -175,8 +178,8 @@ void ChartOverlay::paintEvent(QPaintEvent *event)
         ChartPainting::paintWienMark(painter, *m_wienKelvin, staticLayout());
     if (m_lymanMarks || !m_model->pins().empty())
         drawInBands(painter, m_staticLayer, event->region());
-    if (m_guide && event->region().intersects(ChartPainting::guideRect(*m_guide, m_guideWavelength)))
-        ChartPainting::paintGuide(painter, *m_guide, m_guideWavelength);
+    if (m_guide && event->region().intersects(m_guideRect))
+        ChartPainting::paintGuide(painter, *m_model->star().space(), *m_guide, m_guideWavelength);
     // Over everything the tools show, still beneath the live curve.
     if (m_focusRing.isValid())
         for (const QRect &band : ringArea(rect()))

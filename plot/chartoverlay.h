@@ -52,7 +52,8 @@ protected:
 private:
     void follow(ChartModel::Aspects what);
     void setWienMark(std::optional<int> kelvin);
-    void setGuide(std::optional<QPoint> pointer, std::optional<double> wavelength);
+    // starChanged: its label may have to move, off the new star's picture.
+    void setGuide(std::optional<QPoint> pointer, std::optional<double> wavelength, bool starChanged = false);
     // The strip of the curve of these settings on the star's spectrum, or none.
     void setResiduals(std::optional<ChartSettings> settings, bool starChanged);
     void staticLayerChanged();
@@ -68,6 +69,7 @@ private:
     ChartLabel m_wienLabel; // and its label
     bool m_lymanMarks = false;
     std::optional<QPoint> m_guide;
+    QRect m_guideRect; // what the guide shown takes up
     // The curve whose residual strip is shown, which changes with each
     // redraw: painted on each repaint, computed only while it is shown.
     std::optional<ChartSettings> m_residuals;

@@ -329,24 +329,21 @@ ChartLabel placePinLabel(const PinnedCurve &pin, const ChartSpace &space, const 
 
 } // namespace
 
-const ChartSpace &ChartSpace::chart()
+std::shared_ptr<const ChartSpace> ChartSpace::of(const QImage &picture, const QRect &title)
 {
-    static const ChartSpace space = [] {
-        ChartSpace chart;
-        const QImage picture = QImage(QStringLiteral(":/chart.png")).convertToFormat(QImage::Format_Grayscale8);
-        // Anything but white is the picture's, down to the faintest
-        // antialiased edge of a line.
-        for (int y = 0; y < std::min(picture.height(), CurveMapping::Height); ++y) {
-            const uchar *line = picture.constScanLine(y);
-            for (int x = 0; x < std::min(picture.width(), CurveMapping::Width); ++x)
-                if (line[x] < 255)
-                    chart.take(x, y);
-        }
-        chart.take(WindowStyle::TitleRect);
-        chart.seal();
-        return chart;
-    }();
-    return space;
+    auto chart = std::make_shared<ChartSpace>();
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    // Anything but white is the picture's, down to the faintest antialiased
+    // edge of a line.
+    for (int y = 0; y < std::min(grey.height(), CurveMapping::Height); ++y) {
+        const uchar *line = grey.constScanLine(y);
+        for (int x = 0; x < std::min(grey.width(), CurveMapping::Width); ++x)
+            if (line[x] < 255)
+                chart->take(x, y);
+    }
+    chart->take(title);
+    chart->seal();
+    return chart;
 }
 
 void ChartSpace::take(int x, int y)
@@ -459,15 +456,16 @@ QColor pinTextColour(int slot)
     return PinTextColours[slot];
 }
 
-StaticLayout layoutStatic(bool lymanMarks, const std::vector<PinnedCurve> &pins, bool residuals)
+StaticLayout layoutStatic(std::shared_ptr<const ChartSpace> chart, bool lymanMarks,
+                          const std::vector<PinnedCurve> &pins, bool residuals)
 {
     StaticLayout layout{lymanMarks, pins, residuals, {}, {}};
     if (!lymanMarks && pins.empty() && !residuals) {
         // Nothing added: the chart's own, without a copy.
-        layout.taken = std::shared_ptr<const ChartSpace>(std::shared_ptr<const ChartSpace>(), &ChartSpace::chart());
+        layout.taken = std::move(chart);
         return layout;
     }
-    auto space = std::make_shared<ChartSpace>(ChartSpace::chart());
+    auto space = std::make_shared<ChartSpace>(*chart);
     if (residuals)
         space->take(ResidualStrip::area());
     for (const PinnedCurve &pin : pins)
@@ -628,7 +626,7 @@ QImage staticLayer(const StaticLayout &layout, qreal ratio)
 
 namespace {
 
-ChartLabel guideLabel(QPoint pointer, std::optional<double> wavelength)
+ChartLabel guideLabel(const ChartSpace &chart, QPoint pointer, std::optional<double> wavelength)
 {
     ChartLabel label{ChartTexts::wavelength(wavelength.value_or(CurveMapping::wavelengthAtColumn(pointer.x()))),
                      GuideColour,
@@ -642,7 +640,7 @@ ChartLabel guideLabel(QPoint pointer, std::optional<double> wavelength)
     const double below = std::clamp(pointer.y() + 24.0, 2.0, CurveMapping::Height - size.height() - 2);
     const double right = pointer.x() + 1 + EdgeMargin;
     const double left = pointer.x() - EdgeMargin - size.width();
-    PlaceFinder finder(ChartSpace::chart());
+    PlaceFinder finder(chart);
     for (const QPointF &corner :
          {QPointF(right, above), QPointF(left, above), QPointF(right, below), QPointF(left, below)})
         if (finder.offer(QRectF(corner, size)))
@@ -655,20 +653,21 @@ ChartLabel guideLabel(QPoint pointer, std::optional<double> wavelength)
 
 } // namespace
 
-void paintGuide(QPainter &painter, QPoint pointer, std::optional<double> wavelength)
+void paintGuide(QPainter &painter, const ChartSpace &chart, QPoint pointer, std::optional<double> wavelength)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(GuideColour, 1));
     const double x = pointer.x() + 0.5;
     painter.drawLine(QPointF(x, 0), QPointF(x, CurveMapping::Height));
-    paintLabel(painter, guideLabel(pointer, wavelength));
+    paintLabel(painter, guideLabel(chart, pointer, wavelength));
     painter.restore();
 }
 
-QRect guideRect(QPoint pointer, std::optional<double> wavelength)
+QRect guideRect(const ChartSpace &chart, QPoint pointer, std::optional<double> wavelength)
 {
-    return labelArea(guideLabel(pointer, wavelength)) | enclosing(QRectF(pointer.x(), 0, 1, CurveMapping::Height));
+    return labelArea(guideLabel(chart, pointer, wavelength))
+        | enclosing(QRectF(pointer.x(), 0, 1, CurveMapping::Height));
 }
 
 } // namespace ChartPainting

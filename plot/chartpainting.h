@@ -47,8 +47,8 @@ public:
 class ChartSpace
 {
 public:
-    // The chart picture and its title.
-    static const ChartSpace &chart();
+    // What a star's chart picture (ratio 1) and its title take up.
+    static std::shared_ptr<const ChartSpace> of(const QImage &picture, const QRect &title);
 
     // Taken pixels in box; all of it where box reaches beyond the chart.
     int covered(const QRectF &box) const;
@@ -124,7 +124,9 @@ struct StaticLayout
 
     const ChartSpace &space() const { return *taken; }
 };
-StaticLayout layoutStatic(bool lymanMarks, const std::vector<PinnedCurve> &pins, bool residuals = false);
+// chart: what the star's own picture and title take up (ChartStar::space()).
+StaticLayout layoutStatic(std::shared_ptr<const ChartSpace> chart, bool lymanMarks,
+                          const std::vector<PinnedCurve> &pins, bool residuals = false);
 
 // A dashed line at lambda_max with its value, or an arrow at the edge the
 // maximum lies beyond; its label where it hides nothing of the chart and of
@@ -167,8 +169,10 @@ QImage staticLayer(const StaticLayout &layout, qreal ratio);
 
 // A thin vertical line through the pointer with the wavelength of its column,
 // or with the wavelength given: the keyboard steps by tenths of a nanometre,
-// finer than a column.
-void paintGuide(QPainter &painter, QPoint pointer, std::optional<double> wavelength = std::nullopt);
-QRect guideRect(QPoint pointer, std::optional<double> wavelength = std::nullopt);
+// finer than a column. Its label keeps off what chart, the star's picture
+// and title, takes up.
+void paintGuide(QPainter &painter, const ChartSpace &chart, QPoint pointer,
+                std::optional<double> wavelength = std::nullopt);
+QRect guideRect(const ChartSpace &chart, QPoint pointer, std::optional<double> wavelength = std::nullopt);
 
 } // namespace ChartPainting

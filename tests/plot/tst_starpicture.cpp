@@ -1,24 +1,12 @@
 #include "chartpicture.h"
 #include "curvemapping.h"
 #include "starpicture.h"
+#include "testcode.h"
 #include "windowstyle.h"
 
 #include <QFontMetrics>
 #include <QImage>
 #include <QTest>
-
-namespace {
-
-// Codes of the tests' own, all valid.
-StarCode code(const QString &text)
-{
-    const ParsedStarCode parsed = StarCode::parse(text.toStdString());
-    if (!parsed.code)
-        qFatal("no code: %s", qPrintable(text));
-    return *parsed.code;
-}
-
-} // namespace
 
 // The chart picture and the title of the star shown.
 class TestStarPicture : public QObject
@@ -62,7 +50,7 @@ void TestStarPicture::testAPracticeStarIsDrawnFromItsSpectrumAlike()
     QFETCH(QString, text);
     QFETCH(int, ratio);
 
-    const Star star = code(text).star();
+    const Star star = testCode(text).star();
     const QImage drawn = ChartPicture::render(star.spectrum(), ratio);
     // Once drawn, once kept from the first time, and once more after other
     // stars have pushed it out of the cache: the same pixels every time.
@@ -71,7 +59,7 @@ void TestStarPicture::testAPracticeStarIsDrawnFromItsSpectrumAlike()
     StarPicture::of(star, 3 - ratio);
     const QImage kept = StarPicture::of(star, ratio);
     for (const char *other : {"2222-2222", "2222-223Y", "7FS4-Z4W8"})
-        StarPicture::of(code(other).star(), ratio);
+        StarPicture::of(testCode(other).star(), ratio);
     const QImage again = StarPicture::of(star, ratio);
     for (const QImage &picture : {first, kept, again}) {
         QCOMPARE(picture.size(), QSize(CurveMapping::Width * ratio, CurveMapping::Height * ratio));
@@ -83,8 +71,8 @@ void TestStarPicture::testAPracticeStarIsDrawnFromItsSpectrumAlike()
 void TestStarPicture::testTwoCodesDrawDifferentData()
 {
     // Numbers 0 and 1: the least two codes can differ.
-    const QImage first = StarPicture::of(code("2222-2222").star());
-    const QImage second = StarPicture::of(code("2222-223Y").star());
+    const QImage first = StarPicture::of(testCode("2222-2222").star());
+    const QImage second = StarPicture::of(testCode("2222-223Y").star());
     const QRect axis(0, CurveMapping::AxisRow, CurveMapping::Width, CurveMapping::Height - CurveMapping::AxisRow);
     QCOMPARE(first.copy(axis), second.copy(axis));
     const QRect data(0, 0, CurveMapping::Width, CurveMapping::AxisRow);
@@ -113,7 +101,7 @@ void TestStarPicture::testTitleNamesTheStarAndFitsItsWhite()
     QFETCH(QString, title);
     QFETCH(QString, name);
 
-    const std::optional<StarCode> star = text.isEmpty() ? std::nullopt : std::optional(code(text));
+    const std::optional<StarCode> star = text.isEmpty() ? std::nullopt : std::optional(testCode(text));
     QCOMPARE(StarPicture::starName(star), name);
     QCOMPARE(StarPicture::chartTitle(star), title);
     const QRect rect = StarPicture::titleRect(star);

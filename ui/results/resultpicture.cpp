@@ -121,8 +121,9 @@ void ResultPicture::paint(QPainter &painter, const ResultScene &scene)
     const bool residuals = scene.residuals && scene.curveOn;
     const bool laidOut = scene.layout && scene.layout->lymanMarks == scene.lymanMarks
         && scene.layout->pins == scene.pins && scene.layout->residuals == residuals;
-    const ChartPainting::StaticLayout layout
-        = laidOut ? *scene.layout : ChartPainting::layoutStatic(scene.lymanMarks, scene.pins, residuals);
+    const ChartPainting::StaticLayout layout = laidOut
+        ? *scene.layout
+        : ChartPainting::layoutStatic(scene.star.space(), scene.lymanMarks, scene.pins, residuals);
     if (residuals)
         ResidualStrip::paint(painter, scene.settings, scene.star.spectrum());
     if (scene.wienMark && scene.curveOn)

@@ -10,6 +10,7 @@
 #include "language.h"
 #include "shownchart.h"
 #include "temperatureinput.h"
+#include "testcode.h"
 #include "tform1.h"
 #include "windowsetup.h"
 
@@ -466,27 +467,42 @@ void TestChartTools::testLabelsReadAndHideNothing_data()
     // Labels that found no place free of everything else, and show it
     // through a halo around their letters.
     QTest::addColumn<int>("haloLabels");
+    // A practice star's code, or none for Tavelin.
+    QTest::addColumn<QString>("star");
 
-    QTest::newRow("pinned after the maxima step, with the Lyman marks") << "21700@264"
-                                                                        << "21700@264" << Marks::Lyman << 0;
-    QTest::newRow("three pins over the peak and the Lyman lines, both marks") << "21700@264 30000@264 35000@264"
-                                                                              << "21700@264" << Marks::Both << 0;
+    QTest::newRow("pinned after the maxima step, with the Lyman marks")
+        << "21700@264"
+        << "21700@264" << Marks::Lyman << 0 << QString();
+    QTest::newRow("three pins over the peak and the Lyman lines, both marks")
+        << "21700@264 30000@264 35000@264"
+        << "21700@264" << Marks::Both << 0 << QString();
     // The curves cross the labels of the series limit, Lyβ and Lyα, which
     // cannot move, and the middle curve runs too close to the others to leave
     // its label a free place.
     QTest::newRow("three pins close together, both marks") << "24000@419 25000@419 26000@419"
-                                                           << "25000@281" << Marks::Both << 4;
+                                                           << "25000@281" << Marks::Both << 4 << QString();
     QTest::newRow("pins at the edges, no marks") << "12000@600 40000@150"
-                                                 << "25000@419" << Marks::None << 0;
+                                                 << "25000@419" << Marks::None << 0 << QString();
     QTest::newRow("one pin, the Wien mark on the slope") << "25000@281"
-                                                         << "20000@419" << Marks::Wien << 0;
+                                                         << "20000@419" << Marks::Wien << 0 << QString();
     // Between the Lyγ mark and the steep rise at 104 nm no place is free.
     QTest::newRow("Wien mark among the Lyman lines") << ""
-                                                     << "30000@300" << Marks::Both << 1;
-    QTest::newRow("Wien arrow at the left edge beside the Lyman labels") << ""
-                                                                         << "40000@150" << Marks::Both << 0;
+                                                     << "30000@300" << Marks::Both << 1 << QString();
+    QTest::newRow("Wien arrow at the left edge beside the Lyman labels")
+        << ""
+        << "40000@150" << Marks::Both << 0 << QString();
     QTest::newRow("Wien arrow at the right edge") << "12000@419"
-                                                  << "12000@419" << Marks::Wien << 0;
+                                                  << "12000@419" << Marks::Wien << 0 << QString();
+    // A practice star's data lie elsewhere than Tavelin's: the labels keep
+    // off its picture, not Tavelin's.
+    QTest::newRow("practice star, comparison curves over its peak, both marks")
+        << "21700@264 30000@264 35000@264"
+        << "21700@264" << Marks::Both << 0 << "2222-2222";
+    QTest::newRow("another practice star, comparison curves over its peak")
+        << "21700@264 30000@264 35000@264"
+        << "30000@300" << Marks::Lyman << 0 << "A7CN-8S8F";
+    QTest::newRow("practice star, the Wien mark beyond its slope") << "25000@281"
+                                                                   << "15000@500" << Marks::Wien << 0 << "8ZHA-ZQCY";
 }
 
 void TestChartTools::testLabelsReadAndHideNothing()
@@ -495,8 +511,19 @@ void TestChartTools::testLabelsReadAndHideNothing()
     QFETCH(QString, curve);
     QFETCH(Marks, marks);
     QFETCH(int, haloLabels);
+    QFETCH(QString, star);
 
     QImage beneath = m_bareChart;
+    const ChartStar practiceStar = star.isEmpty() ? ChartStar() : ChartStar(testCode(star));
+    if (!star.isEmpty()) {
+        // Its chart bare, then back to Tavelin: the practice star comes last,
+        // and the labels in place must move off its picture.
+        m_form->chartModel->setStar(practiceStar);
+        QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
+        beneath = shownChart(m_form.get());
+        QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
+        m_form->chartModel->setStar(ChartStar());
+    }
     QList<QRgb> textColours;
     const QStringList pinList = pins.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (int i = 0; i < pinList.size(); ++i) {
@@ -516,6 +543,7 @@ void TestChartTools::testLabelsReadAndHideNothing()
         m_tools->wienAction()->trigger();
         textColours << WienColour;
     }
+    m_form->chartModel->setStar(practiceStar);
     const QImage shown = shownChart(m_form.get());
 
     std::vector<ChartLabel> labels = m_tools->overlay()->staticLayout().labels;
@@ -685,7 +713,8 @@ void TestChartTools::testReadOutFollowsThePointerRepaintingOnlyItsStrips()
     QCOMPARE(m_tools->overlay()->guide(), std::optional(QPoint(500, 260)));
     const QImage shown = shownChart(m_form.get());
 
-    const QRegion strips = QRegion(ChartPainting::guideRect({300, 200})) + ChartPainting::guideRect({500, 260});
+    const QRegion strips = QRegion(ChartPainting::guideRect(*ChartStar().space(), {300, 200}))
+        + ChartPainting::guideRect(*ChartStar().space(), {500, 260});
     QVERIFY(!recorder.painted.isEmpty());
     QCOMPARE(recorder.painted - strips, QRegion());
     // The guide line, beneath the live curve.

@@ -8,6 +8,7 @@
 #include "staractions.h"
 #include "starcodedialog.h"
 #include "starpicture.h"
+#include "testcode.h"
 #include "tform1.h"
 
 #include <QAccessible>
@@ -30,16 +31,7 @@
 
 namespace {
 
-// A code from the tests' own list, all valid; K7QF-2MXT is a star of
-// 31,140 K.
-StarCode code(const QString &text)
-{
-    const ParsedStarCode parsed = StarCode::parse(text.toStdString());
-    if (!parsed.code)
-        qFatal("no code: %s", qPrintable(text));
-    return *parsed.code;
-}
-
+// K7QF-2MXT is a star of 31,140 K.
 constexpr double K7QF2MXT = 31140.0;
 
 } // namespace
@@ -261,7 +253,7 @@ void TestPracticeStar::testOpeningACode()
     QFETCH(QString, message);
 
     if (!before.isEmpty())
-        m_form->chartModel->setStar(ChartStar(code(before)));
+        m_form->chartModel->setStar(ChartStar(testCode(before)));
     const QImage chartBefore = shownChart(m_form.get());
     const QString titleBefore = m_form->windowTitle();
 
@@ -286,7 +278,7 @@ void TestPracticeStar::testOpeningACode()
     if (shown.isEmpty())
         QVERIFY(!shownCode());
     else
-        QCOMPARE(shownCode(), std::optional(code(shown)));
+        QCOMPARE(shownCode(), std::optional(testCode(shown)));
     QCOMPARE(
         (shown.isEmpty() ? m_form->starActions->tavelinAction() : m_form->starActions->practiceAction())->isChecked(),
         true);
@@ -302,7 +294,7 @@ void TestPracticeStar::testAnswerCheckAndItsCountFollowTheStarShown()
 {
     // Tavelin's temperature is not K7QF-2MXT's: each answer fits one star.
     const int practice = int(K7QF2MXT);
-    m_form->chartModel->setStar(ChartStar(code(QStringLiteral("K7QF-2MXT"))));
+    m_form->chartModel->setStar(ChartStar(testCode(QStringLiteral("K7QF-2MXT"))));
     const QString near = checkOnce(practice + 200, 500);
     QVERIFY2(near.startsWith(QStringLiteral("Verträglich")), qPrintable(near));
     const QString low = checkOnce(practice - 1500, 500);
