@@ -84,11 +84,6 @@ QString Worksheet::documentTitle()
     return tr("Tavelin Spektrum – Arbeitsblatt");
 }
 
-QString Worksheet::chartTitle(const StarCode &code)
-{
-    return StarPicture::chartTitle(code);
-}
-
 void Worksheet::paintPage(QPainter &painter, const QSizeF &area, const StarCode &code, const QString &className,
                           int page, int pages)
 {
@@ -129,7 +124,8 @@ void Worksheet::paintPage(QPainter &painter, const QSizeF &area, const StarCode 
     ChartPicture::paint(painter, code.star().spectrum());
     painter.setPen(Qt::black);
     painter.setFont(WindowStyle::titleFont());
-    painter.drawText(WindowStyle::TitleRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, chartTitle(code));
+    painter.drawText(WindowStyle::TitleRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                     StarPicture::chartTitle(code));
     painter.restore();
     painter.setPen(QPen(Rule, 0.6));
     painter.setBrush(Qt::NoBrush);

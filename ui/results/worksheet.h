@@ -41,8 +41,6 @@ public:
     static QPageLayout pageLayout();
     // "Tavelin Spektrum – Arbeitsblatt": the PDF's title.
     static QString documentTitle();
-    // The chart's title on the sheet: "UV-Spektrum von Übungsstern K7QF-2MXT".
-    static QString chartTitle(const StarCode &code);
 
     // One page on a painter whose printable area starts at (0, 0) and has
     // size area; page counts from 1.
