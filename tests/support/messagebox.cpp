@@ -1,8 +1,12 @@
 #include "messagebox.h"
 
+#include "checkdialog.h"
+#include "tform1.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 QString closeNextMessageBox(const std::function<void()> &action)
@@ -16,4 +20,23 @@ QString closeNextMessageBox(const std::function<void()> &action)
     });
     action();
     return text;
+}
+
+void useAnswerCheck(TForm1 &form, const std::function<void(CheckDialog *)> &use)
+{
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, qApp, [&] {
+        auto *dialog = qobject_cast<CheckDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        user.stop();
+        use(dialog);
+        dialog->reject();
+    });
+    user.start(10);
+    // A dialog closed before leaves no active window on the offscreen platform.
+    QApplication::setActiveWindow(&form);
+    form.Button1->setFocus();
+    QTest::keyClick(form.Button1, Qt::Key_E, Qt::ControlModifier);
+    QTRY_VERIFY(!user.isActive());
 }

@@ -1,6 +1,7 @@
 #include "charttools.h"
 #include "checkdialog.h"
 #include "language.h"
+#include "messagebox.h"
 #include "tform1.h"
 
 #include <QAccessible>
@@ -11,7 +12,6 @@
 #include <QSpinBox>
 #include <QStyleFactory>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -167,21 +167,11 @@ void TestCheckFromPins::testWindowHandsItsPinnedCurvesToTheCheck()
 
     int temperature = 0;
     int uncertainty = 0;
-    QTimer user;
-    connect(&user, &QTimer::timeout, qApp, [&] {
-        auto *dialog = qobject_cast<CheckDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        user.stop();
+    useAnswerCheck(form, [&](CheckDialog *dialog) {
         dialog->fromPinsButton()->click();
         temperature = dialog->temperatureBox()->value();
         uncertainty = dialog->uncertaintyBox()->value();
-        dialog->reject();
     });
-    user.start(10);
-    form.Button1->setFocus();
-    QTest::keyClick(form.Button1, Qt::Key_E, Qt::ControlModifier);
-    QTRY_VERIFY(!user.isActive());
     QCOMPARE(temperature, 24900);
     QCOMPARE(uncertainty, 600);
 }

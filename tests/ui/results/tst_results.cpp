@@ -23,7 +23,6 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <climits>
@@ -116,7 +115,6 @@ private:
     void showChartWithCurve(const ChartSettings &settings);
     void showTools(Tools tools);
     // Opens the check with its key, as a student does, and hands it to use.
-    void useCheckDialog(const std::function<void(CheckDialog *)> &use);
 
     std::unique_ptr<TForm1> m_form;
     ResultActions *m_results = nullptr;
@@ -176,25 +174,6 @@ void TestResults::showTools(Tools tools)
         m_form->chartTools->lymanAction()->trigger();
         showChartWithCurve({25000, 281});
     }
-}
-
-void TestResults::useCheckDialog(const std::function<void(CheckDialog *)> &use)
-{
-    QTimer user;
-    connect(&user, &QTimer::timeout, qApp, [&] {
-        auto *dialog = qobject_cast<CheckDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        user.stop();
-        use(dialog);
-        dialog->reject();
-    });
-    user.start(10);
-    // A dialog closed before leaves no active window on the offscreen platform.
-    QApplication::setActiveWindow(m_form.get());
-    m_form->Button1->setFocus();
-    QTest::keyClick(m_form->Button1, Qt::Key_E, Qt::ControlModifier);
-    QTRY_VERIFY(!user.isActive());
 }
 
 void TestResults::testPictureTopIsTheChartAsShown_data()
@@ -468,7 +447,7 @@ void TestResults::testAnswerCheck()
     QFETCH(QString, answer);
 
     QString shown;
-    useCheckDialog([&](CheckDialog *dialog) {
+    useAnswerCheck(*m_form, [&](CheckDialog *dialog) {
         dialog->temperatureBox()->setValue(temperature);
         dialog->uncertaintyBox()->setValue(uncertainty);
         QTest::keyClick(dialog->uncertaintyBox(), Qt::Key_Return);
@@ -488,7 +467,7 @@ void TestResults::testCheckOpensWithTheCurveAndTheLastUncertaintyAndCountsItsChe
     };
     const auto checkWith = [this](const std::vector<std::pair<int, int>> &answers) {
         Seen seen;
-        useCheckDialog([&](CheckDialog *dialog) {
+        useAnswerCheck(*m_form, [&](CheckDialog *dialog) {
             seen.temperature = dialog->temperatureBox()->value();
             seen.uncertainty = dialog->uncertaintyBox()->value();
             seen.numbers << dialog->numberLabel()->text();
