@@ -11,6 +11,9 @@
 
 namespace {
 
+const QString NotRoot = QStringLiteral("a full disk needs a tmpfs of its own, which only root may mount");
+const QString MountFailed = QStringLiteral("mounting a tmpfs failed: ");
+
 QString fill(const QString &folder, int freeKiB, const QStringList &oldFiles)
 {
     for (const QString &name : oldFiles) {
@@ -33,13 +36,29 @@ QString fill(const QString &folder, int freeKiB, const QStringList &oldFiles)
 QString mountSmallDisk(const QString &folder, int freeKiB, const QStringList &oldFiles, int sizeKiB)
 {
     if (geteuid() != 0)
-        return QStringLiteral("a full disk needs a tmpfs of its own, which only root may mount");
+        return NotRoot;
     const QByteArray path = QFile::encodeName(folder);
     const QByteArray options = "size=" + QByteArray::number(sizeKiB) + "k,mode=0777";
     if (::mount("tmpfs", path.constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) != 0)
-        return QStringLiteral("mounting a tmpfs failed: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return MountFailed + QString::fromLocal8Bit(std::strerror(errno));
     QString why = fill(folder, freeKiB, oldFiles);
     if (!why.isEmpty())
         ::umount2(path.constData(), MNT_DETACH);
     return why;
+}
+
+SmallDisk::SmallDisk(const QString &folder, int freeKiB, const QStringList &oldFiles, int sizeKiB)
+    : m_folder(folder)
+    , m_whyNot(mountSmallDisk(folder, freeKiB, oldFiles, sizeKiB))
+{ }
+
+SmallDisk::~SmallDisk()
+{
+    if (m_whyNot.isEmpty())
+        ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
+}
+
+bool SmallDisk::unavailableHere() const
+{
+    return m_whyNot == NotRoot || m_whyNot.startsWith(MountFailed);
 }

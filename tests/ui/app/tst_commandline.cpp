@@ -6,16 +6,13 @@
 #include "smalldisk.h"
 
 #include <QProcess>
-#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <functional>
 #include <optional>
 
 #include <grp.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -567,16 +564,14 @@ void TestCommandLine::testHostileCommandLines()
     case Fixture::FullDisk:
         break;
     }
-    std::optional<QScopeGuard<std::function<void()>>> unmount;
+    std::optional<SmallDisk> disk;
     if (fixture == Fixture::FullDisk) {
-        const QString disk = folder.filePath(QStringLiteral("voll"));
         QVERIFY(dir.mkdir(QStringLiteral("voll")));
         const QString old = folder.filePath(arguments.constLast());
-        const QString why = mountSmallDisk(disk, freeKiB, {old});
-        if (why.contains(QLatin1String("root")) || why.startsWith(QLatin1String("mounting")))
-            QSKIP(qPrintable(why));
-        QVERIFY2(why.isEmpty(), qPrintable(why));
-        unmount.emplace([disk] { ::umount2(QFile::encodeName(disk).constData(), MNT_DETACH); });
+        disk.emplace(folder.filePath(QStringLiteral("voll")), freeKiB, QStringList{old});
+        if (disk->unavailableHere())
+            QSKIP(qPrintable(disk->whyNot()));
+        QVERIFY2(disk->whyNot().isEmpty(), qPrintable(disk->whyNot()));
         if (geteuid() == 0)
             QCOMPARE(::chown(QFile::encodeName(old).constData(), Unprivileged, Unprivileged), 0);
     }

@@ -7,17 +7,14 @@
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
-#include <functional>
 #include <optional>
 #include <set>
 
 #include <grp.h>
-#include <sys/mount.h>
 #include <unistd.h>
 
 // Worksheets as a teacher makes them: the built program, run without a
@@ -338,18 +335,16 @@ void TestWorksheet::testFailedSaves()
     QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7777));
     const QDir dir(folder.path());
     QVERIFY(dir.mkdir(QStringLiteral("ordner.pdf")));
-    std::optional<QScopeGuard<std::function<void()>>> unmount;
+    std::optional<SmallDisk> disk;
     if (freeKiB >= 0) {
-        const QString disk = folder.filePath(QStringLiteral("voll"));
         QVERIFY(dir.mkdir(QStringLiteral("voll")));
         QStringList oldPaths;
         for (const QString &name : old)
             oldPaths << folder.filePath(name);
-        const QString why = mountSmallDisk(disk, freeKiB, oldPaths, 1024);
-        if (why.contains(QLatin1String("root")) || why.startsWith(QLatin1String("mounting")))
-            QSKIP(qPrintable(why));
-        QVERIFY2(why.isEmpty(), qPrintable(why));
-        unmount.emplace([disk] { ::umount2(QFile::encodeName(disk).constData(), MNT_DETACH); });
+        disk.emplace(folder.filePath(QStringLiteral("voll")), freeKiB, oldPaths, 1024);
+        if (disk->unavailableHere())
+            QSKIP(qPrintable(disk->whyNot()));
+        QVERIFY2(disk->whyNot().isEmpty(), qPrintable(disk->whyNot()));
         for (const QString &path : oldPaths)
             QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions(0x6666)));
     }

@@ -21,9 +21,7 @@
 #include <QTest>
 
 #include <memory>
-
-#include <sys/mount.h>
-#include <unistd.h>
+#include <optional>
 
 // The spectrum as a table: the model's rows against the star's bins, the
 // curve beside them, the CSV text in both languages, its save, and the
@@ -70,25 +68,23 @@ private slots:
 
 private:
     QTemporaryDir m_diskFolder;
+    std::optional<SmallDisk> m_disk;
     QString m_fullDisk; // empty where it could not be made
     QString m_noFullDisk;
 };
 
 void TestSpectrumTable::initTestCase()
 {
-    // Only root may mount the small disk; root writes through any permission
-    // but not past a full disk.
-    m_noFullDisk = geteuid() == 0
-        ? mountSmallDisk(m_diskFolder.path(), 8, {m_diskFolder.filePath(QStringLiteral("alt.csv"))})
-        : QStringLiteral("a full disk needs root to mount it");
+    // Root writes through any permission, but not past a full disk.
+    m_disk.emplace(m_diskFolder.path(), 8, QStringList{m_diskFolder.filePath(QStringLiteral("alt.csv"))});
+    m_noFullDisk = m_disk->whyNot();
     if (m_noFullDisk.isEmpty())
         m_fullDisk = m_diskFolder.path();
 }
 
 void TestSpectrumTable::cleanupTestCase()
 {
-    if (!m_fullDisk.isEmpty())
-        ::umount2(QFile::encodeName(m_fullDisk).constData(), MNT_DETACH);
+    m_disk.reset();
 }
 
 void TestSpectrumTable::init()
