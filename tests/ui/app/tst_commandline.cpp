@@ -243,8 +243,9 @@ void TestCommandLine::testArguments()
 
         const QString standardError = QString::fromUtf8(program.readAllStandardError());
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), exitCode);
+        // The program's words first: they say why an exit code is not the one expected.
         QCOMPARE(standardError, expectedError.isEmpty() ? QString() : expectedError + QLatin1Char('\n'));
+        QCOMPARE(program.exitCode(), exitCode);
         QVERIFY(QString::fromUtf8(program.readAllStandardOutput()).startsWith(output));
 
         // Nothing but what was asked for: the locked file as it was, and at
