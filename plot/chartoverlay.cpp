@@ -2,23 +2,24 @@
 
 #include "bandedcopy.h"
 #include "residualstrip.h"
-#include "tpaintbox.h"
 
-#include <QPaintEvent>
 #include <QPainter>
 
-ChartOverlay::ChartOverlay(const ChartModel *model, QWidget *parent)
-    : QWidget(parent)
+ChartOverlay::ChartOverlay(const ChartModel *model, TPaintBox *surface, QObject *parent)
+    : QObject(parent)
     , m_model(model)
+    , m_surface(surface)
 {
-    // The pointer's events belong to the chart beneath.
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    hide();
+    surface->setUnderlay(this);
     connect(model, &ChartModel::changed, this, &ChartOverlay::follow);
     // What the model shows already, if anything.
     follow(ChartModel::Marks | ChartModel::Guide | ChartModel::Residuals
            | (model->pins().empty() ? ChartModel::Aspects() : ChartModel::Aspects(ChartModel::Pins)));
+}
+
+ChartOverlay::~ChartOverlay()
+{
+    m_surface->setUnderlay(nullptr);
 }
 
 void ChartOverlay::follow(ChartModel::Aspects what)
@@ -117,7 +118,7 @@ void ChartOverlay::setFocusRing(const QColor &colour)
     if (colour == m_focusRing)
         return;
     m_focusRing = colour;
-    changed(ringArea(rect()));
+    changed(ringArea(m_surface->rect()));
     showWhenNeeded();
 }
 
@@ -141,47 +142,44 @@ void ChartOverlay::staticLayerChanged()
     m_staticLayerValid = false;
     // The Wien mark's label may have to move out of the way.
     placeWienMark();
-    changed(rect());
+    changed(m_surface->rect());
     showWhenNeeded();
 }
 
 void ChartOverlay::changed(const QRegion &area)
 {
-    update(area);
-    // Where, precisely: the drawing surface need not render again all of
-    // its next repaint, as beneathMayChange() would have it.
-    TPaintBox::widgetBeneathChanged(this, area);
+    m_surface->underlayChanged(area);
 }
 
 void ChartOverlay::showWhenNeeded()
 {
-    setVisible(m_wienKelvin || m_lymanMarks || !m_model->pins().empty() || m_guide || m_residuals
-               || m_focusRing.isValid());
+    m_shown
+        = m_wienKelvin || m_lymanMarks || !m_model->pins().empty() || m_guide || m_residuals || m_focusRing.isValid();
 }
 
-void ChartOverlay::paintEvent(QPaintEvent *event)
+void ChartOverlay::paintUnderlay(QPainter &painter, const QRegion &area)
 {
-    const qreal ratio = devicePixelRatioF();
+    if (!m_shown)
+        return;
+    const qreal ratio = painter.device()->devicePixelRatioF();
     if (!m_staticLayerValid || m_staticLayer.devicePixelRatio() != ratio) {
         m_staticLayer = ChartPainting::staticLayer(staticLayout(), ratio);
         m_staticLayerValid = true;
     }
 
-    QPainter painter(this);
-    painter.setClipRegion(event->region());
     // The strip lowest of all: a mark like the others, laid out around it.
-    if (m_residuals && event->region().intersects(ResidualStrip::area()))
+    if (m_residuals && area.intersects(ResidualStrip::area()))
         ResidualStrip::paint(painter, *m_residuals, m_model->star().spectrum());
     // Marks beneath the comparison curves: the Wien mark is the one mark that
     // moves, so it is painted here, under the layer that holds the rest.
-    if (m_wienKelvin && event->region().intersects(m_wienRect))
+    if (m_wienKelvin && area.intersects(m_wienRect))
         ChartPainting::paintWienMark(painter, *m_wienKelvin, staticLayout());
     if (m_lymanMarks || !m_model->pins().empty())
-        drawInBands(painter, m_staticLayer, event->region());
-    if (m_guide && event->region().intersects(m_guideRect))
+        drawInBands(painter, m_staticLayer, area);
+    if (m_guide && area.intersects(m_guideRect))
         ChartPainting::paintGuide(painter, *m_model->star().space(), *m_guide, m_guideWavelength);
     // Over everything the tools show, still beneath the live curve.
     if (m_focusRing.isValid())
-        for (const QRect &band : ringArea(rect()))
+        for (const QRect &band : ringArea(m_surface->rect()))
             painter.fillRect(band, m_focusRing);
 }

@@ -2,29 +2,34 @@
 
 #include "chartmodel.h"
 #include "chartpainting.h"
+#include "tpaintbox.h"
 
 #include <QColor>
 #include <QImage>
-#include <QWidget>
+#include <QObject>
 
 #include <optional>
 #include <vector>
 
 // The chart's tools on screen: marks, comparison curves and the pointer guide,
-// painted from their state whenever the chart area is repainted. It lies over
-// the chart picture and under the drawing surface of the live curve, so the
-// live curve's pixels stay exactly what they are without it, and wiping the
-// live curve leaves the tools alone; the drawing surface shows it from a
-// rendering of its own, told of each change. It hides itself while it has
-// nothing to show, so that it costs a redraw nothing then. What it shows is
-// the model's: it follows every change there, and has no state to set of its
-// own.
-class ChartOverlay : public QWidget
+// painted from their state whenever the chart area is repainted. The drawing
+// surface of the live curve paints it over the chart picture and under the
+// live curve, so the live curve's pixels stay exactly what they are without
+// it, and wiping the live curve leaves the tools alone. It is shown only
+// while it has something to show, so that it costs a redraw nothing then.
+// What it shows is the model's: it follows every change there, and has no
+// state to set of its own.
+class ChartOverlay : public QObject, public TPaintBox::Underlay
 {
     Q_OBJECT
 
 public:
-    explicit ChartOverlay(const ChartModel *model, QWidget *parent = nullptr);
+    // Drawn by surface, which must outlive it.
+    ChartOverlay(const ChartModel *model, TPaintBox *surface, QObject *parent = nullptr);
+    ~ChartOverlay() override;
+
+    // Whether it has anything to show.
+    bool isShown() const { return m_shown; }
 
     // A ring just inside the chart's edge while the chart has the keyboard
     // focus, in this colour; none for an invalid one.
@@ -46,8 +51,7 @@ public:
     // keeps it for the screen's ratio); a null image otherwise.
     QImage drawnStaticLayer(qreal ratio) const;
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
+    void paintUnderlay(QPainter &painter, const QRegion &area) override;
 
 private:
     void follow(ChartModel::Aspects what);
@@ -63,6 +67,8 @@ private:
     void showWhenNeeded();
 
     const ChartModel *m_model;
+    TPaintBox *m_surface;
+    bool m_shown = false;
     // What is shown of the model's state, kept to repaint only what changes.
     std::optional<int> m_wienKelvin;
     QRect m_wienRect;       // what the Wien mark shown takes up

@@ -53,18 +53,10 @@ void TPaintBox::Refresh()
     scheduleFlush();
 }
 
-void TPaintBox::widgetBeneathChanged(QWidget *widget, const QRegion &area)
+void TPaintBox::setUnderlay(Underlay *underlay)
 {
-    QWidget *parent = widget->parentWidget();
-    if (!parent)
-        return;
-    const QObjectList &siblings = parent->children();
-    for (auto it = siblings.begin() + siblings.indexOf(widget) + 1; it != siblings.end(); ++it) {
-        auto *box = qobject_cast<TPaintBox *>(*it);
-        if (!box)
-            continue;
-        box->beneathChanged(area.translated(widget->pos() - box->pos()));
-    }
+    m_underlay = underlay;
+    beneathChanged(rect());
 }
 
 void TPaintBox::beneathMayChange()
@@ -320,9 +312,12 @@ void TPaintBox::renderBeneath(const QRegion &area)
 {
     QWidget *parent = parentWidget();
     if (!parent) {
-        QPainter painter(&m_beneath);
-        painter.setClipRegion(area);
-        painter.fillRect(rect(), palette().window());
+        {
+            QPainter painter(&m_beneath);
+            painter.setClipRegion(area);
+            painter.fillRect(rect(), palette().window());
+        }
+        paintUnderlay(area);
         return;
     }
     // Rendered onto the picture itself, not through a painter: given one,
@@ -355,6 +350,16 @@ void TPaintBox::renderBeneath(const QRegion &area)
         renderPart(parent, -pos(), QWidget::DrawWindowBackground);
     for (auto it = floor == beneath.rend() ? beneath.begin() : std::prev(floor.base()); it != beneath.end(); ++it)
         renderPart(*it, (*it)->pos() - pos(), QWidget::DrawChildren);
+    paintUnderlay(area);
+}
+
+void TPaintBox::paintUnderlay(const QRegion &area)
+{
+    if (!m_underlay)
+        return;
+    QPainter painter(&m_beneath);
+    painter.setClipRegion(area);
+    m_underlay->paintUnderlay(painter, area);
 }
 
 // What lies beneath with the layer over it, as Qt drew it when the layer was

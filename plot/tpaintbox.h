@@ -20,14 +20,39 @@
 // style), and where a widget beneath changes font, palette, style, state,
 // place or size. A widget beneath that changes what it shows otherwise is
 // caught after beneathMayChange(), which the window calls when the chart's
-// model shows another star, or where it reports the change with
-// widgetBeneathChanged(), which is cheaper: only that area is rendered again.
+// model shows another star.
+//
+// What changes between redraws beneath the written pixels (the chart's tools)
+// is no widget but an Underlay of the box: painted by the box over the widgets
+// beneath, and repainted where it says it changed. It has no other way onto
+// the screen, so a change it does not report shows at once as missing, never
+// as a stale picture.
 class TPaintBox : public QWidget
 {
     Q_OBJECT
 
 public:
+    // Drawn by the box between the widgets beneath and the written pixels.
+    class Underlay
+    {
+    public:
+        virtual ~Underlay() = default;
+        // Paints area (box coordinates, device-independent pixels); painter
+        // is clipped to it and scaled to the box's device pixel ratio.
+        virtual void paintUnderlay(QPainter &painter, const QRegion &area) = 0;
+
+    protected:
+        Underlay() = default;
+        Underlay(const Underlay &) = default;
+        Underlay &operator=(const Underlay &) = default;
+    };
+
     explicit TPaintBox(QWidget *parent = nullptr);
+
+    // The one underlay, or none; the box does not own it.
+    void setUnderlay(Underlay *underlay);
+    // The underlay changed in area: painted again before the box shows it.
+    void underlayChanged(const QRegion &area) { beneathChanged(area); }
 
     // Sets one pixel in the box's own coordinates; pixels outside are dropped.
     // Free of calls into Qt: a curve is several thousand of these.
@@ -48,12 +73,6 @@ public:
     // copy-on-write, so a shared one would change under its holder.
     QImage canvas() const { return m_layer.copy(); }
 
-    // For a widget that changes what it shows in area (its own coordinates):
-    // every drawing surface stacked above it among its siblings renders that
-    // area again before it shows it. A change that Qt repaints anyway is caught
-    // without this; it is needed where the change may fall on pixels that the
-    // surface repaints in the same pass for its own layer.
-    static void widgetBeneathChanged(QWidget *widget, const QRegion &area);
     // Widgets beneath may change what they show before the next repaint, in
     // places they need not report: they repaint as any widget does, and the
     // box renders again whatever that repaint covers.
@@ -124,6 +143,7 @@ private:
 
     bool compositionFitsScreen() const;
     void renderBeneath(const QRegion &area);
+    void paintUnderlay(const QRegion &area);
     void compose(const QRegion &area);
     template<int Ratio>
     bool stampWrittenPixels(const QRegion &area);
@@ -143,6 +163,7 @@ private:
     // In device pixels: what the widgets beneath show, and that with the layer
     // over it, which is what the box shows.
     QImage m_beneath;
+    Underlay *m_underlay = nullptr;
     QImage m_composed;
     QRegion m_staleBeneath; // to be rendered again before it is shown
     QRegion m_requested;    // asked to be repainted by the box itself, not yet painted

@@ -7,7 +7,7 @@
 // The drawing surface on its own: what it hands out of its canvas, and what
 // it shows over the widgets beneath it.
 
-enum class Change { Palette, Moved, ReportedWithAWipeThere, AnnouncedWithAWipeThere, AnnouncedElsewhere };
+enum class Change { Palette, Moved, UnderlayWithAWipeThere, AnnouncedWithAWipeThere, AnnouncedElsewhere };
 Q_DECLARE_METATYPE(Change)
 
 namespace {
@@ -49,7 +49,23 @@ private:
     QRgb m_quiet = 0;
 };
 
-// A white window, green in its left half, the box over all of it.
+// What the box draws between the widgets beneath and its own pixels: its
+// area in one colour, or nothing.
+class Tint : public TPaintBox::Underlay
+{
+public:
+    void paintUnderlay(QPainter &painter, const QRegion &) override
+    {
+        if (colour)
+            painter.fillRect(area, QColor::fromRgb(colour));
+    }
+
+    QRect area;
+    QRgb colour = 0;
+};
+
+// A white window, green in its left half, the box over all of it, with an
+// underlay that shows nothing yet.
 struct Scene
 {
     Scene()
@@ -63,6 +79,7 @@ struct Scene
         beneath->setGeometry(0, 0, 50, 60);
         box = new TPaintBox(&window);
         box->setGeometry(0, 0, 100, 60);
+        box->setUnderlay(&underlay);
         window.show();
     }
     // What the window's backing store holds, as the screen shows it.
@@ -75,6 +92,7 @@ struct Scene
         return static_cast<QImage *>(window.backingStore()->paintDevice())->convertToFormat(QImage::Format_RGB32);
     }
 
+    Tint underlay; // before the window: the box keeps it to the end
     QWidget window;
     Plain *beneath = nullptr;
     TPaintBox *box = nullptr;
@@ -166,7 +184,7 @@ void TestTPaintBox::testChangeBeneathTheBoxIsShown_data()
     QTest::newRow("widget beneath moved") << Change::Moved << QRect(30, 0, 50, 60);
     // The box repaints the wiped pixel for its own layer in the same pass; it
     // must not show it from what lay beneath before.
-    QTest::newRow("reported, with a wipe there") << Change::ReportedWithAWipeThere << QRect(0, 0, 50, 60);
+    QTest::newRow("underlay changed, with a wipe there") << Change::UnderlayWithAWipeThere << QRect(0, 0, 50, 60);
     // Told only that something beneath may change, the box finds where.
     QTest::newRow("announced without a place, with a wipe there")
         << Change::AnnouncedWithAWipeThere << QRect(0, 0, 50, 60);
@@ -192,9 +210,10 @@ void TestTPaintBox::testChangeBeneathTheBoxIsShown()
         scene.beneath->setColour(Red);
         scene.beneath->move(30, 0);
         break;
-    case Change::ReportedWithAWipeThere:
-        scene.beneath->setColourQuietly(Red);
-        TPaintBox::widgetBeneathChanged(scene.beneath, scene.beneath->rect());
+    case Change::UnderlayWithAWipeThere:
+        scene.underlay.area = QRect(0, 0, 50, 60);
+        scene.underlay.colour = Red;
+        scene.box->underlayChanged(scene.underlay.area);
         scene.box->Refresh();
         break;
     case Change::AnnouncedElsewhere:
@@ -209,7 +228,7 @@ void TestTPaintBox::testChangeBeneathTheBoxIsShown()
     }
     const QImage shown = scene.shown();
 
-    const bool wiped = change == Change::ReportedWithAWipeThere || change == Change::AnnouncedWithAWipeThere;
+    const bool wiped = change == Change::UnderlayWithAWipeThere || change == Change::AnnouncedWithAWipeThere;
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 100; ++x)
             if (wiped || x != 20 || y != 20)

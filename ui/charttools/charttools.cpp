@@ -21,7 +21,7 @@ ChartTools::ChartTools(TForm1 *form)
     : QObject(form)
     , m_form(form)
     , m_model(form->chartModel)
-    , m_overlay(new ChartOverlay(form->chartModel, form->PaintBox1->parentWidget()))
+    , m_overlay(new ChartOverlay(form->chartModel, form->PaintBox1, this))
     , m_keyboardReadOut(new ChartReadOut(form, m_overlay))
     , m_menu(new QMenu(form))
 {
@@ -29,8 +29,6 @@ ChartTools::ChartTools(TForm1 *form)
     // watches the chart's events, and the chart still has some while the
     // rest of the window is already taken down.
     m_keyboardReadOut->setParent(this);
-    m_overlay->setGeometry(form->PaintBox1->geometry());
-    m_overlay->stackUnder(form->PaintBox1);
 
     m_readOut = addToggle(tr("Wellenlänge am Mauszeiger"), QKeySequence(Qt::CTRL | Qt::Key_1));
     m_wien = addToggle(tr("Wien-Maximum markieren"), QKeySequence(Qt::CTRL | Qt::Key_2));

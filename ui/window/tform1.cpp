@@ -249,7 +249,6 @@ void TForm1::starShown()
     const QString title = StarPicture::chartTitle(code);
     Label4->setText(title);
     Label4->setGeometry(StarPicture::titleRect(code).translated(Image1->pos()));
-    TPaintBox::widgetBeneathChanged(Label4, Label4->rect());
     setWindowTitle(code ? tr("Tavelin - Spektrum – Übungsstern %1").arg(QString::fromStdString(code->text()))
                         : m_programTitle);
     PaintBox1->setAccessibleName(title);

@@ -651,7 +651,7 @@ void TestChartTools::testWindowWithEveryToolSwitchedOffAgainIsAsBefore()
     for (QAction *toggle : {m_tools->readOutAction(), m_tools->wienAction(), m_tools->lymanAction()})
         toggle->trigger();
     m_tools->unpinAction()->trigger();
-    QVERIFY(!m_tools->overlay()->isVisible());
+    QVERIFY(!m_tools->overlay()->isShown());
     QCOMPARE(imageDifference(shownWindow(m_form.get()), before), QString());
 }
 

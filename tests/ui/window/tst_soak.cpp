@@ -178,7 +178,7 @@ QString TestSoak::brokenPromise()
         return QStringLiteral("the residual strip is not the curve's");
     const bool toolShown = overlay->wienMark() || overlay->lymanMarks() || !overlay->pinnedCurves().empty()
         || overlay->guide().has_value() || overlay->residuals().has_value() || overlay->focusRing().isValid();
-    if (overlay->isVisibleTo(m_form.get()) != toolShown)
+    if (overlay->isShown() != toolShown)
         return QStringLiteral("the tools' overlay is shown with nothing to show, or hidden with something");
 
     if (!m_form->isVisible())
