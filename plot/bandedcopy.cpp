@@ -29,7 +29,7 @@ void drawInBands(QPainter &painter, const QImage &image, const QRegion &area)
         if (part.isEmpty())
             continue;
         // The band's lines of the picture itself, not a copy of them.
-        QImage strip(image.constScanLine(part.top()) + part.left() * qsizetype(sizeof(quint32)), part.width(),
+        QImage strip(image.constScanLine(part.top()) + part.left() * qsizetype(image.depth() / 8), part.width(),
                      part.height(), image.bytesPerLine(), image.format());
         strip.setDevicePixelRatio(ratio);
         painter.drawImage(QPointF(part.topLeft()) / ratio, strip);

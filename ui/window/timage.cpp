@@ -81,18 +81,19 @@ void TImage::paintEvent(QPaintEvent *event)
         m_makeDoubled = nullptr;
     }
     const QImage &source = ratio > 1.0 && !m_doubled.isNull() ? m_doubled : m_picture;
-    // In the window's own format, so that every repaint is a plain copy: an
-    // opaque picture is copied line by line, with no blending.
+    QPainter painter(this);
+    if (m_opaque && ratio == source.devicePixelRatio()) {
+        // One picture pixel to one device pixel: the changed area converted
+        // as it is copied, which spares keeping the picture a second time,
+        // four times the size, in the window's format. The drawing surface
+        // above asks for it only where what it shows beneath changes.
+        drawInBands(painter, source, event->region());
+        return;
+    }
+    // In a format that blends or scales without converting each time.
     if (m_shown.isNull() || m_shown.devicePixelRatio() != source.devicePixelRatio())
         m_shown = source.convertToFormat(m_opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     const QImage &shown = m_shown;
-    const qreal scale = shown.devicePixelRatio();
-    QPainter painter(this);
-    if (ratio == scale) {
-        // One picture pixel to one device pixel: a copy of the changed area.
-        drawInBands(painter, shown, event->region());
-        return;
-    }
     // Any other ratio resamples. The whole picture is drawn, clipped to the
     // changed region, so that neighbouring repaints sample alike and leave no
     // seams.
