@@ -27,8 +27,9 @@ constexpr long RectangleCost = 1024;
 // each step wipes a curve out before the flush that would show it has run.
 // Past this many wiped places the changes are shown at once, so that the list
 // (and the memory it keeps after it is cleared) stays the size of a few
-// curves rather than that of the longest burst so far.
-constexpr std::size_t MaxWipedBacklog = std::size_t(1) << 16;
+// curves rather than that of the longest burst so far: a curve is about
+// 3,600 places, so this is four.
+constexpr std::size_t MaxWipedBacklog = std::size_t(1) << 14;
 
 } // namespace
 
@@ -41,12 +42,48 @@ TPaintBox::TPaintBox(QWidget *parent)
     watchSiblings();
 }
 
+quint8 TPaintBox::indexFor(QRgb colour, std::size_t at)
+{
+    const auto end = m_colours.begin() + m_colourCount;
+    const auto found = std::find(m_colours.begin(), end, colour);
+    quint8 index = Other;
+    if (found != end)
+        index = quint8(found - m_colours.begin());
+    else if (m_colourCount < int(m_colours.size()))
+        index = quint8(m_colourCount++);
+    if (index == Other) {
+        m_others[at] = colour;
+        return Other;
+    }
+    m_colours[index] = colour;
+    m_recent[1] = m_recent[0];
+    m_recent[0] = {colour, index};
+    return index;
+}
+
+QImage TPaintBox::canvas() const
+{
+    QImage image(m_width, m_height, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < m_height; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < m_width; ++x)
+            line[x] = colourAt(x, y);
+    }
+    return image;
+}
+
 void TPaintBox::Refresh()
 {
     if (m_wiped.size() > MaxWipedBacklog)
         showWrites();
     for (const quint32 place : m_written)
-        m_pixels[row(place) * m_width + column(place)] = 0;
+        m_layer[std::size_t(row(place)) * std::size_t(m_width) + std::size_t(column(place))] = 0;
+    m_others.clear();
+    // Nothing refers to the table any more: a full one starts again.
+    if (m_colourCount == int(m_colours.size())) {
+        m_colourCount = 1;
+        m_recent = {};
+    }
     m_wiped.insert(m_wiped.end(), m_written.begin(), m_written.end());
     m_written.clear();
     m_shownWrites = 0;
@@ -233,13 +270,14 @@ bool TPaintBox::composeChangedPixels()
     for (const quint32 place : m_wiped) {
         const int x = column(place);
         const int y = row(place);
-        if (m_pixels[y * m_width + x] == 0)
+        // Nothing written is index 0, and only index 0.
+        if (m_layer[std::size_t(y) * std::size_t(m_width) + std::size_t(x)] == 0)
             show(x, y, beneath, 1);
     }
     for (auto it = m_written.begin() + qsizetype(m_shownWrites); it != m_written.end(); ++it) {
         const int x = column(*it);
         const int y = row(*it);
-        const QRgb over = m_pixels[y * m_width + x];
+        const QRgb over = colourAt(x, y);
         if (qAlpha(over) == 255)
             show(x, y, &over, 0);
         else if (qAlpha(over) == 0)
@@ -260,7 +298,7 @@ void TPaintBox::keepWrittenListShort()
     std::vector<quint32> kept;
     for (int y = 0; y < m_height; ++y)
         for (int x = 0; x < m_width; ++x)
-            if (m_pixels[y * m_width + x] != 0)
+            if (colourAt(x, y) != 0)
                 kept.push_back(packed(x, y));
     const std::size_t shown = kept.size();
     kept.insert(kept.end(), m_written.begin() + qsizetype(m_shownWrites), m_written.end());
@@ -380,9 +418,17 @@ void TPaintBox::compose(const QRegion &area)
     }
     const bool stamped = (ratio == 1.0 && stampWrittenPixels<1>(area)) || (ratio == 2.0 && stampWrittenPixels<2>(area));
     if (!stamped) {
+        // Blended as Qt blends, from the written pixels of the area alone.
+        const QRect bounds = area.boundingRect() & QRect(0, 0, m_width, m_height);
+        QImage layer(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < bounds.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(layer.scanLine(y));
+            for (int x = 0; x < bounds.width(); ++x)
+                line[x] = colourAt(bounds.left() + x, bounds.top() + y);
+        }
         QPainter painter(&m_composed);
         painter.setClipRegion(area);
-        painter.drawImage(QPoint(0, 0), m_layer);
+        painter.drawImage(bounds.topLeft(), layer);
     }
 }
 
@@ -406,7 +452,7 @@ bool TPaintBox::stampWrittenPixels(const QRegion &area)
         const int y = row(place);
         if (x < bounds.left() || x > bounds.right() || y < bounds.top() || y > bounds.bottom())
             continue;
-        const QRgb over = m_pixels[y * m_width + x];
+        const QRgb over = colourAt(x, y);
         if (qAlpha(over) == 0
             || std::none_of(rects.begin(), last, [x, y](const QRect &rect) { return rect.contains(x, y); }))
             continue;
@@ -420,11 +466,10 @@ bool TPaintBox::stampWrittenPixels(const QRegion &area)
 
 void TPaintBox::resizeEvent(QResizeEvent *)
 {
-    m_layer = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-    m_layer.fill(Qt::transparent);
-    m_pixels = reinterpret_cast<QRgb *>(m_layer.bits());
-    m_width = m_layer.width();
-    m_height = m_layer.height();
+    m_width = std::max(0, width());
+    m_height = std::max(0, height());
+    m_layer.assign(std::size_t(m_width) * std::size_t(m_height), 0);
+    m_others.clear();
     m_written.clear();
     m_shownWrites = 0;
     m_wiped.clear();

@@ -4,7 +4,9 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <array>
 #include <limits>
+#include <unordered_map>
 #include <vector>
 
 // The drawing surface over the chart. What is written to its canvas stays in a
@@ -58,9 +60,20 @@ public:
     // Free of calls into Qt: a curve is several thousand of these.
     void SetPixel(int x, int y, QRgb colour)
     {
-        if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+        // Negative places become large ones: one comparison each way.
+        if (unsigned(x) >= unsigned(m_width) || unsigned(y) >= unsigned(m_height))
             return;
-        m_pixels[y * m_width + x] = colour;
+        const std::size_t at = std::size_t(y) * std::size_t(m_width) + std::size_t(x);
+        // A curve's pixels take turns between two colours, its middle and its
+        // edges: both are at hand without a search.
+        quint8 index;
+        if (colour == m_recent[0].colour)
+            index = m_recent[0].index;
+        else if (colour == m_recent[1].colour)
+            index = m_recent[1].index;
+        else
+            index = indexFor(colour, at);
+        m_layer[at] = index;
         m_written.push_back(packed(x, y));
         scheduleFlush();
     }
@@ -68,10 +81,8 @@ public:
     // Wipes out everything written since the last refresh.
     void Refresh();
 
-    // A copy of the written pixels, transparent elsewhere. A copy, not a shared
-    // image: SetPixel writes into the layer's buffer directly, past QImage's
-    // copy-on-write, so a shared one would change under its holder.
-    QImage canvas() const { return m_layer.copy(); }
+    // The written pixels (premultiplied), transparent elsewhere.
+    QImage canvas() const;
 
     // Widgets beneath may change what they show before the next repaint, in
     // places they need not report: they repaint as any widget does, and the
@@ -148,8 +159,30 @@ private:
     template<int Ratio>
     bool stampWrittenPixels(const QRegion &area);
 
-    QImage m_layer;
-    QRgb *m_pixels = nullptr;
+    // The written pixels as an index into the colours written, one byte each
+    // rather than four: a curve has a few colours and covers a few thousand of
+    // the box's half a million pixels. 0 is nothing written; a pixel past the
+    // table's 254 colours is Other, its colour kept apart.
+    static constexpr quint8 Other = 255;
+    quint8 indexFor(QRgb colour, std::size_t at);
+    QRgb colourAt(std::size_t at) const
+    {
+        const quint8 index = m_layer[at];
+        return index == Other ? m_others.at(at) : m_colours[index];
+    }
+    QRgb colourAt(int x, int y) const { return colourAt(std::size_t(y) * std::size_t(m_width) + std::size_t(x)); }
+
+    std::vector<quint8> m_layer;
+    std::array<QRgb, Other> m_colours = {}; // [0] is nothing written
+    int m_colourCount = 1;
+    std::unordered_map<std::size_t, QRgb> m_others;
+    // The last two colours looked up in the table, and their indexes.
+    struct Recent
+    {
+        QRgb colour = 0;
+        quint8 index = 0;
+    };
+    std::array<Recent, 2> m_recent = {};
     int m_width = 0;
     int m_height = 0;
     // Every write since the last refresh, repeats included, and how many of

@@ -111,6 +111,7 @@ private slots:
     void testChangeBeneathTheBoxIsShown_data();
     void testChangeBeneathTheBoxIsShown();
     void testBurstOfRedrawsShowsTheLast();
+    void testEveryColourWrittenIsShownAsWritten();
 };
 
 void TestTPaintBox::testCanvasTakenEarlierKeepsItsPixels()
@@ -258,6 +259,39 @@ void TestTPaintBox::testBurstOfRedrawsShowsTheLast()
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 100; ++x)
             QCOMPARE(shown.pixel(x, y), written(x, y, Redraws - 1) ? Red : x < 50 ? Green : White);
+}
+
+void TestTPaintBox::testEveryColourWrittenIsShownAsWritten()
+{
+    Scene scene;
+    QVERIFY(QTest::qWaitForWindowExposed(&scene.window));
+    scene.shown();
+    // More colours than the box keeps in its table of colours, twice over,
+    // and pixels written again in another colour: each pixel shows the
+    // colour it was given last.
+    const auto colour = [](int x, int y, int round) { return qRgb(x * 2 + round, y * 4, 200 - round); };
+    for (int round = 0; round < 2; ++round) {
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 100; ++x)
+                scene.box->SetPixel(x, y, colour(x, y, round));
+        const QImage shown = scene.shown();
+        const QImage canvas = scene.box->canvas();
+        for (int y = 0; y < 60; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                const QRgb expected = y < 50 ? colour(x, y, round) : x < 50 ? Green : White;
+                QCOMPARE(shown.pixel(x, y), expected);
+                QCOMPARE(canvas.pixel(x, y), y < 50 ? expected : 0u);
+            }
+        }
+    }
+    scene.box->Refresh();
+    const QImage shown = scene.shown();
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 100; ++x)
+            QCOMPARE(shown.pixel(x, y), x < 50 ? Green : White);
+    QImage nothing(scene.box->size(), QImage::Format_ARGB32_Premultiplied);
+    nothing.fill(Qt::transparent);
+    QCOMPARE(scene.box->canvas(), nothing);
 }
 
 QTEST_MAIN(TestTPaintBox)
