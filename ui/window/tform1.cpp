@@ -74,7 +74,7 @@ TForm1::TForm1(QWidget *parent)
     // The doubled picture is read only when a screen first needs it: on one of
     // a device pixel per logical pixel it would take four times the memory of
     // the picture for nothing.
-    Image1->setPicture(QImage(QStringLiteral(":/chart.png")), [] { return QImage(QStringLiteral(":/chart@2x.png")); });
+    Image1->setPicture(StarPicture::of(Star::tavelin()), [] { return StarPicture::of(Star::tavelin(), 2); });
 
     using namespace WindowStyle;
     setFont(windowFont());
