@@ -14,6 +14,12 @@ namespace {
 
 using ProgramLanguage::literal;
 
+// A file's suffix in lower case: what the program writes into it.
+QString suffixOf(const QString &file)
+{
+    return QFileInfo(file).suffix().toLower();
+}
+
 // The program's own options. Each may stand once, but for the comparison
 // curves: a repeated value would otherwise silently win or lose.
 struct Option
@@ -185,7 +191,7 @@ QString readWorksheet(Worksheet::Request &request, const QString &file, const st
                       const std::optional<QString> &className, const std::optional<QString> &key)
 {
     request.file = file;
-    if (QFileInfo(file).suffix().toLower() != QLatin1String("pdf"))
+    if (suffixOf(file) != QLatin1String("pdf"))
         return CommandLine::tr("Die Datei „%1“ muss auf .pdf enden.").arg(literal(file));
     if (!stars)
         return CommandLine::tr("Mit --worksheet fehlt --stars, die Zahl der Sterne von 1 bis %1.")
@@ -216,7 +222,7 @@ QString readWorksheet(Worksheet::Request &request, const QString &file, const st
                 .arg(literal(*className))
                 .arg(Worksheet::MaximumClassLength);
     }
-    if (key && QFileInfo(*key).suffix().toLower() != QLatin1String("csv"))
+    if (key && suffixOf(*key) != QLatin1String("csv"))
         return CommandLine::tr("Die Datei „%1“ für den Schlüssel muss auf .csv enden.").arg(literal(*key));
     request.keyFile = key.value_or(QString());
     return {};
@@ -509,7 +515,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         }
         result.mode = Mode::Table;
         result.tableFile = value(Table);
-        if (QFileInfo(result.tableFile).suffix().toLower() != QLatin1String("csv"))
+        if (suffixOf(result.tableFile) != QLatin1String("csv"))
             return refuse(tr("Die Datei „%1“ muss auf .csv enden.").arg(literal(result.tableFile)));
         if (const std::optional<QString> error = readCurve(set, given, result.scene.settings))
             return refuse(*error);
@@ -518,7 +524,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
 
     result.mode = Mode::Export;
     result.exportFile = value(Export);
-    const QString suffix = QFileInfo(result.exportFile).suffix().toLower();
+    const QString suffix = suffixOf(result.exportFile);
     if (suffix != QLatin1String("png") && suffix != QLatin1String("pdf"))
         return refuse(tr("Die Datei „%1“ muss auf .png oder .pdf enden.").arg(literal(result.exportFile)));
     // The chart as the window would hold it, then its picture's scene.
