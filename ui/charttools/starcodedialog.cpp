@@ -1,6 +1,7 @@
 #include "starcodedialog.h"
 
 #include "starcodeinput.h"
+#include "wholelineedit.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -23,7 +24,7 @@ constexpr int MessageWidth = 440;
 
 StarCodeDialog::StarCodeDialog(QWidget *parent)
     : QDialog(parent)
-    , m_box(new QLineEdit)
+    , m_box(new WholeLineEdit)
     , m_message(new QLabel)
     , m_open(new QPushButton(tr("Öffnen")))
 {

@@ -95,14 +95,42 @@ void InfoPageView::keyPressEvent(QKeyEvent *event)
     const bool up = event->key() == Qt::Key_Up;
     const Qt::KeyboardModifiers others = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
     if ((down || up) && others == Qt::NoModifier) {
+        const bool select = event->modifiers() & Qt::ShiftModifier;
         QTextCursor cursor = textCursor();
-        if (moveToNeighbouringBlock(cursor, down, event->modifiers() & Qt::ShiftModifier)) {
+        if (moveToNeighbouringBlock(cursor, down, select))
             setTextCursor(cursor);
-            event->accept();
-            return;
+        else
+            QTextBrowser::keyPressEvent(event);
+        // Screen readers hear the lines on either side of a word broken at a
+        // soft hyphen as one line: the caret passes over the rest of it, so
+        // that the next key does not read that line again.
+        cursor = textCursor();
+        const auto mode = select ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
+        while (continuesBrokenWord(cursor)) {
+            const int before = cursor.position();
+            if (!moveToNeighbouringBlock(cursor, down, select))
+                cursor.movePosition(down ? QTextCursor::Down : QTextCursor::Up, mode);
+            if (cursor.position() == before)
+                break;
         }
+        setTextCursor(cursor);
+        event->accept();
+        return;
     }
     QTextBrowser::keyPressEvent(event);
+}
+
+bool InfoPageView::continuesBrokenWord(const QTextCursor &cursor)
+{
+    const QTextBlock block = cursor.block();
+    const QTextLayout *layout = block.layout();
+    const QTextLine line = layout ? layout->lineForTextPosition(cursor.position() - block.position()) : QTextLine();
+    if (!line.isValid() || line.lineNumber() == 0)
+        return false;
+    const QTextLine before = layout->lineAt(line.lineNumber() - 1);
+    const int last = before.textStart() + before.textLength() - 1;
+    const QString characters = block.text();
+    return last >= 0 && last < characters.size() && characters.at(last) == QChar::SoftHyphen;
 }
 
 bool InfoPageView::moveToNeighbouringBlock(QTextCursor &cursor, bool down, bool select)

@@ -33,4 +33,7 @@ protected:
 
 private:
     static bool moveToNeighbouringBlock(QTextCursor &cursor, bool down, bool select);
+    // Whether the caret's line goes on with a word the line before broke at
+    // a soft hyphen.
+    static bool continuesBrokenWord(const QTextCursor &cursor);
 };
