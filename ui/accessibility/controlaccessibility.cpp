@@ -286,14 +286,15 @@ public:
 
     QRect characterRect(int offset) const override
     {
-        // Where the text starts in the box, as the caret stands before it.
+        // Counted from the caret, where the box says it stands.
         const QString shown = edit()->text();
         if (offset < 0 || offset >= shown.size())
             return {};
+        const QRect caret = edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
         const QFontMetrics metrics = edit()->fontMetrics();
-        const int start = edit()->cursorRect().left() - metrics.horizontalAdvance(shown.left(edit()->cursorPosition()));
-        const QRect inBox(start + metrics.horizontalAdvance(shown.left(offset)), edit()->cursorRect().top(),
-                          metrics.horizontalAdvance(shown.at(offset)), edit()->cursorRect().height());
+        const int start = caret.left() - metrics.horizontalAdvance(shown.left(edit()->cursorPosition()));
+        const QRect inBox(start + metrics.horizontalAdvance(shown.left(offset)), caret.top(),
+                          metrics.horizontalAdvance(shown.at(offset)), caret.height());
         return QRect(edit()->mapToGlobal(inBox.topLeft()), inBox.size());
     }
     int offsetAtPoint(const QPoint &point) const override

@@ -661,9 +661,9 @@ void TestAccessibility::testTypedValueReadsWhole()
     start.temperature = 25000;
     CheckDialog checkDialog(start, m_form.get());
     QWidget *widget = field == QLatin1String("temperature box") ? static_cast<QWidget *>(m_form->Edit1)
-        : field == QLatin1String("code box")                    ? codeDialog.codeBox()
-        : field == QLatin1String("check's temperature")         ? checkDialog.temperatureBox()
-                                                                : checkDialog.uncertaintyBox();
+        : field == QLatin1String("code box")                    ? static_cast<QWidget *>(codeDialog.codeBox())
+        : field == QLatin1String("check's temperature")         ? static_cast<QWidget *>(checkDialog.temperatureBox())
+                                                                : static_cast<QWidget *>(checkDialog.uncertaintyBox());
     if (auto *edit = qobject_cast<QLineEdit *>(widget))
         edit->setText(value);
     QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(widget)->textInterface();
