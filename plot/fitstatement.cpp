@@ -58,7 +58,6 @@ QString FitStatement::advice(const std::optional<FitMeasure> &measure)
     said.front() = said.front().toUpper();
     // Compared as said, with one decimal.
     if (std::round(measure->quality * 10.0) <= NoiseQuality * 10.0)
-        said += QLatin1Char(' ')
-            + tr("Im Rauschen (Güte bis %1).").arg(QLocale().toString(NoiseQuality, 'f', 1));
+        said += QLatin1Char(' ') + tr("Im Rauschen (Güte bis %1).").arg(QLocale().toString(NoiseQuality, 'f', 1));
     return said;
 }

@@ -102,10 +102,8 @@ void TestFitStatement::testAdvice_data()
     QTest::newRow("de height only, quality 1,54 said 1,5")
         << de << 0.3 << 0.04 << 1.54 << QStringLiteral("Zoom senken. Im Rauschen (Güte bis 1,5).");
     QTest::newRow("de slope only, quality 1,55 said 1,6") << de << -0.04 << -0.6 << 1.55 << QStringLiteral("Wärmer.");
-    QTest::newRow("de on the data") << de << 0.0 << 0.0 << 0.98
-                                    << QStringLiteral("Passt. Im Rauschen (Güte bis 1,5).");
-    QTest::newRow("en too high, too steep")
-        << en << 10.0 << 2.0 << 5.0 << QStringLiteral("Lower the zoom, cooler.");
+    QTest::newRow("de on the data") << de << 0.0 << 0.0 << 0.98 << QStringLiteral("Passt. Im Rauschen (Güte bis 1,5).");
+    QTest::newRow("en too high, too steep") << en << 10.0 << 2.0 << 5.0 << QStringLiteral("Lower the zoom, cooler.");
     QTest::newRow("en too low, too flat, in the noise")
         << en << -0.4 << -0.5 << 1.2 << QStringLiteral("Raise the zoom, warmer. In the noise (quality up to 1.5).");
 }

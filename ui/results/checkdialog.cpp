@@ -93,8 +93,8 @@ CheckDialog::CheckDialog(const Start &start, QWidget *parent)
     // A disabled button is out of the Tab cycle, and its reason with it: the
     // field before it says it instead.
     if (!m_fromPins->isEnabled())
-        m_uncertainty->setAccessibleDescription(tr("„aus festgehaltenen Kurven“ ist nicht verfügbar. %1")
-                                                    .arg(m_fromPins->accessibleDescription()));
+        m_uncertainty->setAccessibleDescription(
+            tr("„aus festgehaltenen Kurven“ ist nicht verfügbar. %1").arg(m_fromPins->accessibleDescription()));
     connect(m_fromPins, &QPushButton::clicked, this, &CheckDialog::takePinnedCurves);
 
     m_answer->setWordWrap(true);

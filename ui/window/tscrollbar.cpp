@@ -102,8 +102,7 @@ void TScrollBar::applyTyped()
         //: A number typed on a scroll bar outside its range; %1 is what was typed.
         ControlAccessibility::showSpokenToolTip(
             mapToGlobal(QPoint(0, height())),
-            tr("„%1“ geht nicht: bitte eine Zahl von %2 bis %3 eingeben.").arg(typed).arg(lowest).arg(highest),
-            this);
+            tr("„%1“ geht nicht: bitte eine Zahl von %2 bis %3 eingeben.").arg(typed).arg(lowest).arg(highest), this);
         return;
     }
     setValue(int((wanted + m_spokenFactor / 2) / m_spokenFactor));

@@ -422,8 +422,7 @@ void TestAccessibility::testAnswerCheckReadsInOrder()
     // Tab goes round every field and both buttons, in reading order; the
     // verdict, still empty, is no stop.
     dialog.temperatureBox()->setFocus(Qt::OtherFocusReason);
-    const std::array<QWidget *, 4> cycle{dialog.uncertaintyBox(), dialog.checkButton(), close,
-                                         dialog.temperatureBox()};
+    const std::array<QWidget *, 4> cycle{dialog.uncertaintyBox(), dialog.checkButton(), close, dialog.temperatureBox()};
     for (QWidget *next : cycle) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
@@ -503,8 +502,7 @@ void TestAccessibility::testActionIsSpoken_data()
     QTest::newRow("de pins removed") << de << "Ctrl+F, Ctrl+Shift+F"
                                      << QStringLiteral("Festgehaltene Kurven entfernt.");
     QTest::newRow("de Wien mark on") << de << "Ctrl+2" << QStringLiteral("Wien-Maximum markieren: ein");
-    QTest::newRow("de residual strip on and off")
-        << de << "Ctrl+4, Ctrl+4" << QStringLiteral("Abweichung zeigen: aus");
+    QTest::newRow("de residual strip on and off") << de << "Ctrl+4, Ctrl+4" << QStringLiteral("Abweichung zeigen: aus");
     QTest::newRow("de the chart's keys") << de << "H" << QStringLiteral("Tasten am Diagramm: Links und Rechts");
     QTest::newRow("de the fit again")
         << de << "F5"
@@ -516,8 +514,8 @@ void TestAccessibility::testActionIsSpoken_data()
     QTest::newRow("de practice star by its code") << de << "Ctrl+N" << QStringLiteral("UV-Spektrum von Übungsstern ");
     QTest::newRow("en pin") << en << "Ctrl+F" << QStringLiteral("Curve pinned: 25,000\u00a0K at zoom 281.");
     QTest::newRow("en Lyman marks on") << en << "Ctrl+3" << QStringLiteral("Mark Lyman Lines: on");
-    QTest::newRow("en the fit again")
-        << en << "F5" << QStringLiteral("25,000\u00a0K, zoom 281. Fit 140–190 nm: curve 0.3% too high");
+    QTest::newRow("en the fit again") << en << "F5"
+                                      << QStringLiteral("25,000\u00a0K, zoom 281. Fit 140–190 nm: curve 0.3% too high");
 }
 
 void TestAccessibility::testActionIsSpoken()
@@ -590,21 +588,28 @@ void TestAccessibility::testTypedNumberOnABar_data()
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("refusal");
 
-    QTest::newRow("zoom") << "ScrollBar3" << "319" << 319 << QString();
-    QTest::newRow("zoom 0, the lowest") << "ScrollBar3" << "0" << 0 << QString();
-    QTest::newRow("zoom 1200, the highest") << "ScrollBar3" << "1200" << 1200 << QString();
-    QTest::newRow("zoom, one digit taken back") << "ScrollBar3" << "3199<" << 319 << QString();
-    QTest::newRow("zoom 1201")
-        << "ScrollBar3" << "1201" << 281
-        << QStringLiteral("„1201“ geht nicht: bitte eine Zahl von 0 bis 1200 eingeben.");
-    QTest::newRow("digits dropped by Escape") << "ScrollBar3" << "9!" << 281 << QString();
+    QTest::newRow("zoom") << "ScrollBar3"
+                          << "319" << 319 << QString();
+    QTest::newRow("zoom 0, the lowest") << "ScrollBar3"
+                                        << "0" << 0 << QString();
+    QTest::newRow("zoom 1200, the highest") << "ScrollBar3"
+                                            << "1200" << 1200 << QString();
+    QTest::newRow("zoom, one digit taken back") << "ScrollBar3"
+                                                << "3199<" << 319 << QString();
+    QTest::newRow("zoom 1201") << "ScrollBar3"
+                               << "1201" << 281
+                               << QStringLiteral("„1201“ geht nicht: bitte eine Zahl von 0 bis 1200 eingeben.");
+    QTest::newRow("digits dropped by Escape") << "ScrollBar3"
+                                              << "9!" << 281 << QString();
     QTest::newRow("more digits than any range")
-        << "ScrollBar3" << "123456789123" << 281
-        << QStringLiteral("„123456789“ geht nicht: bitte eine Zahl von 0 bis 1200 eingeben.");
-    QTest::newRow("temperature in kelvin, to the nearest 10 K") << "ScrollBar1" << "26004" << 2600 << QString();
-    QTest::newRow("temperature 9990 K")
-        << "ScrollBar1" << "9990" << 2500
-        << QStringLiteral("„9990“ geht nicht: bitte eine Zahl von 10000 bis 40000 eingeben.");
+        << "ScrollBar3"
+        << "123456789123" << 281 << QStringLiteral("„123456789“ geht nicht: bitte eine Zahl von 0 bis 1200 eingeben.");
+    QTest::newRow("temperature in kelvin, to the nearest 10 K") << "ScrollBar1"
+                                                                << "26004" << 2600 << QString();
+    QTest::newRow("temperature 9990 K") << "ScrollBar1"
+                                        << "9990" << 2500
+                                        << QStringLiteral(
+                                               "„9990“ geht nicht: bitte eine Zahl von 10000 bis 40000 eingeben.");
 }
 
 void TestAccessibility::testTypedNumberOnABar()
@@ -644,8 +649,10 @@ void TestAccessibility::testTypedValueReadsWhole_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("value");
 
-    QTest::newRow("temperature box") << "temperature box" << "10010";
-    QTest::newRow("code box") << "code box" << "k7qf 2mxx";
+    QTest::newRow("temperature box") << "temperature box"
+                                     << "10010";
+    QTest::newRow("code box") << "code box"
+                              << "k7qf 2mxx";
     QTest::newRow("the check's temperature") << "check's temperature" << QStringLiteral("25\u00a0000 K");
     QTest::newRow("the check's uncertainty") << "check's uncertainty" << QStringLiteral("1\u00a0000 K");
 }
