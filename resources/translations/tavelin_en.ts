@@ -23,6 +23,10 @@
         <source>Abweichung %1</source>
         <translation>difference %1</translation>
     </message>
+    <message>
+        <source>Tasten am Diagramm: Links und Rechts lesen Spektrum und Kurve ab, in Schritten von 1 nm, mit Umschalt von 0,1 nm; Pos1 und Ende springen an die Enden; Escape beendet das Ablesen. Überall: F5 sagt die Anpassung, Strg+F hält die Kurve fest, Strg+Umschalt+F entfernt die festgehaltenen, Strg+E prüft das Ergebnis, Umschalt+F10 öffnet das Menü. Auf dem Zoom-Regler setzt eine getippte Zahl mit Eingabe den Zoom.</source>
+        <translation>Keys on the chart: Left and Right read the spectrum and the curve, in steps of 1 nm, with Shift of 0.1 nm; Home and End go to the ends; Escape ends the reading. Anywhere: F5 says the fit, Ctrl+F pins the curve, Ctrl+Shift+F removes the pinned ones, Ctrl+E checks the result, Shift+F10 opens the menu. On the zoom bar a number typed and Enter sets the zoom.</translation>
+    </message>
 </context>
 <context>
     <name>ChartTexts</name>
@@ -121,6 +125,32 @@
         <source>Das kurze Stück steigt bis 110 nm an; das lange steigt nach dem Tal bei 121,6 nm bis etwa %1 nm und fällt dann zum rechten Rand ab.</source>
         <translation>The short piece rises up to 110 nm; the long one rises after the trough at 121.6 nm up to about %1 nm and then falls toward the right edge.</translation>
     </message>
+    <message>
+        <source>Festgehaltene Kurven entfernt.</source>
+        <translation>Pinned curves removed.</translation>
+    </message>
+    <message>
+        <source>%1 bei Zoom %2</source>
+        <extracomment>A comparison curve: its temperature and its zoom.</extracomment>
+        <translation>%1 at zoom %2</translation>
+    </message>
+    <message>
+        <source>%1: ein</source>
+        <extracomment>A tool of the chart switched by its key or menu entry: its name, then on or off.</extracomment>
+        <translation>%1: on</translation>
+    </message>
+    <message>
+        <source>%1: aus</source>
+        <translation>%1: off</translation>
+    </message>
+    <message>
+        <source>Kurve festgehalten: %1.</source>
+        <translation>Curve pinned: %1.</translation>
+    </message>
+    <message>
+        <source>Sie ersetzt die älteste, %1.</source>
+        <translation>It replaces the oldest, %1.</translation>
+    </message>
 </context>
 <context>
     <name>CheckDialog</name>
@@ -191,6 +221,14 @@
     <message>
         <source>Welche Farbtemperatur haben Sie für %1 gefunden, und wie genau?</source>
         <translation>What color temperature did you find for %1, and how precisely?</translation>
+    </message>
+    <message>
+        <source>„aus festgehaltenen Kurven“ ist nicht verfügbar. %1</source>
+        <translation>“From Pinned Curves” is not available. %1</translation>
+    </message>
+    <message>
+        <source>Eingetragen: T %1, ΔT %2, aus den festgehaltenen Kurven von %3 bis %4.</source>
+        <translation>Filled in: T %1, ΔT %2, from the pinned curves from %3 to %4.</translation>
     </message>
 </context>
 <context>
@@ -560,6 +598,35 @@
         <extracomment>The fit of the curve on the slope; %3 is the quality in units of the noise.</extracomment>
         <translation>Fit 140–190 nm: %1, %2, quality %3 (1 = as good as the noise allows).</translation>
     </message>
+    <message>
+        <source>Zoom senken</source>
+        <translation>Lower the zoom</translation>
+    </message>
+    <message>
+        <source>Zoom erhöhen</source>
+        <translation>Raise the zoom</translation>
+    </message>
+    <message>
+        <source>kühler</source>
+        <translation>cooler</translation>
+    </message>
+    <message>
+        <source>wärmer</source>
+        <translation>warmer</translation>
+    </message>
+    <message>
+        <source>Passt.</source>
+        <extracomment>Said after the fit: what to change, then whether the curve lies in the noise.</extracomment>
+        <translation>Fits.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Im Rauschen (Güte bis %1).</source>
+        <translation>In the noise (quality up to %1).</translation>
+    </message>
 </context>
 <context>
     <name>ResidualStrip</name>
@@ -796,6 +863,18 @@
     </message>
 </context>
 <context>
+    <name>SpokenFit</name>
+    <message>
+        <source>Keine Planck-Kurve.</source>
+        <translation>No Planck curve.</translation>
+    </message>
+    <message>
+        <source>%1, Zoom %2.</source>
+        <extracomment>The curve&apos;s temperature and zoom, before its fit is spoken.</extracomment>
+        <translation>%1, zoom %2.</translation>
+    </message>
+</context>
+<context>
     <name>StarActions</name>
     <message>
         <source>Übungsstern</source>
@@ -912,6 +991,14 @@
     <message>
         <source>Tavelin - Spektrum – Übungsstern %1</source>
         <translation>Tavelin - Spectrum – Practice Star %1</translation>
+    </message>
+</context>
+<context>
+    <name>TScrollBar</name>
+    <message>
+        <source>„%1“ geht nicht: bitte eine Zahl von %2 bis %3 eingeben.</source>
+        <extracomment>A number typed on a scroll bar outside its range; %1 is what was typed.</extracomment>
+        <translation>“%1” will not do: please enter a number from %2 to %3.</translation>
     </message>
 </context>
 <context>
