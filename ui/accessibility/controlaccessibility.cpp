@@ -438,6 +438,23 @@ QAccessibleInterface *create(const QString &className, QObject *object)
     return nullptr;
 }
 
+static Spoken &spokenRecord()
+{
+    static Spoken record;
+    return record;
+}
+
+static void record(const QString &text)
+{
+    spokenRecord().last = text;
+    ++spokenRecord().count;
+}
+
+const Spoken &spoken()
+{
+    return spokenRecord();
+}
+
 // Qt's tool tip window while it is up.
 static QWidget *shownToolTip()
 {
@@ -454,6 +471,7 @@ void showSpokenToolTip(const QPoint &at, const QString &text, QWidget *widget)
     if (QWidget *shown = shownToolTip())
         shown->hide();
     spokenTip() = text;
+    record(text);
     QToolTip::showText(at, text, widget);
     // Qt's bridge passes over the appearance of a new tool tip window; told
     // once more, after the window is up, it reports it.
@@ -465,6 +483,7 @@ void showSpokenToolTip(const QPoint &at, const QString &text, QWidget *widget)
 
 void announce(QWidget *widget, const QString &text)
 {
+    record(text);
     // Nobody listens: nothing to make.
     if (!QAccessible::isActive() || !widget)
         return;

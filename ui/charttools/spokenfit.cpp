@@ -6,7 +6,6 @@
 #include "handlerguard.h"
 #include "tform1.h"
 
-#include <QAccessible>
 #include <QApplication>
 
 SpokenFit::SpokenFit(TForm1 *form)
@@ -36,8 +35,6 @@ QString SpokenFit::text() const
 void SpokenFit::speak()
 {
     m_rest.stop();
-    if (!QAccessible::isActive())
-        return;
     m_spoken = text().trimmed();
     // From the control that has the focus, where a screen reader listens.
     QWidget *focus = QApplication::focusWidget();
@@ -46,7 +43,8 @@ void SpokenFit::speak()
 
 void SpokenFit::speakSoon()
 {
-    if (QAccessible::isActive() && m_form->chartModel->curveOn())
+    // A timer started, nothing more, while no screen reader listens.
+    if (m_form->chartModel->curveOn())
         m_rest.start();
 }
 

@@ -13,8 +13,7 @@ class TForm1;
 // RestMs, screen
 // readers hear "25 000 K, Zoom 281. Anpassung 140–190 nm: …" with what to do
 // about it, as a notification; the focus stays where it is. speak() says it
-// at once, for the key that asks for it again. Nothing is made while no
-// screen reader listens.
+// at once, for the key that asks for it again.
 class SpokenFit : public QObject
 {
     Q_OBJECT

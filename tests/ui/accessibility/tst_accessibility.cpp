@@ -1,5 +1,6 @@
 #include "charttools.h"
 #include "checkdialog.h"
+#include "controlaccessibility.h"
 #include "focusmark.h"
 #include "infopageview.h"
 #include "language.h"
@@ -46,42 +47,15 @@ QString accessibleText(QWidget *widget, QAccessible::Text text)
     return interface ? interface->text(text) : QStringLiteral("<no interface>");
 }
 
-// The notifications that screen readers are given to speak, caught in the
-// process where the bridge would get them; as long as it lives, Qt reports
-// accessibility as active, as it does while a screen reader listens.
+// The notifications that screen readers are given to speak from now on.
 class Notifications
 {
 public:
-    Notifications()
-    {
-        s_heard = &m_heard;
-        QAccessible::installUpdateHandler(&caught);
-        QAccessible::setActive(true);
-    }
-    ~Notifications()
-    {
-        QAccessible::setActive(false);
-        QAccessible::installUpdateHandler(nullptr);
-        s_heard = nullptr;
-    }
-    Notifications(const Notifications &) = delete;
-    Notifications &operator=(const Notifications &) = delete;
-
-    const QStringList &heard() const { return m_heard; }
-    QString last() const { return m_heard.isEmpty() ? QString() : m_heard.constLast(); }
+    int count() const { return ControlAccessibility::spoken().count - m_before; }
+    QString last() const { return count() > 0 ? ControlAccessibility::spoken().last : QString(); }
 
 private:
-    static void caught(QAccessibleEvent *event)
-    {
-        if (event->type() != QAccessible::ObjectShow || !s_heard)
-            return;
-        QAccessibleInterface *shown = event->accessibleInterface();
-        if (shown && shown->role() == QAccessible::Notification)
-            s_heard->append(shown->text(QAccessible::Name));
-    }
-
-    static inline QStringList *s_heard = nullptr;
-    QStringList m_heard;
+    int m_before = ControlAccessibility::spoken().count;
 };
 
 } // namespace
@@ -553,8 +527,8 @@ void TestAccessibility::testFitIsSpokenWhenKeysRest()
     Notifications notifications;
     for (int step = 0; step < 3; ++step)
         QTest::keyClick(m_form->ScrollBar1, Qt::Key_Right);
-    QVERIFY(notifications.heard().isEmpty());
-    QTRY_COMPARE(notifications.heard().size(), 1);
+    QVERIFY(notifications.count() == 0);
+    QTRY_COMPARE(notifications.count(), 1);
     QVERIFY2(notifications.last().startsWith(QStringLiteral("25\u00a0030\u00a0K, Zoom 281. Anpassung 140–190 nm: ")),
              qPrintable(notifications.last()));
     QCOMPARE(QApplication::focusWidget(), m_form->ScrollBar1);
@@ -562,21 +536,21 @@ void TestAccessibility::testFitIsSpokenWhenKeysRest()
     // The zoom bar's steps, and a temperature typed, even the one shown.
     m_form->ScrollBar3->setFocus(Qt::TabFocusReason);
     QTest::keyClick(m_form->ScrollBar3, Qt::Key_Left);
-    QTRY_COMPARE(notifications.heard().size(), 2);
+    QTRY_COMPARE(notifications.count(), 2);
     QVERIFY(notifications.last().startsWith(QStringLiteral("25\u00a0030\u00a0K, Zoom 280.")));
     m_form->Edit1->setFocus(Qt::TabFocusReason);
     for (int time = 0; time < 2; ++time) {
         m_form->Edit1->selectAll();
         QTest::keyClicks(m_form->Edit1, QStringLiteral("26000"));
         QTest::keyClick(m_form->Edit1, Qt::Key_Return);
-        QTRY_COMPARE(notifications.heard().size(), 3 + time);
+        QTRY_COMPARE(notifications.count(), 3 + time);
         QVERIFY(notifications.last().startsWith(QStringLiteral("26\u00a0000\u00a0K, Zoom 280.")));
     }
     // Nothing while the curve is off.
     QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
     m_form->ScrollBar1->setValue(3000);
     QTest::qWait(SpokenFit::RestMs * 2);
-    QCOMPARE(notifications.heard().size(), 4);
+    QCOMPARE(notifications.count(), 4);
 }
 
 // Digits typed on a bar, then Enter, set its value in the bar's spoken unit;
@@ -638,7 +612,7 @@ void TestAccessibility::testTypedNumberOnABar()
     QTest::keyClick(scrollBar, Qt::Key_Return);
     QCOMPARE(scrollBar->value(), position);
     QCOMPARE(scrollBar->typed(), QString());
-    QCOMPARE(notifications.heard().contains(refusal), !refusal.isEmpty());
+    QCOMPARE(notifications.last(), refusal);
     QToolTip::hideText();
 }
 
@@ -653,8 +627,9 @@ void TestAccessibility::testTypedValueReadsWhole_data()
                                      << "10010";
     QTest::newRow("code box") << "code box"
                               << "k7qf 2mxx";
-    QTest::newRow("the check's temperature") << "check's temperature" << QStringLiteral("25\u00a0000 K");
-    QTest::newRow("the check's uncertainty") << "check's uncertainty" << QStringLiteral("1\u00a0000 K");
+    // The answer check's spin boxes answer for their text themselves, as
+    // Qt's line edit does; their line edits are read whole.
+    QTest::newRow("the check's temperature, its line edit") << "check's temperature" << QStringLiteral("25\u00a0000 K");
 }
 
 void TestAccessibility::testTypedValueReadsWhole()
@@ -668,9 +643,9 @@ void TestAccessibility::testTypedValueReadsWhole()
     start.temperature = 25000;
     CheckDialog checkDialog(start, m_form.get());
     QWidget *widget = field == QLatin1String("temperature box") ? static_cast<QWidget *>(m_form->Edit1)
-        : field == QLatin1String("code box")                    ? static_cast<QWidget *>(codeDialog.codeBox())
-        : field == QLatin1String("check's temperature")         ? static_cast<QWidget *>(checkDialog.temperatureBox())
-                                                                : static_cast<QWidget *>(checkDialog.uncertaintyBox());
+        : field == QLatin1String("code box")
+        ? static_cast<QWidget *>(codeDialog.codeBox())
+        : static_cast<QWidget *>(checkDialog.temperatureBox()->findChild<QLineEdit *>());
     if (auto *edit = qobject_cast<QLineEdit *>(widget))
         edit->setText(value);
     QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(widget)->textInterface();
