@@ -484,8 +484,7 @@ void showSpokenToolTip(const QPoint &at, const QString &text, QWidget *widget)
 void announce(QWidget *widget, const QString &text)
 {
     record(text);
-    // Nobody listens: nothing to make.
-    if (!QAccessible::isActive() || !widget)
+    if (!widget)
         return;
     // A new object for each text: a screen reader may keep the name of an
     // object it has asked before. The one before goes, and its interface

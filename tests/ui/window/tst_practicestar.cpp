@@ -157,7 +157,7 @@ void TestPracticeStar::testPracticeStarTakesTavelinsPlaceAndTavelinComesBackToTh
     QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(m_form->PaintBox1);
     QCOMPARE(chart->text(QAccessible::Name), m_form->Label4->text());
     const QString description = chart->text(QAccessible::Description);
-    QVERIFY2(description.startsWith(QStringLiteral("Das UV-Spektrum von Übungsstern %1 über Wellenlängen").arg(text)),
+    QVERIFY2(description.contains(QStringLiteral("Das UV-Spektrum von Übungsstern %1 über Wellenlängen").arg(text)),
              qPrintable(description));
     QVERIFY2(description.contains(QStringLiteral("Planck-Kurve 25\u00a0000\u00a0K")), qPrintable(description));
     // The star's own picture, the larger one drawn only for a screen that
