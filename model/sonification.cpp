@@ -182,35 +182,59 @@ std::vector<std::int16_t> render(const Sweep &sweep, double speed)
     if (frames == 0)
         return samples;
 
+    // Pitch and pan change once a block, 1.5 ms: far below what an ear
+    // tells apart, and the phase runs on across blocks, so nothing clicks.
+    constexpr std::size_t Block = 64;
     constexpr double TwoPi = 2.0 * std::numbers::pi;
-    const double edgeFrames = EdgeSeconds * SampleRate;
-    for (const Voice &voice : sweep.voices) {
-        VoiceCursor cursor(voice);
-        const double rampStep = voice.level / (RampSeconds * SampleRate);
+    struct Playing
+    {
+        VoiceCursor cursor;
+        double level;
+        double rampStep;
         double phase = 0.0;
         double gain = 0.0;
         double frequency = 0.0;
-        for (std::size_t frame = 0; frame < frames; ++frame) {
-            const double wavelength = sweep.from + (sweep.to - sweep.from) * double(frame) / double(frames);
-            const double next = cursor.frequencyAt(wavelength);
+    };
+    std::vector<Playing> voices;
+    voices.reserve(sweep.voices.size());
+    for (const Voice &voice : sweep.voices)
+        voices.push_back({VoiceCursor(voice), voice.level, voice.level / (RampSeconds * SampleRate)});
+
+    std::vector<double> mixed(2 * frames, 0.0);
+    const double edgeFrames = EdgeSeconds * SampleRate;
+    for (std::size_t first = 0; first < frames; first += Block) {
+        const std::size_t last = std::min(frames, first + Block);
+        const double wavelength = sweep.from + (sweep.to - sweep.from) * double(first) / double(frames);
+        const double angle = (sweep.pan(wavelength) + 1.0) * std::numbers::pi / 4.0;
+        const double left = std::cos(angle);
+        const double right = std::sin(angle);
+        for (Playing &voice : voices) {
+            const double next = voice.cursor.frequencyAt(wavelength);
             // A silent stretch keeps the last pitch while the voice fades,
             // so that it goes out without a glide.
             if (next > 0.0)
-                frequency = next;
+                voice.frequency = next;
             const double target = next > 0.0 ? voice.level : 0.0;
-            gain = gain < target ? std::min(target, gain + rampStep) : std::max(target, gain - rampStep);
-            phase = std::fmod(phase + TwoPi * frequency / SampleRate, TwoPi);
-            if (gain <= 0.0)
-                continue;
-            const double edge = std::min({1.0, double(frame) / edgeFrames, double(frames - frame) / edgeFrames});
-            const double value = gain * edge * std::sin(phase);
-            const double angle = (sweep.pan(wavelength) + 1.0) * std::numbers::pi / 4.0;
-            const double shares[2] = {std::cos(angle), std::sin(angle)};
-            for (std::size_t channel = 0; channel < 2; ++channel) {
-                std::int16_t &sample = samples[2 * frame + channel];
-                const double mixed = sample + value * shares[channel] * 32767.0;
-                sample = static_cast<std::int16_t>(std::lround(std::clamp(mixed, -32767.0, 32767.0)));
+            const double step = TwoPi * voice.frequency / SampleRate;
+            for (std::size_t frame = first; frame < last; ++frame) {
+                voice.gain = voice.gain < target ? std::min(target, voice.gain + voice.rampStep)
+                                                 : std::max(target, voice.gain - voice.rampStep);
+                voice.phase += step;
+                if (voice.phase >= TwoPi)
+                    voice.phase -= TwoPi;
+                if (voice.gain <= 0.0)
+                    continue;
+                const double value = voice.gain * std::sin(voice.phase);
+                mixed[2 * frame] += value * left;
+                mixed[2 * frame + 1] += value * right;
             }
+        }
+    }
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        const double edge = std::min({1.0, double(frame) / edgeFrames, double(frames - frame) / edgeFrames});
+        for (std::size_t channel = 0; channel < 2; ++channel) {
+            const double value = std::clamp(mixed[2 * frame + channel] * edge, -1.0, 1.0) * 32767.0;
+            samples[2 * frame + channel] = static_cast<std::int16_t>(std::lround(value));
         }
     }
     return samples;
