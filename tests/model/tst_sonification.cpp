@@ -36,8 +36,8 @@ Ends ends(const Sonification::Voice &voice)
     return {start / double(fifth), end / double(fifth)};
 }
 
-// A practice star at either end of the practice stars' temperatures, with the
-// lowest scales and so the noisiest slope.
+// A practice star at either end of the practice stars' temperatures (24,000
+// and 36,000 K), with the lowest scales and so the noisiest slope.
 Star practiceStar(double temperature)
 {
     Star star;
@@ -155,7 +155,7 @@ void TestSonification::testTheFitSoundsAsOneToneOnlyWhereTheCurveLiesOnTheData_d
         int slope;
     } stars[] = {
         {"Tavelin", Star::tavelin(), 24960},
-        {"14,000 K", practiceStar(14000.0), 13980},
+        {"24,000 K", practiceStar(24000.0), 23890},
         {"36,000 K", practiceStar(36000.0), 35630},
     };
     const struct
