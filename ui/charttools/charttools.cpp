@@ -2,6 +2,7 @@
 
 #include "chartoverlay.h"
 #include "chartreadout.h"
+#include "chartsounds.h"
 #include "controlaccessibility.h"
 #include "fitstatement.h"
 #include "handlerguard.h"
@@ -26,6 +27,7 @@ ChartTools::ChartTools(TForm1 *form)
     , m_overlay(new ChartOverlay(form->chartModel, form->PaintBox1, this))
     , m_keyboardReadOut(new ChartReadOut(form, m_overlay))
     , m_spokenFit(new SpokenFit(form))
+    , m_sounds(nullptr)
     , m_menu(new QMenu(form))
 {
     // Gone with the tools, which the window deletes first: the read-out
@@ -48,6 +50,12 @@ ChartTools::ChartTools(TForm1 *form)
         m_menu->addAction(action);
         form->addAction(action);
     }
+    // Made after the read-out, so that the chart's keys reach the sounds
+    // first (Qt calls the filter installed last first): the first Escape
+    // stops a sound, the next one ends the read-out.
+    m_sounds = new ChartSounds(form, m_keyboardReadOut, this);
+    m_menu->addSeparator();
+    m_menu->addActions({m_sounds->fitAction(), m_sounds->spectrumAction()});
 
     // Not in the menu: the keys that open it wherever the focus is.
     auto *openMenu = new QAction(this);
@@ -112,7 +120,9 @@ bool ChartTools::isMenuShortcut(const QKeySequence &keys) const
 {
     const QList<QAction *> entries = m_menu->actions();
     return std::any_of(entries.begin(), entries.end(), [&keys](const QAction *entry) {
-        return entry->isEnabled() && entry->shortcuts().contains(keys);
+        // An entry whose keys work on the chart alone takes none from the box.
+        return entry->isEnabled() && entry->shortcutContext() != Qt::WidgetShortcut
+            && entry->shortcuts().contains(keys);
     });
 }
 
@@ -184,7 +194,7 @@ QString ChartTools::description() const
               << (m_model->star().isTavelin()
                       ? tr("Das kurze Stück steigt bis 110 nm steil an; das lange steigt nach dem Tal bei 121,6 nm "
                            "bis etwa 133 nm und fällt dann langsam zum rechten Rand ab.")
-                      : m_shape);
+                      : m_shape));
     return sentences.join(QLatin1Char(' '));
 }
 

@@ -11,6 +11,7 @@
 
 class ChartOverlay;
 class ChartReadOut;
+class ChartSounds;
 class QAction;
 class QKeySequence;
 class QMenu;
@@ -45,6 +46,8 @@ public:
     ChartOverlay *overlay() const { return m_overlay; }
     // The read-out by the keyboard, while the chart has the focus.
     ChartReadOut *keyboardReadOut() const { return m_keyboardReadOut; }
+    // The chart as sound, on its keys while it has the focus.
+    ChartSounds *sounds() const { return m_sounds; }
     const std::vector<PinnedCurve> &pinnedCurves() const { return m_model->pins(); }
     // The fit, spoken after each change of the curve and by its key (F5).
     SpokenFit *spokenFit() const { return m_spokenFit; }
@@ -84,6 +87,7 @@ private:
     ChartOverlay *m_overlay;
     ChartReadOut *m_keyboardReadOut;
     SpokenFit *m_spokenFit;
+    ChartSounds *m_sounds;
     QMenu *m_menu;
     QAction *m_readOut;
     QAction *m_wien;
