@@ -24,8 +24,8 @@
         <translation>difference %1</translation>
     </message>
     <message>
-        <source>Tasten am Diagramm: Links und Rechts lesen Spektrum und Kurve ab, in Schritten von 1 nm, mit Umschalt von 0,1 nm; Pos1 und Ende springen an die Enden; Escape beendet das Ablesen. Überall: F5 sagt die Anpassung, Strg+F hält die Kurve fest, Strg+Umschalt+F entfernt die festgehaltenen, Strg+E prüft das Ergebnis, Umschalt+F10 öffnet das Menü. Auf dem Zoom-Regler setzt eine getippte Zahl mit Eingabe den Zoom.</source>
-        <translation>Keys on the chart: Left and Right read the spectrum and the curve, in steps of 1 nm, with Shift of 0.1 nm; Home and End go to the ends; Escape ends the reading. Anywhere: F5 says the fit, Ctrl+F pins the curve, Ctrl+Shift+F removes the pinned ones, Ctrl+E checks the result, Shift+F10 opens the menu. On the zoom bar a number typed and Enter sets the zoom.</translation>
+        <source>Tasten am Diagramm: Links und Rechts lesen Spektrum und Kurve ab, in Schritten von 1 nm, mit Umschalt von 0,1 nm; Pos1 und Ende springen an die Enden. T spielt die Anpassung als Ton, S das Spektrum, Strg+Links und Strg+Rechts das Spektrum links und rechts der Ablesestelle; Plus und Minus ändern das Tempo; Escape beendet Ton und Ablesen. Überall: F5 sagt die Anpassung, Strg+F hält die Kurve fest, Strg+Umschalt+F entfernt die festgehaltenen, Strg+E prüft das Ergebnis, Umschalt+F10 öffnet das Menü. Auf dem Zoom-Regler setzt eine getippte Zahl mit Eingabe den Zoom.</source>
+        <translation>Keys on the chart: Left and Right read the spectrum and the curve, in steps of 1 nm, with Shift of 0.1 nm; Home and End go to the ends. T plays the fit as sound, S the spectrum, Ctrl+Left and Ctrl+Right the spectrum left and right of the read-out; Plus and Minus change the speed; Escape ends the sound and the reading. Anywhere: F5 says the fit, Ctrl+F pins the curve, Ctrl+Shift+F removes the pinned ones, Ctrl+E checks the result, Shift+F10 opens the menu. On the zoom bar a number typed and Enter sets the zoom.</translation>
     </message>
 </context>
 <context>
@@ -143,6 +143,10 @@
     <message>
         <source>Die Abweichung von den Daten ist eingeblendet.</source>
         <translation>The deviation from the data is shown.</translation>
+    </message>
+    <message>
+        <source>Tasten: T spielt die Anpassung als Ton, S das Spektrum, Strg+Links und Strg+Rechts das Spektrum neben der Ablesestelle, Plus und Minus das Tempo, Escape hält an; H nennt alle Tasten.</source>
+        <translation>Keys: T plays the fit as sound, S the spectrum, Ctrl+Left and Ctrl+Right the spectrum beside the read-out, Plus and Minus the speed, Escape stops; H names all keys.</translation>
     </message>
     <message>
         <source>Das UV-Spektrum von %1 über Wellenlängen von 89 bis 190 nm, in zwei Stücken: von 93 bis 110 nm und von 115 nm bis über den rechten Rand; dazwischen fehlen Daten.</source>

@@ -58,10 +58,11 @@ QString ChartReadOut::text(double wavelength, const Spectrum &spectrum, std::opt
 QString ChartReadOut::keysText()
 {
     return tr("Tasten am Diagramm: Links und Rechts lesen Spektrum und Kurve ab, in Schritten von 1 nm, mit "
-              "Umschalt von 0,1 nm; Pos1 und Ende springen an die Enden; Escape beendet das Ablesen. Überall: F5 "
-              "sagt die Anpassung, Strg+F hält die Kurve fest, Strg+Umschalt+F entfernt die festgehaltenen, "
-              "Strg+E prüft das Ergebnis, Umschalt+F10 öffnet das Menü. Auf dem Zoom-Regler setzt eine getippte "
-              "Zahl mit Eingabe den Zoom.");
+              "Umschalt von 0,1 nm; Pos1 und Ende springen an die Enden. T spielt die Anpassung als Ton, S das "
+              "Spektrum, Strg+Links und Strg+Rechts das Spektrum links und rechts der Ablesestelle; Plus und Minus "
+              "ändern das Tempo; Escape beendet Ton und Ablesen. Überall: F5 sagt die Anpassung, Strg+F hält die "
+              "Kurve fest, Strg+Umschalt+F entfernt die festgehaltenen, Strg+E prüft das Ergebnis, Umschalt+F10 "
+              "öffnet das Menü. Auf dem Zoom-Regler setzt eine getippte Zahl mit Eingabe den Zoom.");
 }
 
 std::optional<double> ChartReadOut::wavelength() const

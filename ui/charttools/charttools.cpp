@@ -194,7 +194,9 @@ QString ChartTools::description() const
               << (m_model->star().isTavelin()
                       ? tr("Das kurze Stück steigt bis 110 nm steil an; das lange steigt nach dem Tal bei 121,6 nm "
                            "bis etwa 133 nm und fällt dann langsam zum rechten Rand ab.")
-                      : m_shape));
+                      : m_shape)
+              << tr("Tasten: T spielt die Anpassung als Ton, S das Spektrum, Strg+Links und Strg+Rechts das "
+                    "Spektrum neben der Ablesestelle, Plus und Minus das Tempo, Escape hält an; H nennt alle Tasten.");
     return sentences.join(QLatin1Char(' '));
 }
 

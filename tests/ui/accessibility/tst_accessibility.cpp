@@ -477,7 +477,12 @@ void TestAccessibility::testActionIsSpoken_data()
                                      << QStringLiteral("Festgehaltene Kurven entfernt.");
     QTest::newRow("de Wien mark on") << de << "Ctrl+2" << QStringLiteral("Wien-Maximum markieren: ein");
     QTest::newRow("de residual strip on and off") << de << "Ctrl+4, Ctrl+4" << QStringLiteral("Abweichung zeigen: aus");
-    QTest::newRow("de the chart's keys") << de << "H" << QStringLiteral("Tasten am Diagramm: Links und Rechts");
+    QTest::newRow("de the chart's keys")
+        << de << "H"
+        << QStringLiteral("Tasten am Diagramm: Links und Rechts lesen Spektrum und Kurve ab, in Schritten von 1 nm, "
+                          "mit Umschalt von 0,1 nm; Pos1 und Ende springen an die Enden. T spielt die Anpassung als "
+                          "Ton, S das Spektrum, Strg+Links und Strg+Rechts das Spektrum links und rechts der "
+                          "Ablesestelle; Plus und Minus ändern das Tempo; Escape beendet Ton und Ablesen.");
     QTest::newRow("de the fit again")
         << de << "F5"
         << QStringLiteral("25\u00a0000\u00a0K, Zoom 281. Anpassung 140–190 nm: Kurve 0,3\u00a0% zu hoch, fällt "
@@ -508,6 +513,12 @@ void TestAccessibility::testActionIsSpoken()
     Notifications notifications;
     QTest::keySequence(m_form->PaintBox1, QKeySequence(keys, QKeySequence::PortableText));
     QVERIFY2(notifications.last().startsWith(spoken), qPrintable(notifications.last()));
+    // The description names the sound keys, and the key that names them all.
+    if (keys == QStringLiteral("H"))
+        QVERIFY(accessibleText(m_form->PaintBox1, QAccessible::Description)
+                    .endsWith(QStringLiteral("Tasten: T spielt die Anpassung als Ton, S das Spektrum, Strg+Links und "
+                                             "Strg+Rechts das Spektrum neben der Ablesestelle, Plus und Minus das "
+                                             "Tempo, Escape hält an; H nennt alle Tasten.")));
     // The pins are told apart by their height, in the chart's description too.
     if (keys.startsWith(QStringLiteral("Ctrl+F, Ctrl+F")))
         QVERIFY(accessibleText(m_form->PaintBox1, QAccessible::Description)

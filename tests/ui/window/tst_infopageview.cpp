@@ -168,16 +168,28 @@ void TestInfoPageView::testArrowKeysReadEveryLineInReadingOrder()
             blocks << m_page->textCursor().blockNumber();
     }
 
+    // A line that goes on with a word broken at a soft hyphen is heard with
+    // the line before it, so no key stops on it.
     QList<int> everyBlock;
     int everyLine = 0;
+    int brokenWords = 0;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         if (block.length() <= 1)
             continue;
         everyBlock << block.blockNumber();
-        everyLine += block.layout()->lineCount();
+        const QTextLayout *layout = block.layout();
+        for (int line = 0; line < layout->lineCount(); ++line) {
+            const QTextLine before = line > 0 ? layout->lineAt(line - 1) : QTextLine();
+            if (before.isValid() && before.textLength() > 0
+                && block.text().at(before.textStart() + before.textLength() - 1) == QChar::SoftHyphen)
+                ++brokenWords;
+            else
+                ++everyLine;
+        }
     }
     if (!down)
         std::reverse(everyBlock.begin(), everyBlock.end());
+    QVERIFY(brokenWords > 0);
     QCOMPARE(blocks, everyBlock);
     QCOMPARE(lines, everyLine);
 }

@@ -191,7 +191,8 @@ void TestPracticeStar::testPracticeStarTakesTavelinsPlaceAndTavelinComesBackToTh
     QCOMPARE(m_form->Label4->text(), QStringLiteral("UV-Spektrum von Tavelin"));
     QCOMPARE(m_form->Label4->geometry(), QRect(24, 24, 184, 20));
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Tavelin - Spektrum"));
-    QVERIFY(chart->text(QAccessible::Description).startsWith(QStringLiteral("Das UV-Spektrum von Tavelin über")));
+    // The curve stays on: the description names it first, then the star.
+    QVERIFY(chart->text(QAccessible::Description).contains(QStringLiteral(". Das UV-Spektrum von Tavelin über")));
     QCOMPARE(shownChart(m_form.get()), tavelinWithCurve);
 
     // And without the curve, as the window starts.
