@@ -692,6 +692,17 @@
     </message>
 </context>
 <context>
+    <name>InfoPageView</name>
+    <message>
+        <source>H oder ? nennt die Tasten des Programms.</source>
+        <translation>H or ? names the program's keys.</translation>
+    </message>
+    <message>
+        <source>Tasten des Programms: F1 zeigt diese Seite, Escape führt zum Programm, Tab von Steuerelement zu Steuerelement. Auf dem Temperatur- und dem Zoom-Regler: die Pfeiltasten einen Schritt (10 K, Zoom 1), Strg mit Pfeiltaste 100 Schritte; eine getippte Zahl mit Eingabe setzt den Wert. Nach jeder Änderung sagt das Programm die Anpassung: zu hoch oder zu tief behebt der Zoom, zu steil oder zu flach die Temperatur (kühler oder wärmer); im Rauschen liegt die Kurve bis Güte 1,5. F5 sagt die Anpassung wieder. Strg+F hält die Kurve fest, Strg+Umschalt+F entfernt die festgehaltenen, Strg+E prüft das Ergebnis, Strg+N zeigt einen neuen Übungsstern, Umschalt+F10 öffnet das Menü. Auf dem Diagramm nennt H dessen Tasten.</source>
+        <translation>Keys of the program: F1 shows this page, Escape goes to the program, Tab from control to control. On the temperature and zoom bars: the arrow keys one step (10 K, zoom 1), Ctrl with an arrow key 100 steps; a number typed and Enter sets the value. After each change the program says the fit: the zoom mends too high or too low, the temperature too steep or too gentle (cooler or warmer); the curve is in the noise up to quality 1.5. F5 says the fit again. Ctrl+F pins the curve, Ctrl+Shift+F removes the pinned ones, Ctrl+E checks the result, Ctrl+N shows a new practice star, Shift+F10 opens the menu. On the chart H names its keys.</translation>
+    </message>
+</context>
+<context>
     <name>ResidualStrip</name>
     <message>
         <source>Punkte: Messwert − Kurve je Bin, in Pixeln; Linie: ihr Trend; grau: Rauschen ±1 σ</source>

@@ -10,10 +10,9 @@ class TForm1;
 
 // The fit of the curve, spoken after every change of it: once the keys that
 // switched it on, moved a bar or applied a typed temperature have rested for
-// RestMs, screen
-// readers hear "25 000 K, Zoom 281. Anpassung 140–190 nm: …" with what to do
-// about it, as a notification; the focus stays where it is. speak() says it
-// at once, for the key that asks for it again.
+// RestMs, screen readers hear "25 000 K, Zoom 281. Anpassung 140–190 nm: …"
+// with what to do about it, as a notification; the focus stays where it is.
+// speak() says it at once, for the key that asks for it again.
 class SpokenFit : public QObject
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "infopageview.h"
 
+#include "controlaccessibility.h"
 #include "infopage.h"
 #include "infopageaccessible.h"
 
@@ -38,6 +39,19 @@ InfoPageView::InfoPageView(QWidget *parent)
     setLineWrapColumnOrWidth(InfoPage::Width);
     // Reading starts at the title, not where filling the page left the caret.
     moveCursor(QTextCursor::Start);
+    setAccessibleDescription(tr("H oder ? nennt die Tasten des Programms."));
+}
+
+QString InfoPageView::keysText()
+{
+    return tr("Tasten des Programms: F1 zeigt diese Seite, Escape führt zum Programm, Tab von Steuerelement zu "
+              "Steuerelement. Auf dem Temperatur- und dem Zoom-Regler: die Pfeiltasten einen Schritt (10 K, Zoom 1), "
+              "Strg mit Pfeiltaste 100 Schritte; eine getippte Zahl mit Eingabe setzt den Wert. Nach jeder Änderung "
+              "sagt das Programm die Anpassung: zu hoch oder zu tief behebt der Zoom, zu steil oder zu flach die "
+              "Temperatur (kühler oder wärmer); im Rauschen liegt die Kurve bis Güte 1,5. F5 sagt die Anpassung "
+              "wieder. Strg+F hält die Kurve fest, Strg+Umschalt+F entfernt die festgehaltenen, Strg+E prüft das "
+              "Ergebnis, Strg+N zeigt einen neuen Übungsstern, Umschalt+F10 öffnet das Menü. Auf dem Diagramm nennt "
+              "H dessen Tasten.");
 }
 
 QColor InfoPageView::focusMarkColour()
@@ -87,6 +101,13 @@ bool InfoPageView::event(QEvent *event)
 
 void InfoPageView::keyPressEvent(QKeyEvent *event)
 {
+    // "?" needs Shift on many keyboards; the page takes no typing.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_H && modifiers == Qt::NoModifier) || event->key() == Qt::Key_Question) {
+        ControlAccessibility::announce(this, keysText());
+        event->accept();
+        return;
+    }
     // In a table Qt moves the caret from a cell's last line down to the row
     // below, past the cell beside it: the page's right column could not be
     // reached line by line. Across the end of a block the caret goes on to the

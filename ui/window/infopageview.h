@@ -9,7 +9,9 @@ class QTextCursor;
 // language that can be read with the keyboard (a caret moves through it in
 // reading order, text can be selected and copied), shows a focus mark while it
 // has the focus, and is read out by screen readers through
-// InfoPageAccessible.
+// InfoPageAccessible. The page has no room for the program's keys: H or ?
+// speaks them, and only screen readers are told so, in the page's
+// description.
 class InfoPageView : public QTextBrowser
 {
     Q_OBJECT
@@ -22,6 +24,8 @@ public:
     static constexpr int FocusMarkInset = 3;
     static constexpr int FocusMarkWidth = 2;
     static QColor focusMarkColour();
+    // The program's keys and what the spoken fit says.
+    static QString keysText();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -6,8 +6,9 @@ Run by hand in an X server, inside a session bus of its own:
 From the curve switched on to the answer check's verdict: the temperature
 typed, the zoom typed on its bar from what the fit says ("Kurve 49,6 % zu
 hoch": the zoom divided by 1.496), the warmest and the coolest curve that the
-fit still calls in the noise pinned, the answer check filled from them and
-checked. Between keys the student listens to everything Orca says, at the pace
+fit still calls in the noise found (a try 1,000 K from the first temperature,
+then steps of 250 K back towards it, each with its height fitted) and pinned,
+the answer check filled from them and checked. Between keys the student listens to everything Orca says, at the pace
 of tst_orca (CHARACTERS_PER_SECOND). Prints each step, the key presses and the
 minutes of listening, reckoned from the lengths of the spoken texts.
 """
@@ -21,12 +22,18 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tst_orca  # noqa: E402
 
 WORDS = {
-    "de": {"environment": {"LANG": "C"}, "high": "zu hoch", "low": "zu tief", "noise": "Im Rauschen",
+    "de": {"environment": {"LANG": "C"}, "fit": "Anpassung 140", "high": "zu hoch", "low": "zu tief",
+           "noise": "Im Rauschen", "pinned": "Kurve festgehalten", "filled": "Eingetragen",
            "verdict": "Verträglich"},
-    "en": {"environment": {"LANG": "en_US.UTF-8"}, "high": "too high", "low": "too low", "noise": "In the noise",
-           "verdict": "Consistent"},
+    "en": {"environment": {"LANG": "en_US.UTF-8"}, "fit": "Fit 140", "high": "too high", "low": "too low",
+           "noise": "In the noise", "pinned": "Curve pinned", "filled": "Filled in", "verdict": "Consistent"},
 }
 LANGUAGE = "de"
+# Where the student starts, and how far from there the first try of each end
+# of the range lies; each try that is not in the noise comes a step closer.
+FIRST_KELVIN = 25000
+FIRST_DISTANCE = 1000
+STEP = 250
 
 
 class Exercise(tst_orca.OrcaSpeech, unittest.TestCase):
@@ -48,41 +55,50 @@ class Exercise(tst_orca.OrcaSpeech, unittest.TestCase):
         return " ".join(spoken)
 
     def fit(self, spoken):
-        """The zoom that puts the curve on the data, and whether it lies in the noise."""
+        """How far the curve lies above the data in percent, and whether it
+        lies in the noise, from the last fit spoken."""
         words = WORDS[LANGUAGE]
-        match = re.search(r"(\d+)[.,](\d)\u00a0?% (%s|%s)" % (words["high"], words["low"]), spoken)
+        spoken = spoken[spoken.rfind(words["fit"]):]
+        match = re.search(r"(\d+)[.,](\d)\s?% (%s|%s)" % (words["high"], words["low"]), spoken)
         offset = float(f"{match.group(1)}.{match.group(2)}") if match else 0.0
         if match and match.group(3) == words["low"]:
             offset = -offset
         return offset, words["noise"] in spoken
 
-    def typed(self, number):
+    @staticmethod
+    def typed(number):
         return " ".join(str(number)) + " Return"
 
     def test_exercise(self):
+        words = WORDS[LANGUAGE]
         self.run_step("", ["push button"])
         self.run_step("Return", ["check box"])
-        # From here on, counted.
-        self.press("space", ["Zoom"])
-        # The zoom bar, then the temperature box: 25 000 K, and the zoom fitted.
-        self.press("Tab", ["slider"])
-        offset, _ = self.fit(self.press("Tab " + self.typed(25000), ["Zoom"]))
+        # From here on, counted: the curve on, the focus to the temperature box
+        # over the zoom bar, a first temperature, the zoom fitted on its bar.
+        self.press("space", [words["fit"]])
+        self.press("Tab Tab", ["text"])
+        offset, _ = self.fit(self.press(self.typed(FIRST_KELVIN), [words["fit"]]))
         zoom = round(419 / (1 + offset / 100))
-        self.fit(self.press("shift+Tab " + self.typed(zoom), ["Zoom"]))
-        # The warmest and the coolest curve still in the noise, each pinned.
-        for kelvin in (26000, 24000):
-            spoken = self.press("Tab " + self.typed(kelvin), ["Zoom"])
-            offset, in_noise = self.fit(spoken)
-            zoom = round(zoom / (1 + offset / 100))
-            offset, in_noise = self.fit(self.press("shift+Tab " + self.typed(zoom), ["Zoom"]))
-            self.press("ctrl+f", ["Zoom"])
+        self.fit(self.press("shift+Tab " + self.typed(zoom), [words["fit"]]))
+        # The warmest and the coolest curve still in the noise, each with its
+        # height fitted, then pinned.
+        for direction in (1, -1):
+            kelvin = FIRST_KELVIN + direction * FIRST_DISTANCE
+            while True:
+                offset, _ = self.fit(self.press("Tab " + self.typed(kelvin), [words["fit"]]))
+                zoom = round(zoom / (1 + offset / 100))
+                _, in_noise = self.fit(self.press("shift+Tab " + self.typed(zoom), [words["fit"]]))
+                if in_noise or kelvin == FIRST_KELVIN:
+                    break
+                kelvin -= direction * STEP
+            self.press("ctrl+f", [words["pinned"]])
         self.press("ctrl+e", ["spin button"])
-        self.press("Tab Tab space", ["T"])
-        verdict = self.press("Return", [WORDS[LANGUAGE]["verdict"]])
+        self.press("Tab Tab space", [words["filled"]])
+        verdict = self.press("Return", [words["verdict"]])
         print("\n".join(self.report), file=sys.stderr)
         print(f"{self.keys} key presses, {tst_orca.listening_seconds(self.listened) / 60:.1f} minutes of listening",
               file=sys.stderr)
-        self.assertIn(WORDS[LANGUAGE]["verdict"], verdict)
+        self.assertIn(words["verdict"], verdict)
 
 
 if __name__ == "__main__":
