@@ -312,7 +312,7 @@ STEPS = [
      ["Please enter a temperature between 10,000 and 40,000 K."]),
     ("shift+Tab shift+Tab", ["Planck´sche Strahlungskurve", "check box", "checked", "!not checked"],
      ["Planck's radiation curve", "check box", "checked", "!not checked"]),
-    ("shift+F10", ["menu", "Wellenlänge am Mauszeiger", "check box", "not checked", "Strg+1"],
+    ("shift+F10", ["Wellenlänge am Mauszeiger", "check box", "not checked", "Strg+1"],
      ["Wavelength at Pointer", "check box", "not checked", "Ctrl+1"]),
     ("Down", ["Wien-Maximum markieren", "check box", "not checked", "Strg+2"],
      ["Mark Wien Maximum", "check box", "not checked", "Ctrl+2"]),
@@ -369,12 +369,12 @@ STEPS = [
     ("Tab Right Right", ["26020", "26\u00a0020\u00a0K, Zoom 319."], ["26020", "26,020\u00a0K, zoom 319."]),
     ("ctrl+f", ["Kurve festgehalten: 26\u00a0020\u00a0K bei Zoom 319."],
      ["Curve pinned: 26,020\u00a0K at zoom 319."]),
-    # Menus as menus, on their first entry; the star pair as radio entries.
-    ("shift+F10", ["menu", "Wellenlänge am Mauszeiger", "check box"],
-     ["menu", "Wavelength at Pointer", "check box"]),
+    # Menus on their first entry, which Orca 43 speaks without the word
+    # "menu"; the star pair as radio entries.
+    ("shift+F10", ["Wellenlänge am Mauszeiger", "check box"], ["Wavelength at Pointer", "check box"]),
     ("Up Up", ["Tavelin", "radio button", "checked"], ["Tavelin", "radio button", "checked"]),
     ("Escape", [], []),
-    ("Menu", ["menu", "Wellenlänge am Mauszeiger"], ["menu", "Wavelength at Pointer"]),
+    ("Menu", ["Wellenlänge am Mauszeiger"], ["Wavelength at Pointer"]),
     ("Escape", [], []),
     # The code box read whole as well.
     ("ctrl+o k 7 q f space 2 m x x Tab shift+Tab", ["k7qf 2mxx selected", "!2mx selected"],
