@@ -59,7 +59,7 @@ class Exercise(tst_orca.OrcaSpeech, unittest.TestCase):
         lies in the noise, from the last fit spoken."""
         words = WORDS[LANGUAGE]
         spoken = spoken[spoken.rfind(words["fit"]):]
-        match = re.search(r"(\d+)[.,](\d)\s?% (%s|%s)" % (words["high"], words["low"]), spoken)
+        match = re.search(r"(\d+)[.,](\d)\s?% (" + words["high"] + "|" + words["low"] + ")", spoken)
         offset = float(f"{match.group(1)}.{match.group(2)}") if match else 0.0
         if match and match.group(3) == words["low"]:
             offset = -offset
@@ -107,4 +107,5 @@ if __name__ == "__main__":
     tst_orca.PROGRAM = sys.argv.pop(1)
     if len(sys.argv) > 1 and sys.argv[1] in WORDS:
         LANGUAGE = sys.argv.pop(1)
-    unittest.main(verbosity=2)
+    # The exercise alone, not the table it inherits, which is empty here.
+    unittest.main(argv=[sys.argv[0], "Exercise.test_exercise", *sys.argv[1:]], verbosity=2)
