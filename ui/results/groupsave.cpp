@@ -27,9 +27,9 @@ constexpr int MostLinks = 40;
 // and six random letters and digits.
 constexpr char Tag[] = ".tavelin-";
 constexpr int TagRandom = 6;
-// How long ago a file beside its place must have been made or linked before
-// the next save takes it for one left behind: its writer locks it at once,
-// this covers the moment between the two.
+// How long ago a file beside its place must have been written before the
+// next save takes it for one left behind: its writer locks it at once, this
+// covers the moment between the two.
 constexpr std::time_t LeftBehindSeconds = 60;
 // A folder where a lock on the folder itself is not to be had (a network
 // file system that takes locks only on files opened for writing) is locked
@@ -137,10 +137,8 @@ void removeLeftBehind(const QByteArray &target)
         if (descriptor < 0)
             continue;
         struct stat status = {};
-        // The change time, not the modification time: a link to an old file
-        // kept during a save is as new as the link.
         if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)
-            && std::time(nullptr) - status.st_ctime > LeftBehindSeconds && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0)
+            && std::time(nullptr) - status.st_mtime > LeftBehindSeconds && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0)
             ::unlink(path.constData());
         ::close(descriptor);
     }
@@ -277,6 +275,9 @@ QString GroupSave::checkOne(Member &member)
             "ResultPicture", "Dort steht keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket.");
     if (member.replacing && ::access(member.target.constData(), W_OK) != 0)
         return ResultPicture::reason(errno);
+    // A new file needs a folder the user may write in.
+    if (!member.replacing && ::access(folderOf(member.target).constData(), W_OK) != 0)
+        return ResultPicture::reason(errno);
     return {};
 }
 
@@ -324,7 +325,9 @@ GroupSave::Outcome GroupSave::write(int file, const QByteArray &bytes)
             return ::fsync(member.descriptor) != 0 && errno != EINVAL ? errno : 0;
         });
     if (error != 0) {
-        discard(member);
+        // The group fails as a whole: nothing of it stays behind.
+        for (Member &each : m_members)
+            discard(each);
         return {file, ResultPicture::reason(error), {}};
     }
     return {};
@@ -341,6 +344,9 @@ void GroupSave::discard(Member &member)
     if (!member.kept.isEmpty())
         ::unlink(member.kept.constData());
     member.kept.clear();
+    if (member.keptDescriptor >= 0)
+        ::close(member.keptDescriptor);
+    member.keptDescriptor = -1;
 }
 
 // A hard link to the old file beside it, or where the file system has none
@@ -355,8 +361,13 @@ QString GroupSave::keep(int file)
         // Made for its name; the link takes the name's place.
         ::close(descriptor);
         ::unlink(member.kept.constData());
-        if (::link(member.target.constData(), member.kept.constData()) == 0)
+        if (::link(member.target.constData(), member.kept.constData()) == 0) {
+            // Held as a file being written is, as old as the file it keeps.
+            member.keptDescriptor = ::open(member.kept.constData(), O_RDONLY | O_CLOEXEC);
+            if (member.keptDescriptor >= 0)
+                ::flock(member.keptDescriptor, LOCK_EX | LOCK_NB);
             return 0;
+        }
         if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK && errno != EXDEV && errno != ENOSYS) {
             const int failure = errno;
             member.kept.clear();
@@ -368,9 +379,9 @@ QString GroupSave::keep(int file)
             member.kept.clear();
             return failure;
         }
-        const int failure = copyInto(member.target, descriptor);
-        ::close(descriptor);
-        return failure;
+        ::flock(descriptor, LOCK_EX | LOCK_NB);
+        member.keptDescriptor = descriptor;
+        return copyInto(member.target, descriptor);
     });
     return error == 0 ? QString() : ResultPicture::reason(error);
 }

@@ -88,6 +88,7 @@ private:
         struct stat old = {};
         bool replacing = false;
         QByteArray kept; // the old file beside target, during commit()
+        int keptDescriptor = -1;
     };
 
     int step(Step what, int file, const std::function<int()> &action) const;

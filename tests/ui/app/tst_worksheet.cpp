@@ -245,10 +245,10 @@ void TestWorksheet::testBadOptions_data()
                                           "Die Datei „schluessel.pdf“ für den Schlüssel muss auf .csv enden.");
     QTest::newRow("class with a line break")
         << sheet + QStringList{"--stars", "3", "--class", "7b\nrm -rf"}
-        << QStringLiteral("Der Klassenname „7b\\nrm -rf“ enthält ein Steuerzeichen.");
+        << QStringLiteral("Der Klassenname „7b\\nrm -rf“ enthält das Steuerzeichen U+000A LINE FEED.");
     QTest::newRow("class with an escape character")
         << sheet + QStringList{"--stars", "3", "--class", "7b\x1b[31m"}
-        << QStringLiteral("Der Klassenname „7b\\x1b[31m“ enthält ein Steuerzeichen.");
+        << QStringLiteral("Der Klassenname „7b\\x1b[31m“ enthält das Steuerzeichen U+001B ESCAPE.");
     QTest::newRow("class of spaces") << sheet + QStringList{"--stars", "3", "--class", "   "}
                                      << QStringLiteral("Der Klassenname „   “ ist leer.");
     const QString longName(61, QLatin1Char('x'));
@@ -274,7 +274,7 @@ void TestWorksheet::testBadOptions_data()
     QTest::newRow("English") << sheet + QStringList{"--language", "en", "--stars", "vierzig"}
                              << QStringLiteral("The number of stars “vierzig” is not a whole number from 1 to 40.");
     QTest::newRow("English class") << sheet + QStringList{"--stars", "2", "--class", "a\tb", "--language=en"}
-                                   << QStringLiteral("The class name “a\\tb” contains a control character.");
+                                   << QStringLiteral("The class name “a\\tb” contains the control character U+0009 CHARACTER TABULATION.");
 }
 
 void TestWorksheet::testBadOptions()
