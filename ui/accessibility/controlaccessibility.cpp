@@ -218,10 +218,7 @@ public:
         : QAccessibleWidget(tip, QAccessible::ToolTip)
     { }
 
-    QAccessible::Role role() const override
-    {
-        return isSpoken() ? QAccessible::Notification : QAccessible::ToolTip;
-    }
+    QAccessible::Role role() const override { return isSpoken() ? QAccessible::Notification : QAccessible::ToolTip; }
     QString text(QAccessible::Text type) const override
     {
         if (type != QAccessible::Name)

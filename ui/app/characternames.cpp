@@ -104,8 +104,7 @@ constexpr Named Names[] = {
     {0xFFFD, "REPLACEMENT CHARACTER", 0},
 };
 
-constexpr const char *DigitNames[] = {"ZERO", "ONE", "TWO",   "THREE", "FOUR",
-                                      "FIVE", "SIX", "SEVEN", "EIGHT", "NINE"};
+constexpr const char *DigitNames[] = {"ZERO", "ONE", "TWO", "THREE", "FOUR", "FIVE", "SIX", "SEVEN", "EIGHT", "NINE"};
 
 QString codePoint(char32_t character)
 {
@@ -155,10 +154,12 @@ QString shown(char32_t character)
         return looking(character, QStringLiteral("FULLWIDTH DIGIT ") + QLatin1String(DigitNames[character - 0xFF10]),
                        U'0' + (character - 0xFF10));
     if (character >= 0xFF21 && character <= 0xFF3A)
-        return looking(character, QStringLiteral("FULLWIDTH LATIN CAPITAL LETTER %1").arg(QChar(u'A' + (character - 0xFF21))),
+        return looking(character,
+                       QStringLiteral("FULLWIDTH LATIN CAPITAL LETTER %1").arg(QChar(u'A' + (character - 0xFF21))),
                        U'A' + (character - 0xFF21));
     if (character >= 0xFF41 && character <= 0xFF5A)
-        return looking(character, QStringLiteral("FULLWIDTH LATIN SMALL LETTER %1").arg(QChar(u'A' + (character - 0xFF41))),
+        return looking(character,
+                       QStringLiteral("FULLWIDTH LATIN SMALL LETTER %1").arg(QChar(u'A' + (character - 0xFF41))),
                        U'a' + (character - 0xFF41));
     if (isInvisible(character) && character != U' ')
         return codePoint(character);

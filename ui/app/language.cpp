@@ -98,9 +98,9 @@ QString literal(const QString &typed)
         // around them, the others show nothing.
         else if (const QChar::Category category = QChar::category(code); category == QChar::Other_Control
                  || category == QChar::Other_Format || code == 0x2028 || code == 0x2029)
-            shown += code < 0x100    ? QStringLiteral("\\x%1").arg(uint(code), 2, 16, QLatin1Char('0'))
-                : code < 0x10000 ? QStringLiteral("\\u%1").arg(uint(code), 4, 16, QLatin1Char('0'))
-                                 : QStringLiteral("\\U%1").arg(uint(code), 8, 16, QLatin1Char('0'));
+            shown += code < 0x100 ? QStringLiteral("\\x%1").arg(uint(code), 2, 16, QLatin1Char('0'))
+                : code < 0x10000  ? QStringLiteral("\\u%1").arg(uint(code), 4, 16, QLatin1Char('0'))
+                                  : QStringLiteral("\\U%1").arg(uint(code), 8, 16, QLatin1Char('0'));
         else
             shown += QString::fromUcs4(&code, 1);
     }

@@ -18,7 +18,8 @@ QString homeFolder()
 {
     if (!qEnvironmentVariableIsEmpty("HOME"))
         return QDir::homePath();
-    if (const passwd *user = ::getpwuid(::getuid()); user && user->pw_dir && QDir(QFile::decodeName(user->pw_dir)).exists())
+    if (const passwd *user = ::getpwuid(::getuid());
+        user && user->pw_dir && QDir(QFile::decodeName(user->pw_dir)).exists())
         return QFile::decodeName(user->pw_dir);
     return QDir::currentPath();
 }

@@ -321,9 +321,8 @@ GroupSave::Outcome GroupSave::write(int file, const QByteArray &bytes)
     }
     // Some file systems report a full disk or a failing device only here.
     if (error == 0)
-        error = step(Step::Sync, file, [&member] {
-            return ::fsync(member.descriptor) != 0 && errno != EINVAL ? errno : 0;
-        });
+        error = step(Step::Sync, file,
+                     [&member] { return ::fsync(member.descriptor) != 0 && errno != EINVAL ? errno : 0; });
     if (error != 0) {
         // The group fails as a whole: nothing of it stays behind.
         for (Member &each : m_members)
@@ -454,11 +453,14 @@ GroupSave::Outcome GroupSave::commit()
         std::vector<bool> isNew(m_members.size(), false);
         for (std::size_t j = 0; j < i; ++j) {
             Member &done = m_members[j];
-            isNew[j] = step(Step::Restore, int(j), [&done] {
-                const int restored = done.replacing ? ::rename(done.kept.constData(), done.target.constData())
-                                                    : ::unlink(done.target.constData());
-                return restored == 0 ? 0 : errno;
-            }) != 0;
+            isNew[j] = step(Step::Restore, int(j),
+                            [&done] {
+                                const int restored = done.replacing
+                                    ? ::rename(done.kept.constData(), done.target.constData())
+                                    : ::unlink(done.target.constData());
+                                return restored == 0 ? 0 : errno;
+                            })
+                != 0;
             // Put back, the old file has its name again; not put back, it
             // stays beside the new one, named after it.
             done.kept.clear();

@@ -81,8 +81,8 @@ public:
 private:
     struct Member
     {
-        QString path;        // as the user gave it
-        QByteArray target;   // what is written: the path with its links followed
+        QString path;         // as the user gave it
+        QByteArray target;    // what is written: the path with its links followed
         QByteArray temporary; // beside target, while written
         int descriptor = -1;
         struct stat old = {};

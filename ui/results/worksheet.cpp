@@ -58,8 +58,8 @@ void paintField(QPainter &painter, double x, double right, double baseline, cons
     // A long class name gets a smaller font before it is cut short.
     const double room = right - start - 4;
     QFont written = font(ClassPoints);
-    for (int points = ClassPoints; points > SmallestClassPoints && QFontMetricsF(written).horizontalAdvance(text) > room;
-         --points)
+    for (int points = ClassPoints;
+         points > SmallestClassPoints && QFontMetricsF(written).horizontalAdvance(text) > room; --points)
         written = font(points - 1);
     painter.setFont(written);
     painter.setPen(Qt::black);
@@ -246,8 +246,8 @@ QString Worksheet::save(const Request &request, const std::vector<StarCode> &cod
 
     const auto failed = [&](const GroupSave::Outcome &outcome) {
         if (outcome.file == keyFile) {
-            const QString failure
-                = tr("Der Schlüssel konnte nicht als „%1“ gespeichert werden. %2").arg(named(request.keyFile), outcome.why);
+            const QString failure = tr("Der Schlüssel konnte nicht als „%1“ gespeichert werden. %2")
+                                        .arg(named(request.keyFile), outcome.why);
             return failure + QLatin1Char(' ')
                 + (outcome.mixed.isEmpty() ? tr("Das Arbeitsblatt ist darum nicht geschrieben.") : outcome.mixed);
         }

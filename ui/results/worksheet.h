@@ -63,6 +63,5 @@ public:
     // places or neither. Returns an empty string on success, else one
     // sentence that names the file and the reason, and says which file is
     // new and which old where only part was written. fault is for tests.
-    static QString save(const Request &request, const std::vector<StarCode> &codes,
-                        const GroupSave::Fault &fault = {});
+    static QString save(const Request &request, const std::vector<StarCode> &codes, const GroupSave::Fault &fault = {});
 };

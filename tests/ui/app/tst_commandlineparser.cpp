@@ -460,8 +460,8 @@ void TestCommandLineParser::testEveryNumberOptionTakesWhiteSpaceAroundItAsTheBox
         };
         QTest::addRow("temperature, %s", space.name)
             << file + QStringList{"--temperature", around("25000")} << "bild.png: 25000 K zoom 419";
-        QTest::addRow("zoom, %s", space.name) << file + QStringList{"--zoom", around("300")}
-                                               << "bild.png: 10000 K zoom 300";
+        QTest::addRow("zoom, %s", space.name)
+            << file + QStringList{"--zoom", around("300")} << "bild.png: 10000 K zoom 300";
         QTest::addRow("comparison curve, %s", space.name)
             << file + QStringList{"--pin", around("20000") + QLatin1Char('@') + around("300")}
             << "bild.png: 10000 K zoom 419, pin 20000@300";
@@ -481,10 +481,9 @@ void TestCommandLineParser::testEveryNumberOptionTakesWhiteSpaceAroundItAsTheBox
     QFETCH(QString, read);
 
     const CommandLine commandLine = CommandLine::parse(QStringList{QStringLiteral("tavelin")} + arguments);
-    const QString seen = !commandLine.error.isEmpty() ? commandLine.error
-        : commandLine.mode == CommandLine::Mode::Worksheet
-        ? QStringLiteral("%1 stars").arg(commandLine.worksheet.stars)
-        : describe(commandLine);
+    const QString seen = !commandLine.error.isEmpty()      ? commandLine.error
+        : commandLine.mode == CommandLine::Mode::Worksheet ? QStringLiteral("%1 stars").arg(commandLine.worksheet.stars)
+                                                           : describe(commandLine);
     QCOMPARE(seen, read);
 }
 
@@ -497,9 +496,8 @@ void TestCommandLineParser::testHostileValuesAreRepeatedLiterallyOnOneLine_data(
     QTest::newRow("a placeholder after the number of stars")
         << QStringList{"--worksheet", "blatt.pdf", "--stars", "40%1"}
         << "Die Zahl der Sterne „40%1“ ist keine ganze Zahl von 1 bis 40.";
-    QTest::newRow("a placeholder beyond the range")
-        << QStringList{"--worksheet", "blatt.pdf", "--stars", "%1 99"}
-        << "Die Zahl der Sterne „%1 99“ ist keine ganze Zahl von 1 bis 40.";
+    QTest::newRow("a placeholder beyond the range") << QStringList{"--worksheet", "blatt.pdf", "--stars", "%1 99"}
+                                                    << "Die Zahl der Sterne „%1 99“ ist keine ganze Zahl von 1 bis 40.";
     const QString longClass = QString(59, QLatin1Char('x')) + QStringLiteral("%1");
     QTest::newRow("a long class name ending in a placeholder")
         << sheet + QStringList{"--class", longClass}

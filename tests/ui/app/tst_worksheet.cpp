@@ -290,9 +290,11 @@ void TestWorksheet::testBadOptions_data()
         << QStringList{"--worksheet", "blatt.pdf", "--stars", "40%1"}
         << QStringLiteral("Die Zahl der Sterne „40%1“ ist keine ganze Zahl von 1 bis 40.");
     QTest::newRow("a hidden sheet") << QStringList{"--worksheet", ".pdf", "--stars", "3"}
-                                    << QStringLiteral("Der Name „.pdf“ beginnt mit einem Punkt: Die Datei wäre versteckt.");
-    QTest::newRow("English class") << sheet + QStringList{"--stars", "2", "--class", "a\tb", "--language=en"}
-                                   << QStringLiteral("The class name “a\\tb” contains the control character U+0009 CHARACTER TABULATION.");
+                                    << QStringLiteral(
+                                           "Der Name „.pdf“ beginnt mit einem Punkt: Die Datei wäre versteckt.");
+    QTest::newRow("English class")
+        << sheet + QStringList{"--stars", "2", "--class", "a\tb", "--language=en"}
+        << QStringLiteral("The class name “a\\tb” contains the control character U+0009 CHARACTER TABULATION.");
 }
 
 void TestWorksheet::testBadOptions()
@@ -414,8 +416,7 @@ void TestWorksheet::testSheetAndKeyThatAreOneFileAreRefused_data()
         << QStringLiteral("Das Arbeitsblatt konnte nicht als „w.pdf“ gespeichert werden. Das ist dieselbe Datei wie "
                           "„k.csv“. Der Schlüssel ist darum auch nicht geschrieben.");
     QTest::newRow("one file by two spellings")
-        << QStringList{} << QStringList{"--worksheet", "w.csv.pdf", "--stars", "1", "--key", "./w.csv"}
-        << QString();
+        << QStringList{} << QStringList{"--worksheet", "w.csv.pdf", "--stars", "1", "--key", "./w.csv"} << QString();
 }
 
 void TestWorksheet::testSheetAndKeyThatAreOneFileAreRefused()
@@ -441,7 +442,9 @@ void TestWorksheet::testSheetAndKeyThatAreOneFileAreRefused()
     // Refused, nothing is written: the links are all there is.
     if (!error.isEmpty()) {
         for (const QString &sub : {QStringLiteral("."), QStringLiteral("sub")}) {
-            for (const QFileInfo &entry : QDir(dir.filePath(sub)).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+            for (const QFileInfo &entry :
+                 QDir(dir.filePath(sub))
+                     .entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
                 QVERIFY2(entry.isSymLink() || entry.fileName() == QLatin1String("sub"), qPrintable(entry.fileName()));
         }
     }

@@ -10,8 +10,8 @@
 #include <chrono>
 #include <thread>
 
-#include <sys/file.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #include <utime.h>
 
@@ -70,22 +70,25 @@ private slots:
 void TestGroupSave::testAFailureAtAnyStepLeavesAllOldOrSaysWhichIsWhich_data()
 {
     using Step = GroupSave::Step;
-    QTest::addColumn<Before>("before");        // both files there with "old a", "old b", or neither
-    QTest::addColumn<Step>("failing");         // the step that fails with EIO
-    QTest::addColumn<int>("failingFile");      // for this file
-    QTest::addColumn<bool>("restoreFails");    // putting the old files back fails as well
-    QTest::addColumn<QByteArray>("a");         // a.txt after
-    QTest::addColumn<QByteArray>("b");         // b.txt after
-    QTest::addColumn<QString>("mixed");        // the sentence on which is which, with %1 for the folder
-    QTest::addColumn<int>("keptBeside");       // files named *.tavelin-* left in the folder
+    QTest::addColumn<Before>("before");     // both files there with "old a", "old b", or neither
+    QTest::addColumn<Step>("failing");      // the step that fails with EIO
+    QTest::addColumn<int>("failingFile");   // for this file
+    QTest::addColumn<bool>("restoreFails"); // putting the old files back fails as well
+    QTest::addColumn<QByteArray>("a");      // a.txt after
+    QTest::addColumn<QByteArray>("b");      // b.txt after
+    QTest::addColumn<QString>("mixed");     // the sentence on which is which, with %1 for the folder
+    QTest::addColumn<int>("keptBeside");    // files named *.tavelin-* left in the folder
 
     const QByteArray none("(none)");
     const struct
     {
         const char *name;
         Step step;
-    } steps[] = {{"create", Step::Create}, {"write", Step::Write}, {"sync", Step::Sync},
-                 {"keep", Step::Keep},     {"replace", Step::Replace}};
+    } steps[] = {{"create", Step::Create},
+                 {"write", Step::Write},
+                 {"sync", Step::Sync},
+                 {"keep", Step::Keep},
+                 {"replace", Step::Replace}};
     for (const auto &step : steps) {
         for (int file : {0, 1}) {
             QTest::addRow("%s of file %d fails: both old", step.name, file)
@@ -127,8 +130,7 @@ void TestGroupSave::testAFailureAtAnyStepLeavesAllOldOrSaysWhichIsWhich()
     QList<GroupSave::Step> taken;
     GroupSave group({pathA, pathB}, [&](GroupSave::Step step, int file) {
         taken << step;
-        return (step == failing && file == failingFile) || (restoreFails && step == GroupSave::Step::Restore) ? EIO
-                                                                                                               : 0;
+        return (step == failing && file == failingFile) || (restoreFails && step == GroupSave::Step::Restore) ? EIO : 0;
     });
     const GroupSave::Outcome outcome = saveAll(group, {"new a", "new b"});
 
@@ -150,19 +152,23 @@ void TestGroupSave::testFilesThatAreOneFileByAnyPathAreRefused_data()
 
     const QString same = QStringLiteral("Das ist dieselbe Datei wie „%1/w.pdf“.");
     QTest::newRow("a symbolic link to the first") << QStringList{"k.csv>w.pdf"} << "w.pdf"
-                                                   << "k.csv" << same;
+                                                  << "k.csv" << same;
     QTest::newRow("a symbolic link to a first not there yet") << QStringList{"k.csv>w.pdf", "-w.pdf"} << "w.pdf"
-                                                               << "k.csv" << same;
+                                                              << "k.csv" << same;
     QTest::newRow("a link in a subfolder to a first not there yet")
-        << QStringList{"sub/k.csv>../w.pdf", "-w.pdf"} << "w.pdf" << "sub/k.csv" << same;
+        << QStringList{"sub/k.csv>../w.pdf", "-w.pdf"} << "w.pdf"
+        << "sub/k.csv" << same;
     QTest::newRow("the first a link to the second, not there yet")
-        << QStringList{"-w.pdf", "w.pdf>k.csv"} << "w.pdf" << "k.csv"
-        << QStringLiteral("Das ist dieselbe Datei wie „%1/w.pdf“.");
-    QTest::newRow("a hard link") << QStringList{"k.csv=w.pdf"} << "w.pdf" << "k.csv" << same;
-    QTest::newRow("one name spelt two ways, not there yet") << QStringList{"-w.pdf"} << "w.pdf" << "sub/../w.pdf"
-                                                             << same;
-    QTest::newRow("two files") << QStringList{} << "w.pdf" << "k.csv" << QString();
-    QTest::newRow("a link to another file") << QStringList{"k.csv>other.csv"} << "w.pdf" << "k.csv" << QString();
+        << QStringList{"-w.pdf", "w.pdf>k.csv"} << "w.pdf"
+        << "k.csv" << QStringLiteral("Das ist dieselbe Datei wie „%1/w.pdf“.");
+    QTest::newRow("a hard link") << QStringList{"k.csv=w.pdf"} << "w.pdf"
+                                 << "k.csv" << same;
+    QTest::newRow("one name spelt two ways, not there yet") << QStringList{"-w.pdf"} << "w.pdf"
+                                                            << "sub/../w.pdf" << same;
+    QTest::newRow("two files") << QStringList{} << "w.pdf"
+                               << "k.csv" << QString();
+    QTest::newRow("a link to another file") << QStringList{"k.csv>other.csv"} << "w.pdf"
+                                            << "k.csv" << QString();
 }
 
 void TestGroupSave::testFilesThatAreOneFileByAnyPathAreRefused()
@@ -257,8 +263,8 @@ void TestGroupSave::testFilesLeftBehindByAKilledSaveGoAtTheNextSave()
     leave(QStringLiteral("w.pdf.tavelin-Ij56Kl"), false); // just made, not yet locked
     leave(QStringLiteral("w.pdf.tavelin-notours"), true); // named otherwise
     leave(QStringLiteral("k.csv.tavelin-Mn78Op"), true);  // another file's
-    const int writing = ::open(QFile::encodeName(dir.filePath(QStringLiteral("w.pdf.tavelin-Ef34Gh"))).constData(),
-                               O_RDONLY);
+    const int writing
+        = ::open(QFile::encodeName(dir.filePath(QStringLiteral("w.pdf.tavelin-Ef34Gh"))).constData(), O_RDONLY);
     QVERIFY(writing >= 0);
     QCOMPARE(::flock(writing, LOCK_EX), 0);
 

@@ -1,6 +1,6 @@
 #include "charttools.h"
-#include "controlaccessibility.h"
 #include "checkdialog.h"
+#include "controlaccessibility.h"
 #include "curveimage.h"
 #include "curvemapping.h"
 #include "language.h"
@@ -10,9 +10,9 @@
 #include "resultactions.h"
 #include "resultpicture.h"
 #include "shownchart.h"
+#include "smalldisk.h"
 #include "spectrumtabledialog.h"
 #include "starcodedialog.h"
-#include "smalldisk.h"
 #include "tform1.h"
 #include "windowsetup.h"
 
@@ -23,14 +23,14 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTextDocument>
-#include <QToolTip>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include <algorithm>
 #include <climits>

@@ -17,10 +17,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -387,8 +387,8 @@ void TestSpectrumTable::testSaveDialogStartsAtHomeAlsoWithoutHOME()
     qunsetenv("HOME");
     const passwd *user = ::getpwuid(::getuid());
     QVERIFY(user);
-    const QString expected = QDir(QFile::decodeName(user->pw_dir)).exists() ? QFile::decodeName(user->pw_dir)
-                                                                           : QDir::currentPath();
+    const QString expected
+        = QDir(QFile::decodeName(user->pw_dir)).exists() ? QFile::decodeName(user->pw_dir) : QDir::currentPath();
 
     QFileDialog dialog;
     CheckedSave::setUpDialog(dialog, QStandardPaths::DocumentsLocation, QStringLiteral("tavelin-spektrum.csv"));
