@@ -193,7 +193,7 @@ QString readWorksheet(Worksheet::Request &request, const QString &file, const st
                       const std::optional<QString> &className, const std::optional<QString> &key)
 {
     request.file = file;
-    if (const QString refusal = CheckedSave::nameRefusal(file, {QStringLiteral("pdf")}); !refusal.isEmpty())
+    if (QString refusal = CheckedSave::nameRefusal(file, {QStringLiteral("pdf")}); !refusal.isEmpty())
         return refusal;
     if (!stars)
         return CommandLine::tr("Mit --worksheet fehlt --stars, die Zahl der Sterne von 1 bis %1.")
@@ -234,7 +234,7 @@ QString readWorksheet(Worksheet::Request &request, const QString &file, const st
     if (key && QFileInfo(*key).suffix().toLower() != QLatin1String("csv"))
         return CommandLine::tr("Die Datei „%1“ für den Schlüssel muss auf .csv enden.").arg(literal(*key));
     if (key) {
-        if (const QString refusal = CheckedSave::nameRefusal(*key, {QStringLiteral("csv")}); !refusal.isEmpty())
+        if (QString refusal = CheckedSave::nameRefusal(*key, {QStringLiteral("csv")}); !refusal.isEmpty())
             return refusal;
     }
     request.keyFile = key.value_or(QString());

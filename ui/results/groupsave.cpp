@@ -259,10 +259,10 @@ QString GroupSave::checkOne(Member &member)
         return QCoreApplication::translate("ResultPicture", "Den Ordner „%1“ gibt es nicht.")
             .arg(named(QFile::decodeName(folder)));
     };
-    if (const QString why = folderMissing(member.target); !why.isEmpty())
+    if (QString why = folderMissing(member.target); !why.isEmpty())
         return why;
     member.target = followLinks(member.target);
-    if (const QString why = folderMissing(member.target); !why.isEmpty())
+    if (QString why = folderMissing(member.target); !why.isEmpty())
         return why;
     // stat() never opens what it looks at, so a pipe cannot block here.
     member.replacing = ::stat(member.target.constData(), &member.old) == 0;

@@ -231,7 +231,7 @@ QString Worksheet::classNameRefusal(const QString &className)
 QString Worksheet::save(const Request &request, const std::vector<StarCode> &codes, const GroupSave::Fault &fault)
 {
     const auto named = [](const QString &path) { return ProgramLanguage::literal(QDir::toNativeSeparators(path)); };
-    if (const QString refusal = classNameRefusal(request.className); !refusal.isEmpty())
+    if (QString refusal = classNameRefusal(request.className); !refusal.isEmpty())
         return refusal;
     // The key first: where only one of them could take its place, a sheet
     // whose answers are lost would be handed out in vain.

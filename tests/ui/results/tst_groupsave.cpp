@@ -1,4 +1,5 @@
 #include "groupsave.h"
+#include "worksheet.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,6 +66,8 @@ private slots:
     void testFilesThatAreOneFileByAnyPathAreRefused();
     void testTwoGroupsAtOnceNeverLeaveOnesFileBesideTheOthers();
     void testFilesLeftBehindByAKilledSaveGoAtTheNextSave();
+    void testWorksheetSaysWhichFileIsWhich_data();
+    void testWorksheetSaysWhichFileIsWhich();
 };
 
 void TestGroupSave::testAFailureAtAnyStepLeavesAllOldOrSaysWhichIsWhich_data()
@@ -277,5 +280,61 @@ void TestGroupSave::testFilesLeftBehindByAKilledSaveGoAtTheNextSave()
                           "w.pdf.tavelin-notours"}));
 }
 
-QTEST_GUILESS_MAIN(TestGroupSave)
+void TestGroupSave::testWorksheetSaysWhichFileIsWhich_data()
+{
+    using Step = GroupSave::Step;
+    QTest::addColumn<Step>("failing");    // with EIO
+    QTest::addColumn<int>("failingFile"); // 0 the key, 1 the sheet
+    QTest::addColumn<bool>("restoreFails");
+    QTest::addColumn<QString>("message"); // %1 the folder
+    QTest::addColumn<bool>("keyIsNew");
+
+    const QString io = QStringLiteral("Der Datenträger meldet einen Ein-/Ausgabefehler.");
+    QTest::newRow("the key's write")
+        << Step::Write << 0 << false
+        << QStringLiteral("Der Schlüssel konnte nicht als „%1/k.csv“ gespeichert werden. %2 Das Arbeitsblatt ist darum "
+                          "nicht geschrieben.")
+               .arg(QStringLiteral("%1"), io)
+        << false;
+    QTest::newRow("the sheet's place, after the key's")
+        << Step::Replace << 1 << false
+        << QStringLiteral("Das Arbeitsblatt konnte nicht als „%1/w.pdf“ gespeichert werden. %2 Der Schlüssel ist "
+                          "darum auch nicht geschrieben.")
+               .arg(QStringLiteral("%1"), io)
+        << false;
+    QTest::newRow("the sheet's place, and the old key not put back")
+        << Step::Replace << 1 << true
+        << QStringLiteral("Das Arbeitsblatt konnte nicht als „%1/w.pdf“ gespeichert werden. %2 Schon neu geschrieben: "
+                          "„%1/k.csv“. Noch wie vorher: „%1/w.pdf“.")
+               .arg(QStringLiteral("%1"), io)
+        << true;
+}
+
+void TestGroupSave::testWorksheetSaysWhichFileIsWhich()
+{
+    QFETCH(GroupSave::Step, failing);
+    QFETCH(int, failingFile);
+    QFETCH(bool, restoreFails);
+    QFETCH(QString, message);
+    QFETCH(bool, keyIsNew);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    Worksheet::Request request;
+    request.file = folder.filePath(QStringLiteral("w.pdf"));
+    request.keyFile = folder.filePath(QStringLiteral("k.csv"));
+    put(request.file, "old sheet");
+    put(request.keyFile, "old key");
+    const std::vector<StarCode> codes{StarCode::generate(1)};
+
+    const QString said = Worksheet::save(request, codes, [&](GroupSave::Step step, int file) {
+        return (step == failing && file == failingFile) || (restoreFails && step == GroupSave::Step::Restore) ? EIO : 0;
+    });
+
+    QCOMPARE(said, message.arg(folder.path()));
+    QCOMPARE(contents(request.file), QByteArray("old sheet"));
+    QCOMPARE(contents(request.keyFile), keyIsNew ? Worksheet::key(codes) : QByteArray("old key"));
+}
+
+QTEST_MAIN(TestGroupSave)
 #include "tst_groupsave.moc"
