@@ -154,7 +154,8 @@ int lockWaiting(int descriptor)
     return 0;
 }
 
-// A folder of a group, locked while the group's files take their places.
+// A folder of a group's files: locked while they take their places where
+// there are several, and synced after, so that their renames last.
 struct LockedFolder
 {
     dev_t device = 0;
@@ -422,15 +423,17 @@ GroupSave::Outcome GroupSave::commit()
     std::sort(folders.begin(), folders.end(), [](const LockedFolder &a, const LockedFolder &b) {
         return std::tie(a.device, a.inode) < std::tie(b.device, b.inode);
     });
+    // A file alone has no other to be paired with, and nothing to be put
+    // back for; its folder is kept only for making its rename last.
+    const bool together = m_members.size() > 1;
     for (LockedFolder &folder : folders) {
+        if (!together)
+            break;
         if (const int error = step(Step::Lock, folder.file, [&folder] { return lockFolder(folder); })) {
             unlock(folders);
             return failed(folder.file, ResultPicture::reason(error));
         }
     }
-
-    // A file alone has nothing to be put back for.
-    const bool together = m_members.size() > 1;
     for (std::size_t i = 0; together && i < m_members.size(); ++i) {
         if (!m_members[i].replacing)
             continue;
