@@ -36,6 +36,37 @@
     </message>
 </context>
 <context>
+    <name>ChartSounds</name>
+    <message>
+        <source>Anpassung anhören</source>
+        <translation>Listen to Fit</translation>
+    </message>
+    <message>
+        <source>Spektrum anhören</source>
+        <translation>Listen to Spectrum</translation>
+    </message>
+    <message>
+        <source>Die Kurve liegt nirgends über den Daten der Flanke.</source>
+        <translation>The slope has no data the curve could be compared with.</translation>
+    </message>
+    <message>
+        <source>Der Ton konnte nicht als „%1“ gespeichert werden. %2</source>
+        <translation>The sound could not be saved as “%1”. %2</translation>
+    </message>
+    <message>
+        <source>Ohne Planck-Kurve gibt es keine Anpassung zu hören: erst die Kurve einschalten.</source>
+        <translation>Without the Planck curve there is no fit to hear: switch the curve on first.</translation>
+    </message>
+    <message>
+        <source>Tempo %1: die Anpassung in %2 s</source>
+        <translation>Speed %1: the fit in %2 s</translation>
+    </message>
+    <message>
+        <source>Keine Tonausgabe gefunden; die Töne bleiben stumm.</source>
+        <translation>No sound output found; the sounds stay silent.</translation>
+    </message>
+</context>
+<context>
     <name>ChartTexts</name>
     <message>
         <source>Seriengrenze</source>
@@ -446,10 +477,6 @@
         <translation>The options --export and --table cannot be used together.</translation>
     </message>
     <message>
-        <source>Die Option --%1 gilt nur zusammen mit --export oder --table.</source>
-        <translation>The option --%1 can only be used with --export or --table.</translation>
-    </message>
-    <message>
         <source>Die Option --%1 gilt nicht zusammen mit --table.</source>
         <translation>The option --%1 cannot be used with --table.</translation>
     </message>
@@ -518,16 +545,44 @@
         <translation>The option --%1 works only together with --worksheet.</translation>
     </message>
     <message>
-        <source>Die Optionen von Qt für das Fenster, wie in jedem Qt-Programm (mit --export, --table, --worksheet, --help und --version ohne Wirkung):</source>
-        <translation>Qt’s options for the window, as in every Qt program (without effect with --export, --table, --worksheet, --help and --version):</translation>
-    </message>
-    <message>
         <source>Code</source>
         <translation>code</translation>
     </message>
     <message>
-        <source>Der Übungsstern mit diesem Code (acht Zeichen wie K7QF-2MXT) statt Tavelin, im Fenster, mit --export und mit --table.</source>
-        <translation>The practice star with this code (eight characters such as K7QF-2MXT) instead of Tavelin, in the window, with --export and with --table.</translation>
+        <source>Schreibt die Anpassung der Kurve (fit) oder das Spektrum mit der Kurve (spectrum) als Ton in &lt;Datei&gt; (.wav, Stereo) und endet.</source>
+        <translation>Writes the curve’s fit (fit) or the spectrum with the curve (spectrum) as sound to &lt;file&gt; (.wav, stereo) and exits.</translation>
+    </message>
+    <message>
+        <source>Der Übungsstern mit diesem Code (acht Zeichen wie K7QF-2MXT) statt Tavelin, im Fenster, mit --export, mit --table und mit --sound.</source>
+        <translation>The practice star with this code (eight characters such as K7QF-2MXT) instead of Tavelin, in the window, with --export, with --table and with --sound.</translation>
+    </message>
+    <message>
+        <source>Mit --sound fit oder --sound spectrum schreibt es die Töne des Diagramms als WAV-Datei, zum Anhören ohne Bildschirm.</source>
+        <translation>With --sound fit or --sound spectrum it writes the chart’s sounds as a WAV file, to listen to without a screen.</translation>
+    </message>
+    <message>
+        <source>Die Optionen von Qt für das Fenster, wie in jedem Qt-Programm (mit --export, --table, --worksheet, --sound, --help und --version ohne Wirkung):</source>
+        <translation>Qt’s options for the window, as in every Qt program (without effect with --export, --table, --worksheet, --sound, --help and --version):</translation>
+    </message>
+    <message>
+        <source>Die Option --%1 gilt nicht zusammen mit --sound.</source>
+        <translation>The option --%1 cannot be used with --sound.</translation>
+    </message>
+    <message>
+        <source>Unbekannter Ton „%1“; gültig sind: fit, spectrum.</source>
+        <translation>Unknown sound “%1”; valid are: fit, spectrum.</translation>
+    </message>
+    <message>
+        <source>Nach „--sound %1“ fehlt die Datei (.wav).</source>
+        <translation>The file (.wav) is missing after “--sound %1”.</translation>
+    </message>
+    <message>
+        <source>Die Option --sound gilt nicht zusammen mit --%1.</source>
+        <translation>The option --sound cannot be used with --%1.</translation>
+    </message>
+    <message>
+        <source>Die Option --%1 gilt nur zusammen mit --export, --table oder --sound.</source>
+        <translation>The option --%1 can only be used with --export, --table or --sound.</translation>
     </message>
     <message>
         <source>Der Klassenname „%1“ enthält das Steuerzeichen %2.</source>

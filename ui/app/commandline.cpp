@@ -43,6 +43,7 @@ enum OptionIndex {
     Key,
     Table,
     StarOption,
+    Sound,
     OptionCount
 };
 
@@ -52,7 +53,7 @@ constexpr Option Options[OptionCount] = {
     {"pin", nullptr, true, true},       {"mark", nullptr, true, false},        {"no-curve", nullptr, false, false},
     {"language", nullptr, true, false}, {"worksheet", nullptr, true, false},   {"stars", nullptr, true, false},
     {"class", nullptr, true, false},    {"key", nullptr, true, false},         {"table", nullptr, true, false},
-    {"star", nullptr, true, false},
+    {"star", nullptr, true, false},     {"sound", nullptr, true, false},
 };
 
 // The options that only make sense with --export; the curve's also with
@@ -64,7 +65,7 @@ constexpr OptionIndex PictureOptions[] = {Pin, Mark, NoCurve};
 constexpr OptionIndex WorksheetOptions[] = {Stars, Class, Key};
 // What writes another file or shows another star, which a worksheet's
 // pages cannot take.
-constexpr OptionIndex NotWithWorksheet[] = {Export, Table, StarOption};
+constexpr OptionIndex NotWithWorksheet[] = {Export, Table, StarOption, Sound};
 
 // Qt's standard options, which every Qt program takes for its window: Qt
 // reads them with one dash or two, and -style, -stylesheet and
@@ -307,6 +308,9 @@ QString composeHelp(const QString &program, bool withQtOptions)
          CommandLine::tr("Schreibt das Bild je nach Dateiendung als PNG oder PDF in <Datei> und endet.")},
         {QStringLiteral("--table") + value.arg(CommandLine::tr("Datei")),
          CommandLine::tr("Schreibt die Messwerte mit der Kurve als CSV-Tabelle in <Datei> (.csv) und endet.")},
+        {QStringLiteral("--sound") + value.arg(QStringLiteral("fit|spectrum")) + value.arg(CommandLine::tr("Datei")),
+         CommandLine::tr("Schreibt die Anpassung der Kurve (fit) oder das Spektrum mit der Kurve (spectrum) als Ton "
+                         "in <Datei> (.wav, Stereo) und endet.")},
         {QStringLiteral("--temperature") + value.arg(CommandLine::tr("K")),
          CommandLine::tr("Temperatur der Planck-Kurve in Kelvin, %1 (Vorgabe: %2).")
              .arg(kelvinRange(), ChartTexts::number(StartSettings.kelvin))},
@@ -324,7 +328,7 @@ QString composeHelp(const QString &program, bool withQtOptions)
          CommandLine::tr("Das Bild ohne die Planck-Kurve: nur Diagramm, Vergleichskurven und Lyman-Linien.")},
         {QStringLiteral("--star") + value.arg(CommandLine::tr("Code")),
          CommandLine::tr("Der Übungsstern mit diesem Code (acht Zeichen wie K7QF-2MXT) statt Tavelin, im Fenster, "
-                         "mit --export und mit --table.")},
+                         "mit --export, mit --table und mit --sound.")},
         {QStringLiteral("--worksheet") + value.arg(CommandLine::tr("Datei")),
          CommandLine::tr("Schreibt Arbeitsblätter als PDF in <Datei>, eine A4-Seite je Übungsstern, und endet.")},
         {QStringLiteral("--stars") + value.arg(CommandLine::tr("N")),
@@ -356,6 +360,10 @@ QString composeHelp(const QString &program, bool withQtOptions)
     text += wrapped(CommandLine::tr("Mit --worksheet --stars N schreibt es Arbeitsblätter für eine Klasse, jede "
                                     "Seite mit einem eigenen Übungsstern, und mit --key den Schlüssel dazu."),
                     0, Width)
+        + QLatin1Char('\n');
+    text += wrapped(CommandLine::tr("Mit --sound fit oder --sound spectrum schreibt es die Töne des Diagramms als "
+                                    "WAV-Datei, zum Anhören ohne Bildschirm."),
+                    0, Width)
         + QStringLiteral("\n\n");
     text += CommandLine::tr("Optionen:") + QLatin1Char('\n');
     for (const auto &[label, description] : rows)
@@ -374,12 +382,39 @@ QString composeHelp(const QString &program, bool withQtOptions)
                     + (option.value ? QStringLiteral("\u00a0<%1>").arg(CommandLine::tr(option.value)) : QString());
         text += QLatin1Char('\n')
             + wrapped(CommandLine::tr("Die Optionen von Qt für das Fenster, wie in jedem Qt-Programm (mit --export, "
-                                      "--table, --worksheet, --help und --version ohne Wirkung):"),
+                                      "--table, --worksheet, --sound, --help und --version ohne Wirkung):"),
                       0, Width)
             + QLatin1Char('\n') + QStringLiteral("  ") + wrapped(names.join(QStringLiteral(", ")), 2, Width)
             + QLatin1Char('\n');
     }
     return text;
+}
+
+// The sound's kind, file and curve; false with result.error set where they
+// are refused.
+bool readSound(CommandLine &result, const QString &kind, const std::vector<bool> &set,
+               const std::vector<QStringList> &given)
+{
+    const auto refuse = [&result](const QString &message) {
+        result.error = message;
+        return false;
+    };
+    for (const OptionIndex index : PictureOptions) {
+        if (set[index])
+            return refuse(CommandLine::tr("Die Option --%1 gilt nicht zusammen mit --sound.")
+                              .arg(QLatin1String(Options[index].name)));
+    }
+    if (kind != QLatin1String("fit") && kind != QLatin1String("spectrum"))
+        return refuse(CommandLine::tr("Unbekannter Ton „%1“; gültig sind: fit, spectrum.").arg(literal(kind)));
+    result.mode = CommandLine::Mode::Sound;
+    result.soundOfSpectrum = kind == QLatin1String("spectrum");
+    if (result.soundFile.isEmpty())
+        return refuse(CommandLine::tr("Nach „--sound %1“ fehlt die Datei (.wav).").arg(literal(kind)));
+    if (QString refusal = CheckedSave::nameRefusal(result.soundFile, {QStringLiteral("wav")}); !refusal.isEmpty())
+        return refuse(refusal);
+    if (const std::optional<QString> error = readCurve(set, given, result.scene.settings))
+        return refuse(*error);
+    return true;
 }
 
 } // namespace
@@ -475,6 +510,9 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         result.mode = Mode::Version;
         return result;
     }
+    // The sound's file follows its kind: "--sound fit FILE.wav".
+    if (set[Sound] && !positional.isEmpty())
+        result.soundFile = positional.takeFirst();
     if (!positional.isEmpty())
         return refuse(tr("Unerwartetes Argument „%1“.").arg(literal(positional.constFirst())));
     if (set[LanguageOption] && !ProgramLanguage::fromCode(value(LanguageOption)))
@@ -502,13 +540,16 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     }
     if (set[Export] && set[Table])
         return refuse(tr("Die Optionen --export und --table gelten nicht zusammen."));
-    if (!set[Export] && !set[Table]) {
+    if (set[Sound] && (set[Export] || set[Table]))
+        return refuse(tr("Die Option --sound gilt nicht zusammen mit --%1.")
+                          .arg(QLatin1String(Options[set[Export] ? Export : Table].name)));
+    if (!set[Export] && !set[Table] && !set[Sound]) {
         for (const OptionIndex index : ExportOptions) {
             if (!set[index])
                 continue;
             const QLatin1String name(Options[index].name);
             if (std::find(std::begin(CurveOptions), std::end(CurveOptions), index) != std::end(CurveOptions))
-                return refuse(tr("Die Option --%1 gilt nur zusammen mit --export oder --table.").arg(name));
+                return refuse(tr("Die Option --%1 gilt nur zusammen mit --export, --table oder --sound.").arg(name));
             return refuse(tr("Die Option --%1 gilt nur zusammen mit --export.").arg(name));
         }
         if (!set[WorksheetOption])
@@ -520,6 +561,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
                                             set[Key] ? std::optional(value(Key)) : std::nullopt);
         return error.isEmpty() ? result : refuse(error);
     }
+    if (set[Sound])
+        return readSound(result, value(Sound), set, given) ? result : refuse(result.error);
     if (set[Table]) {
         for (const OptionIndex index : PictureOptions) {
             if (set[index])

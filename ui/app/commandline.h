@@ -15,7 +15,8 @@
 // The program's command line: without options it opens its window; with
 // --export it writes the picture of a chart to a file and ends, for teachers
 // preparing worksheets; with --worksheet it writes a class's worksheets of
-// practice stars, and their key; with --table the spectrum's table as CSV.
+// practice stars, and their key; with --table the spectrum's table as CSV;
+// with --sound the chart's sound as a WAV file.
 // Qt's own options for the window (-platform, -style
 // ...) are told apart here, before the application object exists, so that
 // their values are never taken for the program's arguments. Every message
@@ -25,13 +26,17 @@ class CommandLine
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 
 public:
-    enum class Mode { Window, Export, Table, Worksheet, Help, HelpAll, Version };
+    enum class Mode { Window, Export, Table, Worksheet, Sound, Help, HelpAll, Version };
 
     Mode mode = Mode::Window;
     QString exportFile;
     // --table: the spectrum's table with the curve of scene.settings.
     QString tableFile;
     ResultScene scene;
+    // --sound: the kind of sound, fit or spectrum, with the curve of
+    // scene.settings, as a WAV file.
+    QString soundFile;
+    bool soundOfSpectrum = false;
     Worksheet::Request worksheet;
     // --star: the practice star to show, in the window or in the picture.
     std::optional<StarCode> star;

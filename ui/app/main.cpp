@@ -1,4 +1,5 @@
 #include "chartmodel.h"
+#include "chartsounds.h"
 #include "commandline.h"
 #include "displayguard.h"
 #include "language.h"
@@ -109,6 +110,13 @@ int main(int argc, char *argv[])
         SpectrumTableModel table(star.spectrum());
         table.setCurve(commandLine.scene.settings);
         const QString failure = table.save(commandLine.tableFile, language);
+        return failure.isEmpty() ? 0 : fail(failure);
+    }
+    case CommandLine::Mode::Sound: {
+        const ChartStar star = commandLine.star ? ChartStar(*commandLine.star) : ChartStar();
+        const QString failure = ChartSounds::save(
+            commandLine.soundFile, commandLine.soundOfSpectrum ? ChartSounds::Kind::Spectrum : ChartSounds::Kind::Fit,
+            star.spectrum(), commandLine.scene.settings);
         return failure.isEmpty() ? 0 : fail(failure);
     }
     case CommandLine::Mode::Worksheet: {

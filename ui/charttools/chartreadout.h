@@ -41,6 +41,8 @@ public:
 
     // The wavelength read out, none while the read-out is off.
     std::optional<double> wavelength() const;
+    // Where the read-out stands, or where the next one starts (nm).
+    double position() const { return m_tenths.value_or(m_lastTenths) / 10.0; }
     // What the read-out last gave screen readers to speak.
     const QString &spoken() const { return m_spoken; }
 

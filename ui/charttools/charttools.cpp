@@ -2,6 +2,7 @@
 
 #include "chartoverlay.h"
 #include "chartreadout.h"
+#include "chartsounds.h"
 #include "fitstatement.h"
 #include "handlerguard.h"
 #include "starpicture.h"
@@ -23,6 +24,7 @@ ChartTools::ChartTools(TForm1 *form)
     , m_model(form->chartModel)
     , m_overlay(new ChartOverlay(form->chartModel, form->PaintBox1, this))
     , m_keyboardReadOut(new ChartReadOut(form, m_overlay))
+    , m_sounds(nullptr)
     , m_menu(new QMenu(form))
 {
     // Gone with the tools, which the window deletes first: the read-out
@@ -44,6 +46,12 @@ ChartTools::ChartTools(TForm1 *form)
         m_menu->addAction(action);
         form->addAction(action);
     }
+    // Made after the read-out, so that the chart's keys reach the sounds
+    // first (Qt calls the filter installed last first): the first Escape
+    // stops a sound, the next one ends the read-out.
+    m_sounds = new ChartSounds(form, m_keyboardReadOut, this);
+    m_menu->addSeparator();
+    m_menu->addActions({m_sounds->fitAction(), m_sounds->spectrumAction()});
 
     // Not in the menu: the keys that open it wherever the focus is.
     auto *openMenu = new QAction(this);
@@ -91,7 +99,9 @@ bool ChartTools::isMenuShortcut(const QKeySequence &keys) const
 {
     const QList<QAction *> entries = m_menu->actions();
     return std::any_of(entries.begin(), entries.end(), [&keys](const QAction *entry) {
-        return entry->isEnabled() && entry->shortcuts().contains(keys);
+        // An entry whose keys work on the chart alone takes none from the box.
+        return entry->isEnabled() && entry->shortcutContext() != Qt::WidgetShortcut
+            && entry->shortcuts().contains(keys);
     });
 }
 

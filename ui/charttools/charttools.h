@@ -10,6 +10,7 @@
 
 class ChartOverlay;
 class ChartReadOut;
+class ChartSounds;
 class QAction;
 class QKeySequence;
 class QMenu;
@@ -43,6 +44,8 @@ public:
     ChartOverlay *overlay() const { return m_overlay; }
     // The read-out by the keyboard, while the chart has the focus.
     ChartReadOut *keyboardReadOut() const { return m_keyboardReadOut; }
+    // The chart as sound, on its keys while it has the focus.
+    ChartSounds *sounds() const { return m_sounds; }
     const std::vector<PinnedCurve> &pinnedCurves() const { return m_model->pins(); }
 
     // Opens the chart's menu at a point of the screen.
@@ -70,6 +73,7 @@ private:
     ChartModel *m_model;
     ChartOverlay *m_overlay;
     ChartReadOut *m_keyboardReadOut;
+    ChartSounds *m_sounds;
     QMenu *m_menu;
     QAction *m_readOut;
     QAction *m_wien;

@@ -206,9 +206,9 @@ void TestCommandLineParser::testRefused_data()
 
     // The export's options without it; the curve's also go with the table.
     for (const char *option : {"temperature", "zoom"}) {
-        QTest::addRow("--%s without --export or --table", option)
+        QTest::addRow("--%s without --export, --table or --sound", option)
             << de << QStringList{QStringLiteral("--") + QLatin1String(option), "1"}
-            << QStringLiteral("Die Option --%1 gilt nur zusammen mit --export oder --table.")
+            << QStringLiteral("Die Option --%1 gilt nur zusammen mit --export, --table oder --sound.")
                    .arg(QLatin1String(option));
     }
     for (const char *option : {"pin", "mark"}) {

@@ -267,7 +267,7 @@ void TestWorksheet::testBadOptions_data()
                                           << QStringLiteral("Die Option --worksheet gilt nicht zusammen mit --export.");
     QTest::newRow("a curve on the worksheet")
         << sheet + QStringList{"--stars", "3", "--temperature", "20000"}
-        << QStringLiteral("Die Option --temperature gilt nur zusammen mit --export oder --table.");
+        << QStringLiteral("Die Option --temperature gilt nur zusammen mit --export, --table oder --sound.");
     QTest::newRow("worksheet and table") << sheet + QStringList{"--stars", "3", "--table", "werte.csv"}
                                          << QStringLiteral("Die Option --worksheet gilt nicht zusammen mit --table.");
     QTest::newRow("worksheet twice")
