@@ -521,6 +521,8 @@ void TestCommandLineParser::testHostileValuesAreRepeatedLiterallyOnOneLine_data(
                                     << "Der Name „.csv“ beginnt mit einem Punkt: Die Datei wäre versteckt.";
     QTest::newRow("a hidden picture") << QStringList{"--export", ".png"}
                                       << "Der Name „.png“ beginnt mit einem Punkt: Die Datei wäre versteckt.";
+    QTest::newRow("a hidden sound") << QStringList{"--sound", "fit", ".wav"}
+                                    << "Der Name „.wav“ beginnt mit einem Punkt: Die Datei wäre versteckt.";
     QTest::newRow("HTML as a file name") << QStringList{"--export", "<h1>BIG</h1>"}
                                          << "Die Datei „<h1>BIG</h1>“ muss auf .png oder .pdf enden.";
 }
