@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CharacterNames</name>
+    <message>
+        <source>%1 %2 (sieht aus wie %3)</source>
+        <translation>%1 %2 (looks like %3)</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+</context>
+<context>
     <name>ChartReadOut</name>
     <message>
         <source>Spektrum %1</source>
@@ -225,6 +236,21 @@
     </message>
 </context>
 <context>
+    <name>CheckedSave</name>
+    <message>
+        <source>Die Datei „%1“ muss auf .%2 enden.</source>
+        <translation>The file “%1” must end in .%2.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ muss auf .%2 oder .%3 enden.</source>
+        <translation>The file “%1” must end in .%2 or .%3.</translation>
+    </message>
+    <message>
+        <source>Der Name „%1“ beginnt mit einem Punkt: Die Datei wäre versteckt.</source>
+        <translation>The name “%1” starts with a dot: the file would be hidden.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>%1 bis %2 K</source>
@@ -281,10 +307,6 @@
     <message>
         <source>Die Option --%1 gilt nur zusammen mit --export.</source>
         <translation>The option --%1 can only be used with --export.</translation>
-    </message>
-    <message>
-        <source>Die Datei „%1“ muss auf .png oder .pdf enden.</source>
-        <translation>The file “%1” must end in .png or .pdf.</translation>
     </message>
     <message>
         <source>Höchstens %1 Vergleichskurven.</source>
@@ -467,10 +489,6 @@
         <translation>Unknown language “%1”; valid values: %2.</translation>
     </message>
     <message>
-        <source>Die Datei „%1“ muss auf .pdf enden.</source>
-        <translation>The file “%1” must end in .pdf.</translation>
-    </message>
-    <message>
         <source>Mit --worksheet fehlt --stars, die Zahl der Sterne von 1 bis %1.</source>
         <translation>--worksheet needs --stars, the number of stars from 1 to %1.</translation>
     </message>
@@ -481,10 +499,6 @@
     <message>
         <source>Die Zahl der Sterne „%1“ ist keine ganze Zahl von 1 bis %2.</source>
         <translation>The number of stars “%1” is not a whole number from 1 to %2.</translation>
-    </message>
-    <message>
-        <source>Der Klassenname „%1“ enthält ein Steuerzeichen.</source>
-        <translation>The class name “%1” contains a control character.</translation>
     </message>
     <message>
         <source>Der Klassenname „%1“ ist leer.</source>
@@ -531,10 +545,6 @@
         <translation>The option --%1 works only together with --worksheet.</translation>
     </message>
     <message>
-        <source>Die Datei „%1“ muss auf .csv enden.</source>
-        <translation>The file “%1” must end in .csv.</translation>
-    </message>
-    <message>
         <source>Code</source>
         <translation>code</translation>
     </message>
@@ -567,16 +577,20 @@
         <translation>The file (.wav) is missing after “--sound %1”.</translation>
     </message>
     <message>
-        <source>Die Datei „%1“ muss auf .wav enden.</source>
-        <translation>The file “%1” must end in .wav.</translation>
-    </message>
-    <message>
         <source>Die Option --sound gilt nicht zusammen mit --%1.</source>
         <translation>The option --sound cannot be used with --%1.</translation>
     </message>
     <message>
         <source>Die Option --%1 gilt nur zusammen mit --export, --table oder --sound.</source>
         <translation>The option --%1 can only be used with --export, --table or --sound.</translation>
+    </message>
+    <message>
+        <source>Der Klassenname „%1“ enthält das Steuerzeichen %2.</source>
+        <translation>The class name “%1” contains the control character %2.</translation>
+    </message>
+    <message>
+        <source>Der Klassenname „%1“ enthält kein sichtbares Zeichen.</source>
+        <translation>The class name “%1” contains no visible character.</translation>
     </message>
 </context>
 <context>
@@ -618,6 +632,21 @@
         <source>Anpassung 140–190 nm: %1, %2, Güte %3 (1 = so gut, wie das Rauschen erlaubt).</source>
         <extracomment>The fit of the curve on the slope; %3 is the quality in units of the noise.</extracomment>
         <translation>Fit 140–190 nm: %1, %2, quality %3 (1 = as good as the noise allows).</translation>
+    </message>
+</context>
+<context>
+    <name>GroupSave</name>
+    <message>
+        <source>Das ist dieselbe Datei wie „%1“.</source>
+        <translation>It is the same file as “%1”.</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Schon neu geschrieben: %1. Noch wie vorher: %2.</source>
+        <translation>Already written anew: %1. Still as before: %2.</translation>
     </message>
 </context>
 <context>
@@ -902,12 +931,12 @@
         </translation>
     </message>
     <message>
-        <source>„%1“ ist kein Sterncode: Das Zeichen „%2“ kommt darin nicht vor, nur die Ziffern 2 bis 9 und die Buchstaben außer I, L und O.</source>
-        <translation>“%1” is no star code: the character “%2” does not occur in one, only the digits 2 to 9 and the letters except I, L and O.</translation>
-    </message>
-    <message>
         <source>„%1“ ist kein Sterncode: Die Prüfung stimmt nicht; ein Zeichen ist vertippt, oder zwei sind vertauscht.</source>
         <translation>“%1” is no star code: its check fails; a character is mistyped, or two are swapped.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Sterncode: Das Zeichen %2 kommt darin nicht vor, nur die Ziffern 2 bis 9 und die Buchstaben außer I, L und O.</source>
+        <translation>“%1” is no star code: the character %2 does not occur in one, only the digits 2 to 9 and the letters except I, L and O.</translation>
     </message>
 </context>
 <context>
@@ -1035,10 +1064,6 @@
         <translation>Temperature (K)</translation>
     </message>
     <message>
-        <source>Der Schlüssel konnte nicht als „%1“ gespeichert werden. %2 Das Arbeitsblatt ist darum nicht geschrieben.</source>
-        <translation>The key could not be saved as “%1”. %2 The worksheet was not written either.</translation>
-    </message>
-    <message>
         <source>Das Arbeitsblatt konnte nicht als „%1“ gespeichert werden. %2</source>
         <translation>The worksheet could not be saved as “%1”. %2</translation>
     </message>
@@ -1051,8 +1076,20 @@
         <translation>The worksheet could not be made.</translation>
     </message>
     <message>
-        <source>Der Schlüssel „%1“ ist schon geschrieben und gehört zu keinem Arbeitsblatt.</source>
-        <translation>The key “%1” has already been written and belongs to no worksheet.</translation>
+        <source>Der Klassenname „%1“ enthält %2, wofür die Schrift des Arbeitsblatts kein Zeichen hat.</source>
+        <translation>The class name “%1” contains %2, for which the worksheet’s font has no glyph.</translation>
+    </message>
+    <message>
+        <source>Der Klassenname „%1“ ist zu breit für das Feld „Klasse“.</source>
+        <translation>The class name “%1” is too wide for the field “Class”.</translation>
+    </message>
+    <message>
+        <source>Der Schlüssel konnte nicht als „%1“ gespeichert werden. %2</source>
+        <translation>The key could not be saved as “%1”. %2</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt ist darum nicht geschrieben.</source>
+        <translation>The worksheet was not written either.</translation>
     </message>
 </context>
 </TS>

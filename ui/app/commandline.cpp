@@ -1,6 +1,8 @@
 #include "commandline.h"
 
+#include "characternames.h"
 #include "chartsettings.h"
+#include "checkedsave.h"
 #include "curvemapping.h"
 #include "starcodeinput.h"
 #include "temperatureinput.h"
@@ -13,12 +15,6 @@
 namespace {
 
 using ProgramLanguage::literal;
-
-// A file's suffix in lower case: what the program writes into it.
-QString suffixOf(const QString &file)
-{
-    return QFileInfo(file).suffix().toLower();
-}
 
 // The program's own options. Each may stand once, but for the comparison
 // curves: a repeated value would otherwise silently win or lose.
@@ -137,10 +133,16 @@ bool isNumberOutside(const QString &text, long long minimum, long long maximum)
     return outside(trimmed) && (decimalMark < 0 || outside(trimmed.left(decimalMark)));
 }
 
+// Every number option is read as the temperature box reads what is typed:
+// white space around the number, a line break included, is no part of it.
 std::optional<int> parseZoom(const QString &text)
 {
+    static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]{1,9}$"));
+    const QString trimmed = text.trimmed();
+    if (!digits.match(trimmed).hasMatch())
+        return std::nullopt;
     bool isNumber = false;
-    const int zoom = text.toInt(&isNumber);
+    const int zoom = trimmed.toInt(&isNumber);
     if (!isNumber || zoom < ChartSettings::MinimumZoom || zoom > ChartSettings::MaximumZoom)
         return std::nullopt;
     return zoom;
@@ -192,39 +194,50 @@ QString readWorksheet(Worksheet::Request &request, const QString &file, const st
                       const std::optional<QString> &className, const std::optional<QString> &key)
 {
     request.file = file;
-    if (suffixOf(file) != QLatin1String("pdf"))
-        return CommandLine::tr("Die Datei „%1“ muss auf .pdf enden.").arg(literal(file));
+    if (QString refusal = CheckedSave::nameRefusal(file, {QStringLiteral("pdf")}); !refusal.isEmpty())
+        return refusal;
     if (!stars)
         return CommandLine::tr("Mit --worksheet fehlt --stars, die Zahl der Sterne von 1 bis %1.")
             .arg(Worksheet::MaximumStars);
     static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
-    request.stars = digits.match(*stars).hasMatch() ? stars->toInt() : 0;
+    const QString count = stars->trimmed();
+    request.stars = digits.match(count).hasMatch() ? count.toInt() : 0;
+    // One arg() for all, so that a "%1" in the typed text stays text.
+    const QString maximumStars = QString::number(Worksheet::MaximumStars);
     if (request.stars < 1 || request.stars > Worksheet::MaximumStars) {
         if (isNumberOutside(*stars, 1, Worksheet::MaximumStars))
             return CommandLine::tr("Die Zahl der Sterne „%1“ liegt nicht zwischen 1 und %2.")
-                .arg(literal(*stars))
-                .arg(Worksheet::MaximumStars);
+                .arg(literal(*stars), maximumStars);
         return CommandLine::tr("Die Zahl der Sterne „%1“ ist keine ganze Zahl von 1 bis %2.")
-            .arg(literal(*stars))
-            .arg(Worksheet::MaximumStars);
+            .arg(literal(*stars), maximumStars);
     }
     if (className) {
-        // Written on one line of the page, so nothing that breaks or hides it.
-        for (const QChar character : *className) {
-            if (character.category() == QChar::Other_Control || character.category() == QChar::Separator_Line
-                || character.category() == QChar::Separator_Paragraph)
-                return CommandLine::tr("Der Klassenname „%1“ enthält ein Steuerzeichen.").arg(literal(*className));
+        // Written on one line of the page, so nothing that breaks it, and
+        // nothing that turns the writing direction of what follows it.
+        bool visible = false;
+        for (const char32_t character : className->toUcs4()) {
+            const QChar::Category category = QChar::category(character);
+            if (category == QChar::Other_Control || category == QChar::Separator_Line
+                || category == QChar::Separator_Paragraph || CharacterNames::isDirectionControl(character))
+                return CommandLine::tr("Der Klassenname „%1“ enthält das Steuerzeichen %2.")
+                    .arg(literal(*className), CharacterNames::shown(character));
+            visible = visible || !CharacterNames::isInvisible(character);
         }
         request.className = className->trimmed();
         if (request.className.isEmpty())
             return CommandLine::tr("Der Klassenname „%1“ ist leer.").arg(literal(*className));
+        if (!visible)
+            return CommandLine::tr("Der Klassenname „%1“ enthält kein sichtbares Zeichen.").arg(literal(*className));
         if (request.className.toUcs4().size() > Worksheet::MaximumClassLength)
             return CommandLine::tr("Der Klassenname „%1“ ist länger als %2 Zeichen.")
-                .arg(literal(*className))
-                .arg(Worksheet::MaximumClassLength);
+                .arg(literal(*className), QString::number(Worksheet::MaximumClassLength));
     }
-    if (key && suffixOf(*key) != QLatin1String("csv"))
+    if (key && QFileInfo(*key).suffix().toLower() != QLatin1String("csv"))
         return CommandLine::tr("Die Datei „%1“ für den Schlüssel muss auf .csv enden.").arg(literal(*key));
+    if (key) {
+        if (QString refusal = CheckedSave::nameRefusal(*key, {QStringLiteral("csv")}); !refusal.isEmpty())
+            return refusal;
+    }
     request.keyFile = key.value_or(QString());
     return {};
 }
@@ -397,8 +410,8 @@ bool readSound(CommandLine &result, const QString &kind, const std::vector<bool>
     result.soundOfSpectrum = kind == QLatin1String("spectrum");
     if (result.soundFile.isEmpty())
         return refuse(CommandLine::tr("Nach „--sound %1“ fehlt die Datei (.wav).").arg(literal(kind)));
-    if (suffixOf(result.soundFile) != QLatin1String("wav"))
-        return refuse(CommandLine::tr("Die Datei „%1“ muss auf .wav enden.").arg(literal(result.soundFile)));
+    if (QString refusal = CheckedSave::nameRefusal(result.soundFile, {QStringLiteral("wav")}); !refusal.isEmpty())
+        return refuse(refusal);
     if (const std::optional<QString> error = readCurve(set, given, result.scene.settings))
         return refuse(*error);
     return true;
@@ -558,8 +571,9 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         }
         result.mode = Mode::Table;
         result.tableFile = value(Table);
-        if (suffixOf(result.tableFile) != QLatin1String("csv"))
-            return refuse(tr("Die Datei „%1“ muss auf .csv enden.").arg(literal(result.tableFile)));
+        if (const QString refusal = CheckedSave::nameRefusal(result.tableFile, {QStringLiteral("csv")});
+            !refusal.isEmpty())
+            return refuse(refusal);
         if (const std::optional<QString> error = readCurve(set, given, result.scene.settings))
             return refuse(*error);
         return result;
@@ -567,9 +581,10 @@ CommandLine CommandLine::parse(const QStringList &arguments)
 
     result.mode = Mode::Export;
     result.exportFile = value(Export);
-    const QString suffix = suffixOf(result.exportFile);
-    if (suffix != QLatin1String("png") && suffix != QLatin1String("pdf"))
-        return refuse(tr("Die Datei „%1“ muss auf .png oder .pdf enden.").arg(literal(result.exportFile)));
+    if (const QString refusal
+        = CheckedSave::nameRefusal(result.exportFile, {QStringLiteral("png"), QStringLiteral("pdf")});
+        !refusal.isEmpty())
+        return refuse(refusal);
     // The chart as the window would hold it, then its picture's scene.
     ChartModel chart;
     if (result.star)

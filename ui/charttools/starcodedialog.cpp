@@ -1,5 +1,6 @@
 #include "starcodedialog.h"
 
+#include "plaintext.h"
 #include "starcodeinput.h"
 
 #include <QDialogButtonBox>
@@ -75,7 +76,7 @@ void StarCodeDialog::tryOpen()
         accept();
         return;
     }
-    m_message->setText(typed.refusal);
+    PlainText::show(m_message, typed.refusal);
     m_message->setVisible(true);
     // Grown, never shrunk, to the message's lines: a dialog that moves its
     // buttons at every try is hard to aim at.

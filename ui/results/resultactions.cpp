@@ -5,6 +5,7 @@
 #include "checkdialog.h"
 #include "checkedsave.h"
 #include "handlerguard.h"
+#include "plaintext.h"
 #include "resultpicture.h"
 #include "spectrumtable.h"
 #include "spectrumtabledialog.h"
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QPainter>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -94,7 +94,7 @@ bool ResultActions::saveTo(const QString &path)
     const QString failure = ResultPicture::save(path, scene());
     if (failure.isEmpty())
         return true;
-    QMessageBox::warning(m_form, tr("Bild speichern"), failure);
+    PlainText::tell(m_form, QMessageBox::Warning, tr("Bild speichern"), failure);
     return false;
 }
 
@@ -124,7 +124,7 @@ void ResultActions::printOn([[maybe_unused]] QPrinter &printer)
 #if TAVELIN_PRINTING
     QPainter painter(&printer);
     if (!painter.isActive()) {
-        QMessageBox::warning(m_form, tr("Drucken"), tr("Der Drucker ließ sich nicht ansprechen."));
+        PlainText::tell(m_form, QMessageBox::Warning, tr("Drucken"), tr("Der Drucker ließ sich nicht ansprechen."));
         return;
     }
     ResultPicture::paintOnPage(painter, printer.pageLayout().paintRectPixels(printer.resolution()).size(), scene());

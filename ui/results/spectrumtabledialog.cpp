@@ -2,13 +2,13 @@
 
 #include "chartpainting.h"
 #include "checkedsave.h"
+#include "plaintext.h"
 #include "spectrumtable.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
@@ -102,9 +102,12 @@ void SpectrumTableDialog::save()
 
 bool SpectrumTableDialog::saveTo(const QString &path)
 {
-    const QString failure = m_model->save(path, SpectrumTableModel::shownLanguage());
+    // As --table: a table under another name would open as something else.
+    QString failure = CheckedSave::nameRefusal(path, {QStringLiteral("csv")});
+    if (failure.isEmpty())
+        failure = m_model->save(path, SpectrumTableModel::shownLanguage());
     if (failure.isEmpty())
         return true;
-    QMessageBox::warning(this, tr("Tabelle speichern"), failure);
+    PlainText::tell(this, QMessageBox::Warning, tr("Tabelle speichern"), failure);
     return false;
 }

@@ -1,7 +1,7 @@
 #include "worksheet.h"
 
+#include "characternames.h"
 #include "chartpicture.h"
-#include "checkedsave.h"
 #include "curvemapping.h"
 #include "language.h"
 #include "starpicture.h"
@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRandomGenerator>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <optional>
@@ -27,6 +28,12 @@ constexpr double PageWidth = 595.0 * 25.4 / 72.0; // millimetres, A4
 constexpr double MarginMillimetres = 15;
 constexpr double Width = (PageWidth - 2 * MarginMillimetres) * 72.0 / 25.4;
 constexpr double ChartScale = Width / CurveMapping::Width;
+
+// The class name's sizes on its line, and the room the line leaves it:
+// from the end of its label to the date's field.
+constexpr int ClassPoints = 11;
+constexpr int SmallestClassPoints = 7;
+constexpr double ClassFieldRight = 340;
 
 const QColor Rule(120, 120, 120);
 const QColor Quiet(80, 80, 80);
@@ -50,8 +57,9 @@ void paintField(QPainter &painter, double x, double right, double baseline, cons
         return;
     // A long class name gets a smaller font before it is cut short.
     const double room = right - start - 4;
-    QFont written = font(11);
-    for (int points = 11; points > 7 && QFontMetricsF(written).horizontalAdvance(text) > room; --points)
+    QFont written = font(ClassPoints);
+    for (int points = ClassPoints;
+         points > SmallestClassPoints && QFontMetricsF(written).horizontalAdvance(text) > room; --points)
         written = font(points - 1);
     painter.setFont(written);
     painter.setPen(Qt::black);
@@ -109,7 +117,7 @@ void Worksheet::paintPage(QPainter &painter, const QSizeF &area, const StarCode 
     painter.drawText(QPointF(0, 50), tr("Stern %1").arg(codeText));
 
     paintField(painter, 0, Width, 84, tr("Name"), {});
-    paintField(painter, 0, 340, 112, tr("Klasse"), className);
+    paintField(painter, 0, ClassFieldRight, 112, tr("Klasse"), className);
     paintField(painter, 356, Width, 112, tr("Datum"), {});
 
     // The chart as the program shows it before a curve is laid on it: its
@@ -190,57 +198,84 @@ QByteArray Worksheet::key(const std::vector<StarCode> &codes)
     return text.toUtf8();
 }
 
-QString Worksheet::save(const Request &request, const std::vector<StarCode> &codes)
+QString Worksheet::classNameRefusal(const QString &className)
+{
+    if (className.isEmpty())
+        return {};
+    const QString shown = ProgramLanguage::literal(className);
+    // What the page's fonts have no glyph for would be printed as a box:
+    // each character laid out as the page lays it out, with the fonts Qt
+    // falls back on.
+    for (const char32_t character : className.toUcs4()) {
+        if (CharacterNames::isInvisible(character))
+            continue;
+        QTextLayout layout(QString::fromUcs4(&character, 1), font(ClassPoints));
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        bool drawn = true;
+        for (const QGlyphRun &run : layout.glyphRuns())
+            drawn = drawn && !run.glyphIndexes().contains(0);
+        if (!drawn)
+            return tr("Der Klassenname „%1“ enthält %2, wofür die Schrift des Arbeitsblatts kein Zeichen hat.")
+                .arg(shown, CharacterNames::shown(character));
+    }
+    // Wide letters fill the line long before the number of characters
+    // the field takes: the smallest size must hold the whole name.
+    const double room = ClassFieldRight - QFontMetricsF(font(10, true)).horizontalAdvance(tr("Klasse")) - 6 - 4;
+    if (QFontMetricsF(font(SmallestClassPoints)).horizontalAdvance(className) > room)
+        return tr("Der Klassenname „%1“ ist zu breit für das Feld „Klasse“.").arg(shown);
+    return {};
+}
+
+QString Worksheet::save(const Request &request, const std::vector<StarCode> &codes, const GroupSave::Fault &fault)
 {
     const auto named = [](const QString &path) { return ProgramLanguage::literal(QDir::toNativeSeparators(path)); };
+    if (QString refusal = classNameRefusal(request.className); !refusal.isEmpty())
+        return refusal;
+    // The key first: where only one of them could take its place, a sheet
+    // whose answers are lost would be handed out in vain.
     const bool withKey = !request.keyFile.isEmpty();
-    const auto keyFailed = [&](const QString &why) {
-        return tr("Der Schlüssel konnte nicht als „%1“ gespeichert werden. %2 Das Arbeitsblatt ist darum nicht "
-                  "geschrieben.")
-            .arg(named(request.keyFile), why);
-    };
-    const auto sheetFailed = [&](const QString &why) {
-        const QString failed
-            = tr("Das Arbeitsblatt konnte nicht als „%1“ gespeichert werden. %2").arg(named(request.file), why);
-        return withKey ? failed + QLatin1Char(' ') + tr("Der Schlüssel ist darum auch nicht geschrieben.") : failed;
+    const int keyFile = withKey ? 0 : -1;
+    const int sheetFile = withKey ? 1 : 0;
+    QStringList paths;
+    if (withKey)
+        paths << request.keyFile;
+    paths << request.file;
+    GroupSave files(paths, fault);
+
+    const auto failed = [&](const GroupSave::Outcome &outcome) {
+        if (outcome.file == keyFile) {
+            const QString failure = tr("Der Schlüssel konnte nicht als „%1“ gespeichert werden. %2")
+                                        .arg(named(request.keyFile), outcome.why);
+            return failure + QLatin1Char(' ')
+                + (outcome.mixed.isEmpty() ? tr("Das Arbeitsblatt ist darum nicht geschrieben.") : outcome.mixed);
+        }
+        const QString failure
+            = tr("Das Arbeitsblatt konnte nicht als „%1“ gespeichert werden. %2").arg(named(request.file), outcome.why);
+        if (!outcome.mixed.isEmpty())
+            return failure + QLatin1Char(' ') + outcome.mixed;
+        return withKey ? failure + QLatin1Char(' ') + tr("Der Schlüssel ist darum auch nicht geschrieben.") : failure;
     };
 
-    std::optional<CheckedSave> keyFile;
-    if (withKey) {
-        keyFile.emplace(request.keyFile);
-        if (const QString why = keyFile->check(); !why.isEmpty())
-            return keyFailed(why);
-    }
-    CheckedSave sheetFile(request.file);
-    if (const QString why = sheetFile.check(); !why.isEmpty())
-        return sheetFailed(why);
-
+    if (const GroupSave::Outcome outcome = files.check(); outcome.failed())
+        return failed(outcome);
     QByteArray sheet;
     QBuffer buffer(&sheet);
     buffer.open(QIODevice::WriteOnly);
     if (!writePdf(&buffer, codes, request.className))
-        return sheetFailed(tr("Das Arbeitsblatt ließ sich nicht erzeugen."));
+        return failed({sheetFile, tr("Das Arbeitsblatt ließ sich nicht erzeugen."), {}});
     buffer.close();
 
     // Both written in full before either takes its place: a full disk stops
     // them here, where nothing has changed yet.
-    if (keyFile) {
-        if (const QString why = keyFile->write(key(codes)); !why.isEmpty())
-            return keyFailed(why);
+    if (withKey) {
+        if (const GroupSave::Outcome outcome = files.write(keyFile, key(codes)); outcome.failed())
+            return failed(outcome);
     }
-    if (const QString why = sheetFile.write(sheet); !why.isEmpty())
-        return sheetFailed(why);
-    if (keyFile) {
-        if (const QString why = keyFile->commit(); !why.isEmpty())
-            return keyFailed(why);
-    }
-    if (const QString why = sheetFile.commit(); !why.isEmpty()) {
-        const QString failed
-            = tr("Das Arbeitsblatt konnte nicht als „%1“ gespeichert werden. %2").arg(named(request.file), why);
-        return withKey ? failed + QLatin1Char(' ')
-                + tr("Der Schlüssel „%1“ ist schon geschrieben und gehört zu keinem Arbeitsblatt.")
-                      .arg(named(request.keyFile))
-                       : failed;
-    }
+    if (const GroupSave::Outcome outcome = files.write(sheetFile, sheet); outcome.failed())
+        return failed(outcome);
+    if (const GroupSave::Outcome outcome = files.commit(); outcome.failed())
+        return failed(outcome);
     return {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "groupsave.h"
 #include "starcode.h"
 
 #include <QByteArray>
@@ -51,11 +52,16 @@ public:
     // English; the temperature in whole kelvin without grouping.
     static QByteArray key(const std::vector<StarCode> &codes);
 
-    // Writes the sheet, and the key where one is asked for, for codes. The
-    // key goes first and the sheet only after it: a sheet whose answers are
-    // lost would be handed out in vain. Both are written in full before
-    // either takes its place. Returns an empty string on success, else one
-    // sentence that names the file and the reason, and says what was
-    // written where only part was.
-    static QString save(const Request &request, const std::vector<StarCode> &codes);
+    // Why the class name cannot be printed whole in its field: a character
+    // the page's fonts have no glyph for, or a name too wide even at the
+    // field's smallest size. One sentence that repeats it, or nothing.
+    static QString classNameRefusal(const QString &className);
+
+    // Writes the sheet, and the key where one is asked for, for codes, as a
+    // group (GroupSave): the two are never one file, both are written in
+    // full before either takes its place, and either both take their
+    // places or neither. Returns an empty string on success, else one
+    // sentence that names the file and the reason, and says which file is
+    // new and which old where only part was written. fault is for tests.
+    static QString save(const Request &request, const std::vector<StarCode> &codes, const GroupSave::Fault &fault = {});
 };

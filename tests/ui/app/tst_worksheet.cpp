@@ -64,6 +64,8 @@ private slots:
     void testBadOptions();
     void testFailedSaves_data();
     void testFailedSaves();
+    void testSheetAndKeyThatAreOneFileAreRefused_data();
+    void testSheetAndKeyThatAreOneFileAreRefused();
 
 private:
     Run run(const QStringList &arguments, const QString &folder, bool unprivileged = true);
@@ -245,10 +247,10 @@ void TestWorksheet::testBadOptions_data()
                                           "Die Datei „schluessel.pdf“ für den Schlüssel muss auf .csv enden.");
     QTest::newRow("class with a line break")
         << sheet + QStringList{"--stars", "3", "--class", "7b\nrm -rf"}
-        << QStringLiteral("Der Klassenname „7b\\nrm -rf“ enthält ein Steuerzeichen.");
+        << QStringLiteral("Der Klassenname „7b\\nrm -rf“ enthält das Steuerzeichen U+000A LINE FEED.");
     QTest::newRow("class with an escape character")
         << sheet + QStringList{"--stars", "3", "--class", "7b\x1b[31m"}
-        << QStringLiteral("Der Klassenname „7b\\x1b[31m“ enthält ein Steuerzeichen.");
+        << QStringLiteral("Der Klassenname „7b\\x1b[31m“ enthält das Steuerzeichen U+001B ESCAPE.");
     QTest::newRow("class of spaces") << sheet + QStringList{"--stars", "3", "--class", "   "}
                                      << QStringLiteral("Der Klassenname „   “ ist leer.");
     const QString longName(61, QLatin1Char('x'));
@@ -273,8 +275,26 @@ void TestWorksheet::testBadOptions_data()
         << QStringLiteral("Die Option „--worksheet“ steht mehrfach; nur --pin darf sich wiederholen.");
     QTest::newRow("English") << sheet + QStringList{"--language", "en", "--stars", "vierzig"}
                              << QStringLiteral("The number of stars “vierzig” is not a whole number from 1 to 40.");
-    QTest::newRow("English class") << sheet + QStringList{"--stars", "2", "--class", "a\tb", "--language=en"}
-                                   << QStringLiteral("The class name “a\\tb” contains a control character.");
+    QTest::newRow("class with a character no font has")
+        << sheet + QStringList{"--stars", "3", "--class", "7b \ue000"}
+        << QStringLiteral("Der Klassenname „7b \ue000“ enthält „\ue000“, wofür die Schrift des Arbeitsblatts kein "
+                          "Zeichen hat.");
+    const QString wide(60, QLatin1Char('W'));
+    QTest::newRow("class of 60 wide letters")
+        << sheet + QStringList{"--stars", "3", "--class", wide}
+        << QStringLiteral("Der Klassenname „%1“ ist zu breit für das Feld „Klasse“.").arg(wide);
+    QTest::newRow("class that turns the writing, English")
+        << sheet + QStringList{"--stars", "3", "--class", "7b\u202e", "--language", "en"}
+        << QStringLiteral("The class name “7b\\u202e” contains the control character U+202E RIGHT-TO-LEFT OVERRIDE.");
+    QTest::newRow("stars with a placeholder")
+        << QStringList{"--worksheet", "blatt.pdf", "--stars", "40%1"}
+        << QStringLiteral("Die Zahl der Sterne „40%1“ ist keine ganze Zahl von 1 bis 40.");
+    QTest::newRow("a hidden sheet") << QStringList{"--worksheet", ".pdf", "--stars", "3"}
+                                    << QStringLiteral(
+                                           "Der Name „.pdf“ beginnt mit einem Punkt: Die Datei wäre versteckt.");
+    QTest::newRow("English class")
+        << sheet + QStringList{"--stars", "2", "--class", "a\tb", "--language=en"}
+        << QStringLiteral("The class name “a\\tb” contains the control character U+0009 CHARACTER TABULATION.");
 }
 
 void TestWorksheet::testBadOptions()
@@ -373,6 +393,60 @@ void TestWorksheet::testFailedSaves()
                     || QStringList(old).replaceInStrings(QStringLiteral("voll/"), QString()).contains(name)
                     || (error.isEmpty() && (name == QFileInfo(sheet).fileName() || name == QFileInfo(key).fileName())),
                 qPrintable(name));
+    }
+}
+
+void TestWorksheet::testSheetAndKeyThatAreOneFileAreRefused_data()
+{
+    QTest::addColumn<QStringList>("links");     // symbolic links made first, "link>target"
+    QTest::addColumn<QStringList>("arguments"); // in the test's folder
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("the key a link to the sheet")
+        << QStringList{"k.csv>w.pdf"} << QStringList{"--worksheet", "w.pdf", "--stars", "3", "--key", "k.csv"}
+        << QStringLiteral("Das Arbeitsblatt konnte nicht als „w.pdf“ gespeichert werden. Das ist dieselbe Datei wie "
+                          "„k.csv“. Der Schlüssel ist darum auch nicht geschrieben.");
+    QTest::newRow("the key in a subfolder a link to the sheet")
+        << QStringList{"sub/k.csv>../w.pdf"}
+        << QStringList{"--worksheet", "w.pdf", "--stars", "1", "--key", "sub/k.csv"}
+        << QStringLiteral("Das Arbeitsblatt konnte nicht als „w.pdf“ gespeichert werden. Das ist dieselbe Datei wie "
+                          "„sub/k.csv“. Der Schlüssel ist darum auch nicht geschrieben.");
+    QTest::newRow("the sheet a link to the key")
+        << QStringList{"w.pdf>k.csv"} << QStringList{"--worksheet", "w.pdf", "--stars", "2", "--key", "k.csv"}
+        << QStringLiteral("Das Arbeitsblatt konnte nicht als „w.pdf“ gespeichert werden. Das ist dieselbe Datei wie "
+                          "„k.csv“. Der Schlüssel ist darum auch nicht geschrieben.");
+    QTest::newRow("one file by two spellings")
+        << QStringList{} << QStringList{"--worksheet", "w.csv.pdf", "--stars", "1", "--key", "./w.csv"} << QString();
+}
+
+void TestWorksheet::testSheetAndKeyThatAreOneFileAreRefused()
+{
+    QFETCH(QStringList, links);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7777));
+    const QDir dir(folder.path());
+    QVERIFY(dir.mkdir(QStringLiteral("sub")));
+    QFile::setPermissions(dir.filePath(QStringLiteral("sub")), QFileDevice::Permissions(0x7777));
+    for (const QString &link : links) {
+        const QStringList parts = link.split(QLatin1Char('>'));
+        QVERIFY(QFile::link(parts[1], dir.filePath(parts[0])));
+    }
+    const Run result = run(arguments, folder.path());
+    QCOMPARE(result.standardError,
+             error.isEmpty() ? QString() : QStringLiteral("tavelin: ") + error + QLatin1Char('\n'));
+    QCOMPARE(result.exitCode, error.isEmpty() ? 0 : 2);
+    // Refused, nothing is written: the links are all there is.
+    if (!error.isEmpty()) {
+        for (const QString &sub : {QStringLiteral("."), QStringLiteral("sub")}) {
+            for (const QFileInfo &entry :
+                 QDir(dir.filePath(sub))
+                     .entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+                QVERIFY2(entry.isSymLink() || entry.fileName() == QLatin1String("sub"), qPrintable(entry.fileName()));
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "charttools.h"
 #include "checkdialog.h"
+#include "controlaccessibility.h"
 #include "curveimage.h"
 #include "curvemapping.h"
 #include "language.h"
@@ -10,19 +11,26 @@
 #include "resultpicture.h"
 #include "shownchart.h"
 #include "smalldisk.h"
+#include "spectrumtabledialog.h"
+#include "starcodedialog.h"
 #include "tform1.h"
 #include "windowsetup.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include <algorithm>
 #include <climits>
@@ -32,6 +40,7 @@
 
 #include <grp.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // Keeping and checking a result in the real window: the picture that copy,
@@ -46,6 +55,10 @@ Q_DECLARE_METATYPE(Tools)
 Q_DECLARE_METATYPE(Language)
 
 enum class Route { Saved, Printed };
+
+// Where the program repeats what the user typed or named.
+enum class Surface { StarCodeLine, PictureSaveBox, TableSaveBox, SpokenToolTip };
+Q_DECLARE_METATYPE(Surface)
 Q_DECLARE_METATYPE(Route)
 
 namespace {
@@ -110,6 +123,8 @@ private slots:
     void testCloseAnswerTellsNoSide();
     void testCheckBoxesGroupKelvinAsTheProgramDoes_data();
     void testCheckBoxesGroupKelvinAsTheProgramDoes();
+    void testTypedTextShowsAsPlainTextEverywhere_data();
+    void testTypedTextShowsAsPlainTextEverywhere();
 
 private:
     void showChartWithCurve(const ChartSettings &settings);
@@ -584,6 +599,100 @@ void TestResults::testCheckBoxesGroupKelvinAsTheProgramDoes()
         QCOMPARE(box->value(), value);
         QCOMPARE(box->text(), shown);
     }
+}
+
+void TestResults::testTypedTextShowsAsPlainTextEverywhere_data()
+{
+    QTest::addColumn<Surface>("surface");
+    QTest::addColumn<QString>("typed"); // FIFO stands for a named pipe's path
+
+    const struct
+    {
+        const char *name;
+        Surface surface;
+    } surfaces[] = {{"the line under the code", Surface::StarCodeLine},
+                    {"the picture's save", Surface::PictureSaveBox},
+                    {"the table's save", Surface::TableSaveBox},
+                    {"a spoken tool tip", Surface::SpokenToolTip}};
+    const struct
+    {
+        const char *name;
+        const char *text;
+    } texts[] = {{"a heading", "<h1>BIG</h1>"},
+                 {"an image read from a device", "<img src=\"/dev/zero\">"},
+                 {"an image read from a pipe", "<img src=FIFO>"},
+                 {"entities", "&lt;b&gt; &amp; &#x41;"}};
+    for (const auto &surface : surfaces) {
+        for (const auto &text : texts)
+            QTest::addRow("%s in %s", text.name, surface.name) << surface.surface << QString::fromUtf8(text.text);
+    }
+}
+
+void TestResults::testTypedTextShowsAsPlainTextEverywhere()
+{
+    QFETCH(Surface, surface);
+    QFETCH(QString, typed);
+
+    // Read as rich text, the device would be read without end and the pipe
+    // would block the window until something writes to it.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString fifo = folder.filePath(QStringLiteral("fifo"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    typed.replace(QStringLiteral("FIFO"), fifo);
+    const QString missing = folder.filePath(QStringLiteral("fehlt/"));
+
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    switch (surface) {
+    case Surface::StarCodeLine: {
+        StarCodeDialog dialog(m_form.get());
+        dialog.findChild<QLineEdit *>()->setText(typed);
+        for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+            if (button->text() == QStringLiteral("Öffnen"))
+                button->click();
+        }
+        for (QLabel *label : dialog.findChildren<QLabel *>()) {
+            if (label->isVisibleTo(&dialog) && label->text().startsWith(QStringLiteral("„"))) {
+                shown = label->text();
+                format = label->textFormat();
+            }
+        }
+        dialog.grab();
+        break;
+    }
+    case Surface::PictureSaveBox:
+        shown = closeNextMessageBox([&] { m_results->saveTo(missing + typed + QStringLiteral(".png")); }, &format);
+        break;
+    case Surface::TableSaveBox: {
+        SpectrumTableDialog dialog(Star::tavelin().spectrum(), QStringLiteral("Tavelin"), m_form.get());
+        shown = closeNextMessageBox([&] { dialog.saveTo(missing + typed + QStringLiteral(".csv")); }, &format);
+        break;
+    }
+    case Surface::SpokenToolTip: {
+        ControlAccessibility::showSpokenToolTip(m_form->mapToGlobal(QPoint(100, 100)), typed, m_form->Edit1);
+        QLabel *tip = nullptr;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->inherits("QTipLabel") && window->isVisible())
+                tip = qobject_cast<QLabel *>(window);
+        }
+        QVERIFY(tip);
+        tip->grab();
+        // What the tip shows, read as the tip reads its text.
+        QTextDocument document;
+        if (Qt::mightBeRichText(tip->text()))
+            document.setHtml(tip->text());
+        else
+            document.setPlainText(tip->text());
+        shown = document.toPlainText();
+        format = Qt::PlainText;
+        QCOMPARE(QAccessible::queryAccessibleInterface(tip)->text(QAccessible::Name), typed);
+        QToolTip::hideText();
+        break;
+    }
+    }
+    QCOMPARE(format, Qt::PlainText);
+    QVERIFY2(shown.contains(typed), qPrintable(shown));
 }
 
 QTEST_MAIN(TestResults)

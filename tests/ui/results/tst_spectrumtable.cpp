@@ -1,4 +1,5 @@
 #include "charttools.h"
+#include "checkedsave.h"
 #include "language.h"
 #include "messagebox.h"
 #include "resultactions.h"
@@ -12,9 +13,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -23,13 +26,16 @@
 #include <memory>
 #include <optional>
 
+#include <pwd.h>
+#include <unistd.h>
+
 // The spectrum as a table: the model's rows against the star's bins, the
 // curve beside them, the CSV text in both languages, its save, and the
 // dialog the chart's menu opens beside the window.
 
 Q_DECLARE_METATYPE(Language)
 
-enum class Target { NewFile, Folder, MissingFolder, FullDisk };
+enum class Target { NewFile, Folder, MissingFolder, FullDisk, RefusedName };
 Q_DECLARE_METATYPE(Target)
 
 namespace {
@@ -65,6 +71,7 @@ private slots:
     void testSaving();
     void testMenuOpensTheTableBesideTheWindowAndItFollowsTheCurve();
     void testTableIsReadByKeyboardAndScreenReader();
+    void testSaveDialogStartsAtHomeAlsoWithoutHOME();
 
 private:
     QTemporaryDir m_diskFolder;
@@ -236,6 +243,10 @@ void TestSpectrumTable::testSaving_data()
                                            << "Dort steht ein Ordner.";
     QTest::newRow("folder that does not exist") << Target::MissingFolder << "fehlt/messwerte.csv"
                                                 << "Den Ordner „%1/fehlt“ gibt es nicht.";
+    QTest::newRow("a name that is no CSV's") << Target::RefusedName << "messwerte.txt"
+                                             << "Die Datei „%1/messwerte.txt“ muss auf .csv enden.";
+    QTest::newRow("a hidden name") << Target::RefusedName << ".csv"
+                                   << "Der Name „%1/.csv“ beginnt mit einem Punkt: Die Datei wäre versteckt.";
     QTest::newRow("full disk, old file kept") << Target::FullDisk << "alt.csv"
                                               << "Auf dem Datenträger ist kein Platz mehr.";
 }
@@ -269,9 +280,13 @@ void TestSpectrumTable::testSaving()
         QCOMPARE(QString::fromUtf8(written.readAll()), dialog.model()->csv(Language::German));
         return;
     }
-    QCOMPARE(message,
-             QStringLiteral("Die Tabelle konnte nicht als „%1“ gespeichert werden. %2")
-                 .arg(path, reason.contains(QLatin1String("%1")) ? reason.arg(folder.path()) : reason));
+    // A name refused is said as --table says it, before any file is looked at.
+    if (target == Target::RefusedName)
+        QCOMPARE(message, reason.arg(folder.path()));
+    else
+        QCOMPARE(message,
+                 QStringLiteral("Die Tabelle konnte nicht als „%1“ gespeichert werden. %2")
+                     .arg(path, reason.contains(QLatin1String("%1")) ? reason.arg(folder.path()) : reason));
     QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
     if (target == Target::FullDisk) {
         QFile old(path);
@@ -363,6 +378,22 @@ void TestSpectrumTable::testTableIsReadByKeyboardAndScreenReader()
     QCOMPARE(QApplication::focusWidget(), dialog.table());
     QTest::keyClick(dialog.table(), Qt::Key_Escape);
     QVERIFY(!dialog.isVisible());
+}
+
+void TestSpectrumTable::testSaveDialogStartsAtHomeAlsoWithoutHOME()
+{
+    const QByteArray home = qgetenv("HOME");
+    const auto restore = qScopeGuard([&home] { qputenv("HOME", home); });
+    qunsetenv("HOME");
+    const passwd *user = ::getpwuid(::getuid());
+    QVERIFY(user);
+    const QString expected
+        = QDir(QFile::decodeName(user->pw_dir)).exists() ? QFile::decodeName(user->pw_dir) : QDir::currentPath();
+
+    QFileDialog dialog;
+    CheckedSave::setUpDialog(dialog, QStandardPaths::DocumentsLocation, QStringLiteral("tavelin-spektrum.csv"));
+    QCOMPARE(dialog.directory().absolutePath(), QDir(expected).absolutePath());
+    QVERIFY(dialog.directory().absolutePath() != QLatin1String("/") || expected == QLatin1String("/"));
 }
 
 QTEST_MAIN(TestSpectrumTable)
