@@ -236,6 +236,8 @@ void TForm1::informationShown(bool shown)
     m_informationKey->setEnabled(!shown);
     m_leaveInformationKey->setEnabled(shown);
     if (shown)
+        showInfoPageStar();
+    if (shown)
         Button3->setFocus(Qt::OtherFocusReason);
     else
         CheckBox1->setFocus(Qt::OtherFocusReason);
@@ -256,6 +258,18 @@ void TForm1::starShown()
     setWindowTitle(code ? tr("Tavelin - Spektrum – Übungsstern %1").arg(QString::fromStdString(code->text()))
                         : m_programTitle);
     PaintBox1->setAccessibleName(title);
+    // Laid out again only when the page is shown: a page set up anew takes
+    // longer than all the rest of a star's change.
+    m_infoPageStale = true;
+    if (Panel2->isVisibleTo(this))
+        showInfoPageStar();
+}
+
+void TForm1::showInfoPageStar()
+{
+    if (!m_infoPageStale)
+        return;
+    m_infoPageStale = false;
     Image2->showStar(infoPageParts());
 }
 

@@ -89,8 +89,11 @@ private:
     // information page.
     void starShown();
     InfoPage::StarParts infoPageParts() const;
+    // The information page for the star shown, where it has not been yet.
+    void showInfoPageStar();
 
     QAction *m_informationKey = nullptr;
+    bool m_infoPageStale = false; // the page shows another star than the chart
     QAction *m_leaveInformationKey = nullptr;
     QString m_programTitle; // the stored form's, for Tavelin
 };

@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <functional>
@@ -62,6 +64,7 @@ private slots:
     void testOpeningACode_data();
     void testOpeningACode();
     void testAnswerCheckAndItsCountFollowTheStarShown();
+    void testInformationPageNamesTheStarShown();
 
 private:
     // Presses Ctrl+key and hands the modal dialog it opens to use, which
@@ -337,6 +340,21 @@ void TestPracticeStar::testAnswerCheckAndItsCountFollowTheStarShown()
         QTest::keyClick(dialog->codeBox(), Qt::Key_Return);
     });
     QCOMPARE(m_form->resultActions->checksMade(), 2);
+}
+
+void TestPracticeStar::testInformationPageNamesTheStarShown()
+{
+    // Chosen while the chart is shown, the star is on the page when it opens.
+    m_form->chartModel->setStar(ChartStar(testCode(QStringLiteral("K7QF-2MXT"))));
+    QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+    QVERIFY(m_form->Image2->isVisible());
+    const auto heading = [this] { return m_form->Image2->document()->firstBlock().text(); };
+    QCOMPARE(heading(),
+             QStringLiteral("Das UV-Spektrum von Übungsstern K7QF-2MXT und die Planck’sche Strahlungskurve"));
+    QVERIFY(m_form->Image2->document()->toPlainText().contains(QStringLiteral("dieses Sterns auf etwa ±900")));
+    // And while the page is open.
+    m_form->starActions->tavelinAction()->trigger();
+    QCOMPARE(heading(), QStringLiteral("Das UV-Spektrum von Tavelin und die Planck’sche Strahlungskurve"));
 }
 
 QTEST_MAIN(TestPracticeStar)
