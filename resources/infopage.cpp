@@ -46,6 +46,7 @@ QString html(const StarParts &star)
     };
     replace("star", star.name);
     replace("eye", star.eyeSentence);
+    replace("trough", star.troughPlace);
     return page;
 }
 

@@ -24,12 +24,17 @@ constexpr int TitlePixelSize = 19;
 QString resourcePath();
 
 // What the page says of the star shown, where it is not Tavelin: its name in
-// the title and the sentence on how finely the eye reads its slope, both as
-// HTML. Empty parts keep the page's own, Tavelin's.
+// the title, the sentence on how finely the eye reads its slope and where
+// the maximum of its slope's curve lies against the Lyman alpha trough ("in
+// the", or "left of the" for a hot star), all as HTML. Empty parts keep the
+// page's own, Tavelin's.
 struct StarParts
 {
     QString name;
     QString eyeSentence;
+    QString troughPlace;
+
+    friend bool operator==(const StarParts &, const StarParts &) = default;
 };
 
 // That page's HTML, decoded as UTF-8, with the star's parts put in.

@@ -944,6 +944,15 @@
         <extracomment>The information page&apos;s sentence for a practice star: %1 kelvin, %2 and %3 pixels.</extracomment>
         <translation>On the slope the eye judges the temperature to about ±%1: shifted that far and refitted, the curve moves by %2 pixels at 140 nm, against %3 of noise.</translation>
     </message>
+    <message>
+        <source>links vom Tal</source>
+        <extracomment>Where the maximum lies: &quot;Verborgen im Tal der Lyman-α-Linie&quot; on the information page.</extracomment>
+        <translation>left of the</translation>
+    </message>
+    <message>
+        <source>im Tal</source>
+        <translation>in the</translation>
+    </message>
 </context>
 <context>
     <name>TemperatureInput</name>

@@ -381,6 +381,7 @@ void TestInfoPage::testPageNamesThePracticeStarWithItsOwnFigures_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("sentence");
     QTest::addColumn<QString>("tavelins");
+    QTest::addColumn<QString>("trough");
 
     // ZZZZ-ZZZ6: its step s is 1,042 K, the noise at 140 nm 2.27 pixels.
     QTest::newRow("German") << Language::German
@@ -388,12 +389,14 @@ void TestInfoPage::testPageNamesThePracticeStarWithItsOwnFigures_data()
                             << "Am Abfall legt das Auge die Temperatur dieses Sterns auf etwa ±2 100 K fest: So weit "
                                "verschoben, weicht die neu angepasste Kurve bei 140 nm um etwa 4,6 Pixel ab, bei 2,3 "
                                "Pixel Rauschen."
-                            << "3 bis 5 Pixel";
+                            << "3 bis 5 Pixel"
+                            << "Verborgen links vom Tal der Lyman-α-Linie";
     QTest::newRow("English") << Language::English
                              << "The UV spectrum of Practice Star ZZZZ-ZZZ6 and Planck’s radiation curve"
                              << "On the slope the eye judges the temperature to about ±2,100 K: shifted that far and "
                                 "refitted, the curve moves by 4.6 pixels at 140 nm, against 2.3 of noise."
-                             << "3 to 5 pixels";
+                             << "3 to 5 pixels"
+                             << "Hidden left of the Lyman-α trough";
 }
 
 // The page names the star shown and gives its own figures, still on one
@@ -404,6 +407,7 @@ void TestInfoPage::testPageNamesThePracticeStarWithItsOwnFigures()
     QFETCH(QString, title);
     QFETCH(QString, sentence);
     QFETCH(QString, tavelins);
+    QFETCH(QString, trough);
 
     ProgramLanguage::install(language);
     const auto german = qScopeGuard([] { ProgramLanguage::install(Language::German); });
@@ -415,6 +419,8 @@ void TestInfoPage::testPageNamesThePracticeStarWithItsOwnFigures()
     QVERIFY2(text.startsWith(title + QLatin1Char('\n')), qPrintable(text.left(120)));
     QVERIFY2(text.contains(sentence), qPrintable(text));
     QVERIFY(!text.contains(tavelins));
+    // Its curve peaks at 89.5 nm, left of the Lyman alpha trough.
+    QVERIFY2(text.contains(trough), qPrintable(text));
     const int room = InfoPage::Height - InfoPageView::FocusMarkInset - InfoPageView::FocusMarkWidth;
     QVERIFY2(page->size().height() <= room, qPrintable(QString::number(page->size().height())));
     QVERIFY2(page->idealWidth() <= InfoPage::Width, qPrintable(QString::number(page->idealWidth())));

@@ -73,7 +73,7 @@ void InfoPageView::focusOutEvent(QFocusEvent *event)
 
 void InfoPageView::showStar(const InfoPage::StarParts &star)
 {
-    if (star.name == m_star.name && star.eyeSentence == m_star.eyeSentence)
+    if (star == m_star)
         return;
     m_star = star;
     InfoPage::setUp(*document(), star);

@@ -5,6 +5,7 @@
 #include "controlaccessibility.h"
 #include "drawplanckcurve.h"
 #include "handlerguard.h"
+#include "planckcurve.h"
 #include "restoredgeometry.h"
 #include "resultactions.h"
 #include "staractions.h"
@@ -290,7 +291,12 @@ InfoPage::StarParts TForm1::infoPageParts() const
                                 "%3 Pixel Rauschen.")
                                  .arg(ChartTexts::kelvin(eye), locale.toString(move, 'f', 1),
                                       locale.toString(figures.noiseAtSlopeStart, 'f', 1));
-    return {StarPicture::starName(shown.code()).toHtmlEscaped(), sentence.toHtmlEscaped()};
+    // The trough's wall begins at the long piece's start, 115 nm: a hotter
+    // curve peaks left of it, behind the lines and the gap in the data.
+    const bool leftOfTrough = PlanckCurve::PeakWienConstant / figures.key < 115.0;
+    //: Where the maximum lies: "Verborgen im Tal der Lyman-α-Linie" on the information page.
+    const QString place = leftOfTrough ? tr("links vom Tal") : tr("im Tal");
+    return {StarPicture::starName(shown.code()).toHtmlEscaped(), sentence.toHtmlEscaped(), place.toHtmlEscaped()};
 }
 
 ChartSettings TForm1::chartSettings() const

@@ -351,7 +351,10 @@ void TestPracticeStar::testInformationPageNamesTheStarShown()
     const auto heading = [this] { return m_form->Image2->document()->firstBlock().text(); };
     QCOMPARE(heading(),
              QStringLiteral("Das UV-Spektrum von Übungsstern K7QF-2MXT und die Planck’sche Strahlungskurve"));
-    QVERIFY(m_form->Image2->document()->toPlainText().contains(QStringLiteral("dieses Sterns auf etwa ±900")));
+    const QString page = m_form->Image2->document()->toPlainText();
+    QVERIFY(page.contains(QStringLiteral("dieses Sterns auf etwa ±900")));
+    // Its slope's curve peaks at 120.2 nm, in the trough.
+    QVERIFY(page.contains(QStringLiteral("Verborgen im Tal der Lyman-α-Linie")));
     // And while the page is open.
     m_form->starActions->tavelinAction()->trigger();
     QCOMPARE(heading(), QStringLiteral("Das UV-Spektrum von Tavelin und die Planck’sche Strahlungskurve"));
