@@ -2,8 +2,11 @@
 
 #include "chartoverlay.h"
 #include "charttools.h"
+#include "checkcount.h"
 #include "checkdialog.h"
 #include "checkedsave.h"
+#include "curvemapping.h"
+#include "fitmeasure.h"
 #include "handlerguard.h"
 #include "plaintext.h"
 #include "resultpicture.h"
@@ -18,6 +21,7 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QPainter>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStandardPaths>
 
@@ -138,14 +142,14 @@ void ResultActions::check()
     // The question names the star as the chart does; the checks are counted
     // under its name, for the star the dialog was opened for.
     start.starName = StarPicture::starName(chart.star().code());
-    start.starTemperature = chart.star().star().temperature;
+    start.figures = chart.star().figures();
     start.temperature = chart.settings().kelvin;
     start.uncertainty = m_lastUncertainty;
     start.checksMade = checksMade();
     for (const PinnedCurve &pin : chart.pins())
         start.pinnedKelvins.push_back(pin.settings.kelvin);
     CheckDialog dialog(start, m_form);
-    connect(&dialog, &CheckDialog::checked, this, [this, star = chart.star().name()] { ++m_checks[star]; });
+    connect(&dialog, &CheckDialog::checked, this, [star = chart.star().name()] { CheckCount::add(star); });
     dialog.exec();
     // Kept also when it was entered but not checked: the student's own estimate.
     m_lastUncertainty = dialog.uncertaintyBox()->value();
@@ -168,6 +172,14 @@ void ResultActions::showTable()
         };
         follow(ChartModel::Curve);
         connect(m_form->chartModel, &ChartModel::changed, m_table, follow);
+        // Beside the chart, so that the table and the slope are seen together.
+        m_table->adjustSize();
+        const QRect chart(m_form->Image1->mapToGlobal(QPoint(0, 0)), m_form->Image1->size());
+        const int slopeStart = chart.left()
+            + CurveMapping::column(FitMeasure::SlopeFrom) * m_form->Image1->width() / CurveMapping::Width;
+        if (const QScreen *screen = m_form->screen())
+            m_table->move(SpectrumTableDialog::placeBeside(m_table->frameGeometry().size(), chart, slopeStart,
+                                                           screen->availableGeometry()));
     }
     m_table->show();
     m_table->raise();
@@ -176,6 +188,5 @@ void ResultActions::showTable()
 
 int ResultActions::checksMade() const
 {
-    const auto found = m_checks.find(m_form->chartModel->star().name());
-    return found == m_checks.end() ? 0 : found->second;
+    return CheckCount::of(m_form->chartModel->star().name());
 }

@@ -4,6 +4,7 @@
 #include "chartpicture.h"
 #include "curvemapping.h"
 #include "language.h"
+#include "lessonfigures.h"
 #include "starpicture.h"
 #include "windowstyle.h"
 
@@ -192,8 +193,10 @@ QByteArray Worksheet::key(const std::vector<StarCode> &codes)
     // between the fields.
     const QChar separator = QLocale().decimalPoint() == QLatin1String(",") ? QLatin1Char(';') : QLatin1Char(',');
     QString text = tr("Code") + separator + tr("Temperatur (K)") + QLatin1Char('\n');
+    // The temperature the slope gives, which the answer check judges by: the
+    // black body's own lies 100 to 300 K higher.
     for (const StarCode &code : codes)
-        text += QString::fromStdString(code.text()) + separator + QString::number(qRound64(code.star().temperature))
+        text += QString::fromStdString(code.text()) + separator + QString::number(LessonFigures::of(code.star()).key)
             + QLatin1Char('\n');
     return text.toUtf8();
 }

@@ -71,6 +71,15 @@ void InfoPageView::focusOutEvent(QFocusEvent *event)
     viewport()->update();
 }
 
+void InfoPageView::showStar(const InfoPage::StarParts &star)
+{
+    if (star == m_star)
+        return;
+    m_star = star;
+    InfoPage::setUp(*document(), star);
+    moveCursor(QTextCursor::Start);
+}
+
 bool InfoPageView::event(QEvent *event)
 {
     // The window copies the chart's picture with the same keys; on the page
