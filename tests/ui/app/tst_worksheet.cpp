@@ -4,6 +4,7 @@
 #include "smalldisk.h"
 #include "starcode.h"
 
+#include <QDate>
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
@@ -117,16 +118,17 @@ void TestWorksheet::testSheetAndKey_data()
     QTest::newRow("one star, German") << QStringList{"--stars", "1"} << 1
                                       << QStringLiteral("Tavelin Spektrum – Arbeitsblatt") << QStringLiteral("Stern %1")
                                       << QStringLiteral("UV-Spektrum von Übungsstern %1")
-                                      << QStringLiteral("Code;Temperatur (K)") << QChar(u';') << QString();
+                                      << QStringLiteral("Code;Temperatur (K);Klasse;Datum;Blatt") << QChar(u';')
+                                      << QString();
     QTest::newRow("a class of 12, German, with the class written in")
         << QStringList{"--stars", "12", "--class", "7b Physik – Gruppe Süd"} << 12
         << QStringLiteral("Tavelin Spektrum – Arbeitsblatt") << QStringLiteral("Stern %1")
-        << QStringLiteral("UV-Spektrum von Übungsstern %1") << QStringLiteral("Code;Temperatur (K)") << QChar(u';')
-        << QStringLiteral("7b Physik – Gruppe Süd");
+        << QStringLiteral("UV-Spektrum von Übungsstern %1") << QStringLiteral("Code;Temperatur (K);Klasse;Datum;Blatt")
+        << QChar(u';') << QStringLiteral("7b Physik – Gruppe Süd");
     QTest::newRow("five stars, English") << QStringList{"--stars=5", "--language", "en", "--class", "Grade 11"} << 5
                                          << QStringLiteral("Tavelin Spektrum – Worksheet") << QStringLiteral("Star %1")
                                          << QStringLiteral("UV spectrum of Practice Star %1")
-                                         << QStringLiteral("Code,Temperature (K)") << QChar(u',')
+                                         << QStringLiteral("Code,Temperature (K),Class,Date,Sheet") << QChar(u',')
                                          << QStringLiteral("Grade 11");
 }
 
@@ -162,13 +164,19 @@ void TestWorksheet::testSheetAndKey()
     QCOMPARE(lines.size(), stars + 2); // and the empty one after the last line break
     QCOMPARE(lines.constFirst(), header);
     QCOMPARE(lines.constLast(), QString());
-    static const QRegularExpression row(QStringLiteral("^([2-9A-HJKMNP-Z]{4}-[2-9A-HJKMNP-Z]{4})(.)([0-9]{5})$"));
+    // Code, temperature, class, date, page; the class as typed, with no
+    // separator or comma in it to be quoted.
+    static const QRegularExpression row(QStringLiteral(
+        "^([2-9A-HJKMNP-Z]{4}-[2-9A-HJKMNP-Z]{4})(.)([0-9]{5})\\2([^;,\"]*)\\2(\\d{4}-\\d\\d-\\d\\d)\\2(\\d+)$"));
     std::set<QString> codes;
     for (int page = 1; page <= stars; ++page) {
         const QRegularExpressionMatch fields = row.match(lines[page]);
         QVERIFY2(fields.hasMatch(), qPrintable(lines[page]));
         const QString code = fields.captured(1);
         QCOMPARE(fields.captured(2), QString(separator));
+        QCOMPARE(fields.captured(4), className);
+        QCOMPARE(fields.captured(5), QDate::currentDate().toString(Qt::ISODate));
+        QCOMPARE(fields.captured(6).toInt(), page);
         codes.insert(code);
 
         // The temperature is the code's star's, in whole kelvin.

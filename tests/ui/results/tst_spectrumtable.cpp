@@ -165,7 +165,7 @@ void TestSpectrumTable::testCurveAndDifferenceFollowTheCurve()
     // The window names the curve above the table; the file, which has no
     // such place, in its heading.
     QCOMPARE(model.headerData(SpectrumTableModel::Curve, Qt::Horizontal).toString(), QStringLiteral("Kurve (Pixel)"));
-    QVERIFY(model.csv(Language::German).contains(QStringLiteral(";Kurve 25000 K, Zoom 281 (Pixel);")));
+    QVERIFY(model.csv(Language::German).contains(QStringLiteral(";\"Kurve 25000 K, Zoom 281 (Pixel)\";")));
 
     // The same curve again is no change.
     model.setCurve(ChartSettings{25000, 281});
@@ -184,8 +184,8 @@ void TestSpectrumTable::testCurveOffLeavesItsColumnsEmpty()
              QStringLiteral("keine Kurve"));
     QCOMPARE(model.headerData(SpectrumTableModel::Curve, Qt::Horizontal).toString(), QStringLiteral("Kurve (Pixel)"));
     const QStringList lines = model.csv(Language::German).split(QLatin1Char('\n'));
-    QCOMPARE(lines.value(1), QStringLiteral("93,1;0,00;1,50;;"));
-    QCOMPARE(lines.value(RowAt150 + 1), QStringLiteral("150,1;242,27;2,40;;"));
+    QCOMPARE(lines.value(1), QStringLiteral("\"93,1\";\"0,00\";\"1,50\";;"));
+    QCOMPARE(lines.value(RowAt150 + 1), QStringLiteral("\"150,1\";\"242,27\";\"2,40\";;"));
 }
 
 void TestSpectrumTable::testCsvIsWrittenInTheLanguagesFormat_data()
@@ -194,11 +194,13 @@ void TestSpectrumTable::testCsvIsWrittenInTheLanguagesFormat_data()
     QTest::addColumn<Language>("language");  // the file's
     QTest::addColumn<QStringList>("lines");  // the header, the first two bins, the bin at 150.1 nm
 
+    // A field with a comma is quoted in either language: spreadsheets that
+    // split on commas and semicolons at once still read "93,1" whole.
     const QStringList german{
-        "Wellenlänge (nm);Messwert (Pixel);Unsicherheit (Pixel);Kurve 25000 K, Zoom 281 (Pixel);Messwert − Kurve "
-        "(Pixel)",
-        "93,1;0,00;1,50;247,14;-247,14", "93,3;0,00;1,50;247,78;-247,78", "150,1;242,27;2,40;243,16;-0,89"};
-    // The curve's heading holds the separator and is quoted.
+        "Wellenlänge (nm);Messwert (Pixel);Unsicherheit (Pixel);\"Kurve 25000 K, Zoom 281 (Pixel)\";Messwert − "
+        "Kurve (Pixel)",
+        R"("93,1";"0,00";"1,50";"247,14";"-247,14")", R"("93,3";"0,00";"1,50";"247,78";"-247,78")",
+        R"("150,1";"242,27";"2,40";"243,16";"-0,89")"};
     const QStringList english{
         "Wavelength (nm),Measured value (pixels),Uncertainty (pixels),\"Curve 25000 K, zoom 281 (pixels)\",Measured "
         "− curve (pixels)",
