@@ -517,8 +517,6 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         result.mode = Mode::Version;
         return result;
     }
-    if (!positional.isEmpty())
-        return refuse(tr("Unerwartetes Argument „%1“.").arg(literal(positional.constFirst())));
     if (set[LanguageOption] && !ProgramLanguage::fromCode(value(LanguageOption)))
         return refuse(tr("Unbekannte Sprache „%1“; gültig sind: %2.")
                           .arg(literal(value(LanguageOption)), ProgramLanguage::codes().join(QStringLiteral(", "))));
@@ -530,6 +528,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         if (set[index])
             return refuse(tr("Die Option --%1 gilt nur zusammen mit --grade.").arg(QLatin1String(Options[index].name)));
     }
+    if (!positional.isEmpty())
+        return refuse(tr("Unerwartetes Argument „%1“.").arg(literal(positional.constFirst())));
     // The star is the window's as well as the picture's.
     if (set[StarOption]) {
         const StarCodeInput::Result star = StarCodeInput::parse(value(StarOption));

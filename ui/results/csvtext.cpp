@@ -118,8 +118,11 @@ QStringList CsvText::split(const QString &line)
     }
     const QChar separator = semicolon ? QLatin1Char(';') : tab ? QLatin1Char('\t') : QLatin1Char(',');
 
+    // A quote opens a quoted field only at the field's start; inside one,
+    // two quotes stand for one. Elsewhere a quote is a character as typed.
     QStringList fields;
     QString field;
+    bool atStart = true;
     quoted = false;
     for (qsizetype i = 0; i < line.size(); ++i) {
         const QChar c = line[i];
@@ -132,13 +135,16 @@ QStringList CsvText::split(const QString &line)
             } else {
                 field += c;
             }
-        } else if (c == QLatin1Char('"')) {
+        } else if (c == QLatin1Char('"') && atStart) {
             quoted = true;
+            atStart = false;
         } else if (c == separator) {
             fields << field;
             field.clear();
+            atStart = true;
         } else {
             field += c;
+            atStart = false;
         }
     }
     fields << field;

@@ -248,9 +248,9 @@ void TestWorksheet::testBadOptions_data()
                                   << QStringLiteral("Die Zahl der Sterne „“ ist keine ganze Zahl von 1 bis 40.");
     QTest::newRow("not a PDF") << QStringList{"--worksheet", "blatt.png", "--stars", "3"}
                                << QStringLiteral("Die Datei „blatt.png“ muss auf .pdf enden.");
-    QTest::newRow("key not a CSV") << sheet + QStringList{"--stars", "3", "--key", "schluessel.pdf"}
-                                   << QStringLiteral(
-                                          "Die Datei „schluessel.pdf“ für den Schlüssel muss auf .csv enden.");
+    QTest::newRow("key neither CSV nor PDF")
+        << sheet + QStringList{"--stars", "3", "--key", "schluessel.txt"}
+        << QStringLiteral("Die Datei „schluessel.txt“ für den Schlüssel muss auf .csv oder .pdf enden.");
     QTest::newRow("class with a line break")
         << sheet + QStringList{"--stars", "3", "--class", "7b\nrm -rf"}
         << QStringLiteral("Der Klassenname „7b\\nrm -rf“ enthält ein Steuerzeichen.");

@@ -78,6 +78,9 @@ void TestGradebook::testGradingAClass_data()
         << "zu tief" << 33000 << "" << false;
     QTest::newRow("a name with a comma, quoted")
         << QStringList{"\"Muster, Dora\";X2WX-FTJ2;" + cool} << 1 << "verträglich" << 17300 << "" << false;
+    // Quotes inside a field are the name's own.
+    QTest::newRow("a name like a formula")
+        << QStringList{"=HYPERLINK(\"x\");X2WX-FTJ2;" + cool} << 1 << "verträglich" << 17300 << "" << false;
     QTest::newRow("mistyped code") << QStringList{"Eda;X2WX-FTJ2;" + cool.left(13) + (cool[13] == 'Z' ? "Y" : "Z")} << 1
                                    << "ungültig" << 0 << "gehört nicht zu Stern X2WX-FTJ2" << false;
     QTest::newRow("a neighbour's code") << QStringList{"Finn;8TF4-Q97H;" + cool} << 1 << "ungültig" << 0
@@ -125,6 +128,11 @@ void TestGradebook::testGradingAClass()
     else
         QVERIFY(!row.key);
     QCOMPARE(graded.front().conflicting, conflicting);
+    // The name as typed, without the quotes that only enclose it.
+    if (QTest::currentDataTag() == QByteArrayLiteral("a name with a comma, quoted"))
+        QCOMPARE(row.name, QStringLiteral("Muster, Dora"));
+    if (QTest::currentDataTag() == QByteArrayLiteral("a name like a formula"))
+        QCOMPARE(row.name, QStringLiteral("=HYPERLINK(\"x\")"));
 }
 
 void TestGradebook::testTheSummaryCountsOnlyWhatHolds()

@@ -64,6 +64,7 @@ private slots:
     void testSaving_data();
     void testSaving();
     void testMenuOpensTheTableBesideTheWindowAndItFollowsTheCurve();
+    void testTheOfferedNameNamesTheStar();
     void testTableIsReadByKeyboardAndScreenReader();
 
 private:
@@ -258,7 +259,7 @@ void TestSpectrumTable::testSaving()
         QVERIFY(folder.mkdir(fileName));
     const QStringList before = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 
-    SpectrumTableDialog dialog(Star::tavelin().spectrum(), QStringLiteral("Tavelin"));
+    SpectrumTableDialog dialog{ChartStar()};
     dialog.setCurve(ChartSettings{25000, 281});
     bool saved = false;
     const QString message = closeNextMessageBox([&] { saved = dialog.saveTo(path); });
@@ -324,9 +325,16 @@ void TestSpectrumTable::testMenuOpensTheTableBesideTheWindowAndItFollowsTheCurve
     QTRY_VERIFY(dialog->isVisible());
 }
 
+void TestSpectrumTable::testTheOfferedNameNamesTheStar()
+{
+    QCOMPARE(SpectrumTableDialog::suggestedFileName(ChartStar()), QStringLiteral("tavelin-spektrum.csv"));
+    QCOMPARE(SpectrumTableDialog::suggestedFileName(ChartStar(*StarCode::parse("K7QF-2MXT").code)),
+             QStringLiteral("uebungsstern-K7QF-2MXT-spektrum.csv"));
+}
+
 void TestSpectrumTable::testTableIsReadByKeyboardAndScreenReader()
 {
-    SpectrumTableDialog dialog(Star::tavelin().spectrum(), QStringLiteral("Tavelin"));
+    SpectrumTableDialog dialog{ChartStar()};
     dialog.setCurve(ChartSettings{25000, 281});
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
