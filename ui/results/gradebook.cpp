@@ -136,9 +136,9 @@ QString Gradebook::readKey(const QByteArray &bytes, const QString &path, Key &ke
             return tr("Der Schlüssel „%1“, Zeile %2 („%3“): %4").arg(named(path)).arg(number).arg(literal(line), why);
         };
         const std::optional<int> temperature = fields.size() >= 2 ? wholeKelvin(cell(fields[1])) : std::nullopt;
-        // The heading: a text where the temperature stands.
-        if (i == 0 && fields.size() >= 2 && !temperature && !cell(fields[1]).isEmpty()
-            && !cell(fields[1]).front().isDigit())
+        // The heading: a text without a digit where the temperature stands.
+        static const QRegularExpression digit(QStringLiteral("[0-9]"));
+        if (i == 0 && fields.size() >= 2 && !cell(fields[1]).isEmpty() && !cell(fields[1]).contains(digit))
             continue;
         const StarCodeInput::Result star = StarCodeInput::parse(cell(fields.value(0)));
         if (!star.code)
