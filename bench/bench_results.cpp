@@ -9,6 +9,7 @@
 #include "benchwindow.h"
 #include "gradebook.h"
 #include "instructions.h"
+#include "lessonfigures.h"
 #include "resultactions.h"
 #include "resultcode.h"
 #include "resultpicture.h"
@@ -94,10 +95,10 @@ void BM_GradeClass(benchmark::State &state)
     key.write(Worksheet::key(stars, QStringLiteral("7b"), QDate::currentDate()));
     key.close();
     for (int i = 0; i < Students; ++i) {
-        const int kelvin = Worksheet::keyTemperature(stars[std::size_t(i)]);
+        const LessonFigures figures = LessonFigures::of(stars[std::size_t(i)].star());
         // Half the class on the slope, the others on the maxima.
-        const int found = i % 2 == 0 ? kelvin + 200 : kelvin - 3000;
-        const AnswerCheck::Verdict verdict = AnswerCheck::judge(found, 800, kelvin);
+        const int found = i % 2 == 0 ? figures.key + 100 : figures.maximaAnswer;
+        const AnswerCheck::Verdict verdict = AnswerCheck::judge(found, 800, figures);
         list.write(QStringLiteral("Schüler %1;%2;%3\n")
                        .arg(i + 1)
                        .arg(QString::fromStdString(stars[std::size_t(i)].text()),

@@ -26,8 +26,9 @@ constexpr std::uint64_t LowParts = power(Radix, NumberLength - 5);
 
 // The verdicts as the code writes them. Their digits are part of every code
 // handed out: never change one, only add.
-constexpr std::array<Verdict, 6> VerdictDigits{Verdict::TooPrecise, Verdict::TooVague, Verdict::Consistent,
-                                               Verdict::Close,      Verdict::TooLow,   Verdict::TooHigh};
+constexpr std::array<Verdict, 7> VerdictDigits{
+    Verdict::TooPrecise,     Verdict::TooVague,          Verdict::Consistent,  Verdict::Close,
+    Verdict::MaximaCompared, Verdict::HeightNotRefitted, Verdict::Inconsistent};
 constexpr std::uint64_t VerdictSlots = 8; // room for verdicts to come
 
 constexpr std::uint64_t Temperatures

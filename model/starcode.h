@@ -24,10 +24,16 @@ public:
     static constexpr std::string_view Alphabet = CodeText::Alphabet;
     static constexpr std::size_t Length = 8;
 
-    // What a practice star may be: hot enough for the lines of a hydrogen
-    // white dwarf, and far enough inside the curve's own range that the fit
-    // can land on either side of it.
-    static constexpr Star::Range Temperatures{14000.0, 36000.0};
+    // What a practice star may be: a star on which the lesson happens
+    // (LessonFigures::makesLesson). Its data fall over the slope, and
+    // matching the maxima gives an answer at least 1,500 K and two steps s
+    // below the slope's, which holds from 23,200 K up; 24,000 K leaves room
+    // for the noise on the visible maximum. Up to 36,000 K, far enough inside
+    // the curve's own range that the fit can land on either side of it.
+    // Codes made for the earlier range, 14,000 to 36,000 K, name a star
+    // still: the same draws give the same noise and scales, and the same
+    // random number gives a temperature of this range.
+    static constexpr Star::Range Temperatures{24000.0, 36000.0};
     static constexpr int TemperatureStep = 10; // K, the curve's own step
 
     // Any 64 bits make a valid code. The caller supplies them (the window

@@ -19,6 +19,17 @@ const Spectrum &ChartStar::spectrum() const
     return *m_spectrum;
 }
 
+const LessonFigures &ChartStar::figures() const
+{
+    if (isTavelin()) {
+        static const LessonFigures tavelin = LessonFigures::of(Star::tavelin());
+        return tavelin;
+    }
+    if (!m_figures)
+        m_figures = std::make_shared<const LessonFigures>(LessonFigures::of(m_star));
+    return *m_figures;
+}
+
 std::shared_ptr<const ChartSpace> ChartStar::space() const
 {
     if (isTavelin()) {

@@ -2,6 +2,7 @@
 
 #include "chartpainting.h"
 #include "chartsettings.h"
+#include "lessonfigures.h"
 #include "star.h"
 #include "starcode.h"
 
@@ -33,6 +34,9 @@ public:
     QString name() const;
     // Computed on first use, then kept: a spectrum takes a few milliseconds.
     const Spectrum &spectrum() const;
+    // The exercise's figures for the star (its key, step and gates), also
+    // computed on first use and kept.
+    const LessonFigures &figures() const;
     // What the star's chart picture and title take up, where labels must not
     // go; also made on first use and kept.
     std::shared_ptr<const ChartSpace> space() const;
@@ -46,6 +50,7 @@ private:
     Star m_star = Star::tavelin();
     std::optional<StarCode> m_code;
     mutable std::shared_ptr<const Spectrum> m_spectrum;
+    mutable std::shared_ptr<const LessonFigures> m_figures;
     mutable std::shared_ptr<const ChartSpace> m_space;
 };
 

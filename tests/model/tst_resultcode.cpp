@@ -18,8 +18,8 @@ StarCode star(const char *text)
     return *StarCode::parse(text).code;
 }
 
-// Stars from across the practice range, its coolest (14,000 K) and hottest
-// (36,000 K) included.
+// Stars of codes of every kind: the one drawn lowest in the range of the
+// codes first handed out and the one drawn highest, and others between.
 const char *const Stars[] = {"P27N-DHD9", "X2WX-FTJ2", "2222-2222", "K7QF-2MXT", "8TF4-Q97H"};
 
 } // namespace
@@ -57,15 +57,17 @@ void TestResultCode::testACodeGivesBackWhatItHolds_data()
     QTest::newRow("consistent, first check")
         << "K7QF-2MXT" << 25040 << 800 << Verdict::Consistent << 1 << 25040 << 800 << 1;
     QTest::newRow("close, rounded to 10 K") << "X2WX-FTJ2" << 17255 << 604 << Verdict::Close << 3 << 17260 << 600 << 3;
-    QTest::newRow("too low, the lowest temperature")
-        << "P27N-DHD9" << 1000 << 10 << Verdict::TooLow << 2 << 1000 << 10 << 2;
-    QTest::newRow("too high, the highest temperature")
-        << "8TF4-Q97H" << 100000 << 50000 << Verdict::TooHigh << 7 << 100000 << 50000 << 7;
+    QTest::newRow("maxima compared, the lowest temperature")
+        << "P27N-DHD9" << 1000 << 10 << Verdict::MaximaCompared << 2 << 1000 << 10 << 2;
+    QTest::newRow("inconsistent, the highest temperature")
+        << "8TF4-Q97H" << 100000 << 50000 << Verdict::Inconsistent << 7 << 100000 << 50000 << 7;
+    QTest::newRow("height not fitted again")
+        << "2222-2222" << 27000 << 900 << Verdict::HeightNotRefitted << 4 << 27000 << 900 << 4;
     QTest::newRow("too precise") << "K7QF-2MXT" << 31000 << 100 << Verdict::TooPrecise << 12 << 31000 << 100 << 12;
     QTest::newRow("too vague, the most checks")
         << "X2WX-FTJ2" << 20000 << 3000 << Verdict::TooVague << 999 << 20000 << 3000 << 999;
     QTest::newRow("beyond the ranges, held at their ends")
-        << "K7QF-2MXT" << 200000 << 5 << Verdict::TooHigh << 5000 << 100000 << 10 << 999;
+        << "K7QF-2MXT" << 200000 << 5 << Verdict::Inconsistent << 5000 << 100000 << 10 << 999;
 }
 
 void TestResultCode::testACodeGivesBackWhatItHolds()
@@ -113,9 +115,9 @@ void TestResultCode::testEveryMistypedOrSwappedCharacterIsRefused()
 {
     QFETCH(QString, star);
     const StarCode code = ::star(qPrintable(star));
-    for (const ResultCode::Result &result :
-         {ResultCode::Result{25040, 800, Verdict::Consistent, 3}, ResultCode::Result{1000, 10, Verdict::TooLow, 1},
-          ResultCode::Result{100000, 50000, Verdict::TooHigh, 999}}) {
+    for (const ResultCode::Result &result : {ResultCode::Result{25040, 800, Verdict::Consistent, 3},
+                                             ResultCode::Result{1000, 10, Verdict::MaximaCompared, 1},
+                                             ResultCode::Result{100000, 50000, Verdict::Inconsistent, 999}}) {
         std::string text = ResultCode::text(result, code);
         text.erase(std::remove(text.begin(), text.end(), '-'), text.end());
         QCOMPARE(text.size(), ResultCode::Length);

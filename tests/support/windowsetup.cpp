@@ -5,12 +5,18 @@
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QTest>
 
 void setUpWindowTests()
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     ProgramLanguage::install(Language::German);
+    // The counts of checks live in the user's settings: each test program
+    // keeps its own in a folder of its own, which starts empty, and which the
+    // user the test runs as can write (a test started by root runs as nobody).
+    static QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
 }
 
 bool showMaximized(QWidget *window)

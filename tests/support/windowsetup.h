@@ -8,7 +8,8 @@ class QWidget;
 
 // Once per test program, before the first window: Qt's Fusion style, which
 // draws the controls alike on every machine and desktop theme (the expected
-// pictures are taken with it), and the program's German.
+// pictures are taken with it), the program's German, and a settings folder
+// of the test's own, without counted checks.
 void setUpWindowTests();
 
 // Shows window maximized, as the program does, makes it the active window and

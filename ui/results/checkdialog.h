@@ -1,6 +1,7 @@
 #pragma once
 
 #include "answercheck.h"
+#include "chartmodel.h"
 #include "chartsettings.h"
 #include "modelstar.h"
 #include "starcode.h"
@@ -29,7 +30,7 @@ public:
     struct Start
     {
         QString starName = QString::fromLatin1(ModelStar::Name);
-        double starTemperature = ModelStar::Temperature;
+        LessonFigures figures = ChartStar().figures();
         int temperature = StartSettings.kelvin;
         int uncertainty = FirstUncertainty;
         int checksMade = 0; // of the star, before this dialog
@@ -46,7 +47,9 @@ public:
     explicit CheckDialog(const Start &start, QWidget *parent = nullptr);
 
     // The answer to T +- uncertainty, in kelvin, as the dialog gives it.
-    static QString answer(int temperature, int uncertainty, double starTemperature);
+    static QString answer(int temperature, int uncertainty, const LessonFigures &figures);
+    // The answer to a T or dT that is no whole number of kelvin.
+    static QString refusal(const QString &typed);
 
     QSpinBox *temperatureBox() const { return m_temperature; }
     QSpinBox *uncertaintyBox() const { return m_uncertainty; }
@@ -82,8 +85,12 @@ private:
     void showNumber();
     void takePinnedCurves();
     void showResultCode(AnswerCheck::Verdict verdict);
+    void refuse(const QString &typed);
 
-    double m_starTemperature;
+    LessonFigures m_figures;
+    // A refusal on show: checking again would only answer the value the box
+    // fell back to, until the student types anew.
+    bool m_refusing = false;
     int m_checksMade; // of the star, with those made here
     // What the answer on show was given to; checking it again tells nothing new.
     int m_answeredTemperature = -1;

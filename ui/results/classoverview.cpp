@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -36,8 +37,9 @@ QColor colourOf(AnswerCheck::Verdict verdict)
         return {0, 130, 0};
     case AnswerCheck::Verdict::Close:
         return {205, 120, 0};
-    case AnswerCheck::Verdict::TooLow:
-    case AnswerCheck::Verdict::TooHigh:
+    case AnswerCheck::Verdict::MaximaCompared:
+    case AnswerCheck::Verdict::HeightNotRefitted:
+    case AnswerCheck::Verdict::Inconsistent:
         return {195, 0, 0};
     case AnswerCheck::Verdict::TooPrecise:
     case AnswerCheck::Verdict::TooVague:
@@ -150,19 +152,22 @@ void paintPlot(QPainter &painter, const QRectF &box, const std::vector<Gradebook
     // What the colours say.
     double x = plot.left();
     const double y = box.bottom() + 12;
-    for (const AnswerCheck::Verdict verdict : {AnswerCheck::Verdict::Consistent, AnswerCheck::Verdict::Close,
-                                               AnswerCheck::Verdict::TooLow, AnswerCheck::Verdict::TooPrecise}) {
-        Gradebook::Row sample;
-        sample.status = Gradebook::Status::Graded;
-        sample.result = ResultCode::Result{0, 0, verdict, 1};
-        QString text = Gradebook::verdictText(sample);
-        if (verdict == AnswerCheck::Verdict::TooLow) {
-            sample.result->verdict = AnswerCheck::Verdict::TooHigh;
-            text += QStringLiteral(" / ") + Gradebook::verdictText(sample);
-        } else if (verdict == AnswerCheck::Verdict::TooPrecise) {
-            sample.result->verdict = AnswerCheck::Verdict::TooVague;
-            text += QStringLiteral(" / ") + Gradebook::verdictText(sample);
+    // Alike in colour: the verdicts that find T wanting, and those that do
+    // not judge it.
+    using Verdict = AnswerCheck::Verdict;
+    for (const std::vector<Verdict> &alike :
+         {std::vector{Verdict::Consistent}, std::vector{Verdict::Close},
+          std::vector{Verdict::MaximaCompared, Verdict::HeightNotRefitted, Verdict::Inconsistent},
+          std::vector{Verdict::TooPrecise, Verdict::TooVague}}) {
+        QStringList texts;
+        for (const Verdict verdict : alike) {
+            Gradebook::Row sample;
+            sample.status = Gradebook::Status::Graded;
+            sample.result = ResultCode::Result{0, 0, verdict, 1};
+            texts << Gradebook::verdictText(sample);
         }
+        const QString text = texts.join(QStringLiteral(" / "));
+        const Verdict verdict = alike.front();
         painter.setBrush(colourOf(verdict));
         painter.setPen(Qt::NoPen);
         painter.drawEllipse(QPointF(x + 3, y - 3), 2.5, 2.5);

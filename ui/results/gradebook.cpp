@@ -4,6 +4,7 @@
 #include "classoverview.h"
 #include "csvtext.h"
 #include "language.h"
+#include "lessonfigures.h"
 #include "starcodeinput.h"
 
 #include <QDir>
@@ -214,7 +215,9 @@ std::vector<Gradebook::Row> Gradebook::grade(const Key &key, const std::vector<S
                 // The verdict the student saw, against the key's star: they
                 // differ only where the key is another class's, or the code
                 // was made by other means than the answer check.
-                if (AnswerCheck::judge(row.result->temperature, row.result->uncertainty, *row.key)
+                LessonFigures figures = LessonFigures::of(star.code->star());
+                figures.key = *row.key;
+                if (AnswerCheck::judge(row.result->temperature, row.result->uncertainty, figures)
                     != row.result->verdict)
                     row.note = tr("Das Urteil im Code passt nicht zum Schlüssel.");
             }
@@ -283,12 +286,14 @@ QString Gradebook::verdictText(const Row &row)
         return tr("verträglich");
     case AnswerCheck::Verdict::Close:
         return tr("knapp daneben");
-    case AnswerCheck::Verdict::TooLow:
-        return tr("zu tief");
-    case AnswerCheck::Verdict::TooHigh:
+    case AnswerCheck::Verdict::MaximaCompared:
+        return tr("Maxima verglichen");
+    case AnswerCheck::Verdict::HeightNotRefitted:
+        return tr("Höhe nicht angepasst");
+    case AnswerCheck::Verdict::Inconsistent:
         break;
     }
-    return tr("zu hoch");
+    return tr("nicht verträglich");
 }
 
 QString Gradebook::summaryText(const Summary &summary)

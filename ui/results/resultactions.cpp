@@ -2,6 +2,7 @@
 
 #include "chartoverlay.h"
 #include "charttools.h"
+#include "checkcount.h"
 #include "checkdialog.h"
 #include "checkedsave.h"
 #include "handlerguard.h"
@@ -138,7 +139,7 @@ void ResultActions::check()
     // The question names the star as the chart does; the checks are counted
     // under its name, for the star the dialog was opened for.
     start.starName = StarPicture::starName(chart.star().code());
-    start.starTemperature = chart.star().star().temperature;
+    start.figures = chart.star().figures();
     start.temperature = chart.settings().kelvin;
     start.uncertainty = m_lastUncertainty;
     start.checksMade = checksMade();
@@ -146,7 +147,7 @@ void ResultActions::check()
     for (const PinnedCurve &pin : chart.pins())
         start.pinnedKelvins.push_back(pin.settings.kelvin);
     CheckDialog dialog(start, m_form);
-    connect(&dialog, &CheckDialog::checked, this, [this, star = chart.star().name()] { ++m_checks[star]; });
+    connect(&dialog, &CheckDialog::checked, this, [star = chart.star().name()] { CheckCount::add(star); });
     dialog.exec();
     // Kept also when it was entered but not checked: the student's own estimate.
     m_lastUncertainty = dialog.uncertaintyBox()->value();
@@ -177,6 +178,5 @@ void ResultActions::showTable()
 
 int ResultActions::checksMade() const
 {
-    const auto found = m_checks.find(m_form->chartModel->star().name());
-    return found == m_checks.end() ? 0 : found->second;
+    return CheckCount::of(m_form->chartModel->star().name());
 }

@@ -5,6 +5,7 @@
 #include "csvtext.h"
 #include "curvemapping.h"
 #include "language.h"
+#include "lessonfigures.h"
 #include "solutionsheet.h"
 #include "starpicture.h"
 #include "windowstyle.h"
@@ -190,7 +191,7 @@ bool Worksheet::writePdf(QIODevice *device, const std::vector<StarCode> &codes, 
 
 int Worksheet::keyTemperature(const StarCode &code)
 {
-    return int(qRound64(code.star().temperature));
+    return LessonFigures::of(code.star()).key;
 }
 
 QByteArray Worksheet::key(const std::vector<StarCode> &codes, const QString &className, const QDate &date)

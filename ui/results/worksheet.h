@@ -37,7 +37,8 @@ public:
     };
 
     // The temperature a star's answers are judged against, which the key
-    // gives: in whole kelvin.
+    // gives: the colour temperature its slope gives (LessonFigures), in
+    // whole kelvin.
     static int keyTemperature(const StarCode &code);
 
     // count practice stars with distinct codes, from the system's randomness.

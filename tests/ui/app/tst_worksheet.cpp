@@ -1,4 +1,5 @@
 #include "chartpicture.h"
+#include "lessonfigures.h"
 #include "pdfpages.h"
 #include "reachableprogram.h"
 #include "resultcode.h"
@@ -185,10 +186,10 @@ void TestWorksheet::testSheetAndKey()
         QCOMPARE(fields.captured(6).toInt(), page);
         codes.insert(code);
 
-        // The temperature is the code's star's, in whole kelvin.
+        // The temperature is the colour temperature the star's slope gives.
         const ParsedStarCode parsed = StarCode::parse(code.toStdString());
         QVERIFY(parsed.code);
-        QCOMPARE(fields.captured(3).toDouble(), parsed.code->star().temperature);
+        QCOMPARE(fields.captured(3).toInt(), LessonFigures::of(parsed.code->star()).key);
 
         // The page names its star, as text, in the title of its chart too,
         // and says nothing of the temperature.
@@ -269,7 +270,7 @@ void TestWorksheet::testSolutionShowsEachSheetsStar()
         // solution gives with its temperature and its curve's.
         const QString code = stern.match(text(folder.filePath(QStringLiteral("blatt.pdf")), page)).captured(1);
         QVERIFY(!code.isEmpty());
-        const int kelvin = qRound(StarCode::parse(code.toStdString()).code->star().temperature);
+        const int kelvin = LessonFigures::of(StarCode::parse(code.toStdString()).code->star()).key;
         const QString grouped = QStringLiteral("%1 %2").arg(kelvin / 1000).arg(kelvin % 1000, 3, 10, QLatin1Char('0'));
         const QString solved = text(solution, page);
         QVERIFY2(solved.contains(QStringLiteral("Stern %1: %2 K").arg(code, grouped)), qPrintable(solved));
@@ -323,13 +324,14 @@ void TestWorksheet::testGradingAClass()
     const QString star1 = QString::fromStdString(stars[1].text());
     const QString star2 = QString::fromStdString(stars[2].text());
     // Typed by the teacher, with a heading and a name with a comma; a
-    // maxima answer 3,000 K low; a neighbour's code; a star of another class.
+    // the maxima's answer; a neighbour's code; a star of another class.
     const StarCode other = *StarCode::parse("K7QF-2MXT").code;
+    const int maxima = LessonFigures::of(stars[1].star()).maximaAnswer;
     const QStringList typed{
         "Name;Stern;Code",
         QStringLiteral("\"Muster, Anna\";%1;%2")
             .arg(star0, code(kelvins[0] + 200, 800, AnswerCheck::Verdict::Consistent, 2, stars[0])),
-        QStringLiteral("Ben;%1;%2").arg(star1, code(kelvins[1] - 3000, 700, AnswerCheck::Verdict::TooLow, 3, stars[1])),
+        QStringLiteral("Ben;%1;%2").arg(star1, code(maxima, 700, AnswerCheck::Verdict::MaximaCompared, 3, stars[1])),
         QStringLiteral("Cem;%1;%2")
             .arg(star2, code(kelvins[0] + 200, 800, AnswerCheck::Verdict::Consistent, 2, stars[0])),
         QStringLiteral("Dora;K7QF-2MXT;%1").arg(code(25000, 800, AnswerCheck::Verdict::Close, 1, other)),
@@ -342,7 +344,7 @@ void TestWorksheet::testGradingAClass()
     QFile handedIn(folder.filePath(QStringLiteral("ergebnis.txt")));
     QVERIFY(handedIn.open(QIODevice::WriteOnly));
     handedIn.write(QStringLiteral(";%1;%2\n")
-                       .arg(star2, code(kelvins[2] - 300, 500, AnswerCheck::Verdict::Consistent, 6, stars[2]))
+                       .arg(star2, code(kelvins[2] - 300, 600, AnswerCheck::Verdict::Consistent, 6, stars[2]))
                        .toUtf8());
     handedIn.close();
 
@@ -362,8 +364,8 @@ void TestWorksheet::testGradingAClass()
                           QString::number(kelvins[0]), german ? "verträglich" : "consistent", "2", "", "klasse.csv:2"})
                  .join(s));
     QCOMPARE(gradebook[2],
-             QStringList({"Ben", star1, QString::number(kelvins[1] - 3000), "700", QString::number(kelvins[1]),
-                          german ? "zu tief" : "too low", "3", "", "klasse.csv:3"})
+             QStringList({"Ben", star1, QString::number(maxima), "700", QString::number(kelvins[1]),
+                          german ? "Maxima verglichen" : "maxima compared", "3", "", "klasse.csv:3"})
                  .join(s));
     QVERIFY2(
         gradebook[3].startsWith(QStringList({"Cem", star2, "", "", "", german ? "ungültig" : "invalid", ""}).join(s)),
@@ -373,7 +375,7 @@ void TestWorksheet::testGradingAClass()
                           "1", "", "klasse.csv:5"})
                  .join(s));
     QCOMPARE(gradebook[5],
-             QStringList({"", star2, QString::number(kelvins[2] - 300), "500", QString::number(kelvins[2]),
+             QStringList({"", star2, QString::number(kelvins[2] - 300), "600", QString::number(kelvins[2]),
                           german ? "verträglich" : "consistent", "6", "", "ergebnis.txt:1"})
                  .join(s));
 

@@ -13,8 +13,9 @@ namespace {
 
 using Verdict = AnswerCheck::Verdict;
 
-const StarCode Cool = *StarCode::parse("X2WX-FTJ2").code; // 17,260 K
-const StarCode Hot = *StarCode::parse("8TF4-Q97H").code;  // 36,000 K
+// Keys 25,830 and 32,510 K; the maxima give 21,990 and 22,330 K.
+const StarCode Cool = *StarCode::parse("X2WX-FTJ2").code;
+const StarCode Hot = *StarCode::parse("8TF4-Q97H").code;
 const StarCode Missing = *StarCode::parse("K7QF-2MXT").code;
 
 QString code(int temperature, int uncertainty, Verdict verdict, int checks, const StarCode &star)
@@ -29,8 +30,8 @@ QString text(const StarCode &star)
 
 // The key as --worksheet --key writes it in German.
 const QByteArray KeyCsv = "Code;Temperatur (K);Klasse;Datum;Blatt\n"
-                          "X2WX-FTJ2;17260;7b;2026-12-18;1\n"
-                          "8TF4-Q97H;36000;7b;2026-12-18;2\n";
+                          "X2WX-FTJ2;25830;7b;2026-12-18;1\n"
+                          "8TF4-Q97H;32510;7b;2026-12-18;2\n";
 
 } // namespace
 
@@ -67,20 +68,20 @@ void TestGradebook::testGradingAClass_data()
     QTest::addColumn<QString>("note");
     QTest::addColumn<bool>("conflicting");
 
-    const QString cool = code(17300, 800, Verdict::Consistent, 2, Cool);
-    QTest::newRow("consistent") << QStringList{"Anna;X2WX-FTJ2;" + cool} << 1 << "verträglich" << 17300 << "" << false;
+    const QString cool = code(25900, 800, Verdict::Consistent, 2, Cool);
+    QTest::newRow("consistent") << QStringList{"Anna;X2WX-FTJ2;" + cool} << 1 << "verträglich" << 25900 << "" << false;
     QTest::newRow("close, by tabs, star in small letters")
-        << QStringList{"Ben\tx2wx-ftj2\t" + code(18300, 600, Verdict::Close, 4, Cool)} << 1 << "knapp daneben" << 18300
+        << QStringList{"Ben\tx2wx-ftj2\t" + code(26900, 600, Verdict::Close, 4, Cool)} << 1 << "knapp daneben" << 26900
         << "" << false;
-    // The maxima's answer, some 3,000 K below the slope's.
-    QTest::newRow("inconsistent, by commas, with a heading")
-        << QStringList{"Name,Stern,Ergebnis-Code", "Cem,8TF4-Q97H," + code(33000, 700, Verdict::TooLow, 3, Hot)} << 1
-        << "zu tief" << 33000 << "" << false;
+    // The maxima's answer, far below the slope's.
+    QTest::newRow("maxima compared, by commas, with a heading")
+        << QStringList{"Name,Stern,Ergebnis-Code", "Cem,8TF4-Q97H," + code(22330, 700, Verdict::MaximaCompared, 3, Hot)}
+        << 1 << "Maxima verglichen" << 22330 << "" << false;
     QTest::newRow("a name with a comma, quoted")
-        << QStringList{"\"Muster, Dora\";X2WX-FTJ2;" + cool} << 1 << "verträglich" << 17300 << "" << false;
+        << QStringList{"\"Muster, Dora\";X2WX-FTJ2;" + cool} << 1 << "verträglich" << 25900 << "" << false;
     // Quotes inside a field are the name's own.
     QTest::newRow("a name like a formula")
-        << QStringList{"=HYPERLINK(\"x\");X2WX-FTJ2;" + cool} << 1 << "verträglich" << 17300 << "" << false;
+        << QStringList{"=HYPERLINK(\"x\");X2WX-FTJ2;" + cool} << 1 << "verträglich" << 25900 << "" << false;
     QTest::newRow("mistyped code") << QStringList{"Eda;X2WX-FTJ2;" + cool.left(13) + (cool[13] == 'Z' ? "Y" : "Z")} << 1
                                    << "ungültig" << 0 << "gehört nicht zu Stern X2WX-FTJ2" << false;
     QTest::newRow("a neighbour's code") << QStringList{"Finn;8TF4-Q97H;" + cool} << 1 << "ungültig" << 0
@@ -92,14 +93,14 @@ void TestGradebook::testGradingAClass_data()
     QTest::newRow("two fields") << QStringList{"Ida;X2WX-FTJ2"} << 1 << "ungültig" << 0 << "2 Felder statt drei"
                                 << false;
     QTest::newRow("a verdict the key does not give")
-        << QStringList{"Jan;X2WX-FTJ2;" + code(20000, 800, Verdict::Consistent, 1, Cool)} << 1 << "verträglich" << 20000
+        << QStringList{"Jan;X2WX-FTJ2;" + code(30000, 800, Verdict::Consistent, 1, Cool)} << 1 << "verträglich" << 30000
         << "passt nicht zum Schlüssel" << false;
     QTest::newRow("the same result twice: one row")
-        << QStringList{"Kai;X2WX-FTJ2;" + cool, " kai ;X2WX-FTJ2;" + cool} << 1 << "verträglich" << 17300
+        << QStringList{"Kai;X2WX-FTJ2;" + cool, " kai ;X2WX-FTJ2;" + cool} << 1 << "verträglich" << 25900
         << "Auch in klasse.csv:2 abgegeben." << false;
     QTest::newRow("two results under one name: neither counts")
-        << QStringList{"Lea;X2WX-FTJ2;" + cool, "Lea;8TF4-Q97H;" + code(36000, 900, Verdict::Consistent, 5, Hot)} << 2
-        << "verträglich" << 36000 << "mehr als ein Ergebnis" << true;
+        << QStringList{"Lea;X2WX-FTJ2;" + cool, "Lea;8TF4-Q97H;" + code(32510, 900, Verdict::Consistent, 5, Hot)} << 2
+        << "verträglich" << 32510 << "mehr als ein Ergebnis" << true;
 }
 
 void TestGradebook::testGradingAClass()
@@ -124,7 +125,7 @@ void TestGradebook::testGradingAClass()
     QVERIFY2(note.isEmpty() ? row.note.isEmpty() : row.note.contains(note), qPrintable(row.note));
     QCOMPARE(row.conflicting, conflicting);
     if (row.status == Gradebook::Status::Graded)
-        QCOMPARE(*row.key, row.star == text(Cool) ? 17260 : 36000);
+        QCOMPARE(*row.key, row.star == text(Cool) ? 25830 : 32510);
     else
         QVERIFY(!row.key);
     QCOMPARE(graded.front().conflicting, conflicting);
@@ -139,15 +140,15 @@ void TestGradebook::testTheSummaryCountsOnlyWhatHolds()
 {
     Gradebook::Key key;
     QCOMPARE(Gradebook::readKey(KeyCsv, QStringLiteral("schluessel.csv"), key), QString());
-    const QString cool = code(17300, 800, Verdict::Consistent, 2, Cool);
+    const QString cool = code(25900, 800, Verdict::Consistent, 2, Cool);
     const QStringList lines{
         "Anna;X2WX-FTJ2;" + cool,
-        "Ben;8TF4-Q97H;" + code(33000, 700, Verdict::TooLow, 3, Hot),
-        "Cem;8TF4-Q97H;" + code(36500, 800, Verdict::Consistent, 1, Hot),
+        "Ben;8TF4-Q97H;" + code(22330, 700, Verdict::MaximaCompared, 3, Hot),
+        "Cem;8TF4-Q97H;" + code(32600, 800, Verdict::Consistent, 1, Hot),
         "Dora;8TF4-Q97H;" + cool,
         "Eda;K7QF-2MXT;" + code(25000, 800, Verdict::Close, 1, Missing),
         "Finn;X2WX-FTJ2;" + cool,
-        "Finn;8TF4-Q97H;" + code(36000, 900, Verdict::Consistent, 5, Hot),
+        "Finn;8TF4-Q97H;" + code(32510, 900, Verdict::Consistent, 5, Hot),
     };
     std::vector<Gradebook::Submission> submissions;
     Gradebook::readSubmissions(lines.join(QLatin1Char('\n')).toUtf8(), QStringLiteral("klasse.txt"), submissions);

@@ -223,7 +223,7 @@ void TestSpreadsheets::testSpreadsheetsReadTheColumnsAndNumbers_data()
     QStringList formulaGnumeric = formulaEnglish;
     formulaGnumeric[0] = QStringLiteral("string:=HYPERLINK(\"x\")");
     formulaGnumeric[7] = QStringLiteral("string:-1; +2");
-    const QStringList keyGerman{"string:X2WX-FTJ2", "float:17260", "string:'=7b, Süd", "date:2026-12-18", "float:1"};
+    const QStringList keyGerman{"string:X2WX-FTJ2", "float:25830", "string:'=7b, Süd", "date:2026-12-18", "float:1"};
     QStringList keyGnumeric = keyGerman;
     keyGnumeric[2] = QStringLiteral("string:=7b, Süd");
     // The bin at 93.1 nm and the one at 150.1 nm, with the curve.
