@@ -1,7 +1,5 @@
 #include "csvtext.h"
 
-#include <utility>
-
 namespace {
 
 bool needsQuotes(const QString &field)
@@ -47,8 +45,8 @@ CsvText::CsvText(const Language &language)
     : CsvText(QLocale(language.code()))
 { }
 
-CsvText::CsvText(QLocale locale)
-    : m_locale(std::move(locale))
+CsvText::CsvText(const QLocale &locale)
+    : m_locale(locale)
 {
     m_locale.setNumberOptions(QLocale::OmitGroupSeparator);
     // Where the decimal mark is a comma, spreadsheets of that language

@@ -20,7 +20,7 @@ public:
     explicit CsvText(const Language &language);
     // For the language whose numbers the locale writes; QLocale() for the
     // program's own.
-    explicit CsvText(QLocale locale);
+    explicit CsvText(const QLocale &locale);
 
     QChar separator() const { return m_separator; }
     // The language's numbers, without group separators: a spreadsheet would
