@@ -21,7 +21,7 @@ using ProgramLanguage::literal;
 
 // Far more than a class hands in; a larger file is no list of results, and
 // reading it whole would only hold the teacher up.
-constexpr qint64 LargestInput = 4 * 1024 * 1024;
+constexpr qint64 LargestInput = qint64(4) * 1024 * 1024;
 
 QString named(const QString &path)
 {
@@ -122,7 +122,7 @@ bool isHeading(const QStringList &fields)
 QString Gradebook::readKey(const QString &path, Key &key)
 {
     QByteArray bytes;
-    if (const QString why = readFile(path, bytes); !why.isEmpty())
+    if (QString why = readFile(path, bytes); !why.isEmpty())
         return why;
     return readKey(bytes, path, key);
 }
@@ -165,7 +165,7 @@ QString Gradebook::readKey(const QByteArray &bytes, const QString &path, Key &ke
 QString Gradebook::readSubmissions(const QString &path, std::vector<Submission> &submissions)
 {
     QByteArray bytes;
-    if (const QString why = readFile(path, bytes); !why.isEmpty())
+    if (QString why = readFile(path, bytes); !why.isEmpty())
         return why;
     readSubmissions(bytes, path, submissions);
     return {};
@@ -347,11 +347,11 @@ QByteArray Gradebook::csv(const std::vector<Row> &rows)
 QString Gradebook::run(const Request &request)
 {
     Key key;
-    if (const QString why = readKey(request.keyFile, key); !why.isEmpty())
+    if (QString why = readKey(request.keyFile, key); !why.isEmpty())
         return why;
     std::vector<Submission> submissions;
     for (const QString &file : request.resultFiles) {
-        if (const QString why = readSubmissions(file, submissions); !why.isEmpty())
+        if (QString why = readSubmissions(file, submissions); !why.isEmpty())
             return why;
     }
     const std::vector<Row> rows = grade(key, submissions);

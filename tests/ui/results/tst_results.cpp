@@ -615,8 +615,10 @@ void TestResults::testAVerdictOnAPracticeStarGivesAResultCode()
         // From the verdict on with Tab: the code, the name, the save.
         for (QWidget *next :
              std::initializer_list<QWidget *>{dialog->resultCodeBox(), dialog->nameBox(), dialog->saveResultButton()}) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            focusOrder.push_back(QApplication::focusWidget() == next);
+            // The dialog's own focus, whether or not its window is the active
+            // one while the tests run.
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+            focusOrder.push_back(dialog->focusWidget() == next);
         }
         name = QAccessible::queryAccessibleInterface(dialog->resultCodeBox())->text(QAccessible::Name);
         description = QAccessible::queryAccessibleInterface(dialog->resultCodeBox())->text(QAccessible::Description);
