@@ -121,7 +121,8 @@ LessonFigures LessonFigures::of(const Star &star)
     };
     const double movePerKelvin
         = std::abs(heightAt140(figures.key + Delta) - heightAt140(figures.key - Delta)) / (2 * Delta);
-    figures.step = bins.front().uncertainty / movePerKelvin;
+    figures.noiseAtSlopeStart = bins.front().uncertainty;
+    figures.step = figures.noiseAtSlopeStart / movePerKelvin;
 
     // The curve as drawn peaks a sweep step right of its Wien wavelength.
     const ModelPoint peak = visibleMaximum(model, piece);

@@ -40,6 +40,8 @@ struct LessonFigures
     // s: how many kelvin move the height-refitted curve at 140 nm by one
     // sigma of the noise there, the temperature step the chart can just show.
     double step = 0.0; // K
+    // That sigma: the noise of the first bin of the slope, in chart pixels.
+    double noiseAtSlopeStart = 0.0;
     // The curve whose drawn peak sits on the long piece's highest point
     // behind the Lyman alpha trough: the answer of matching the maxima.
     int maximaAnswer = 0; // K

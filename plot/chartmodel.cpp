@@ -51,8 +51,14 @@ void ChartModel::setStar(const ChartStar &star)
 {
     if (star == m_star)
         return;
+    const bool hadPins = !m_pins.empty();
+    m_keptPins[m_star.name()] = {std::move(m_pins), m_nextSlot};
     m_star = star;
-    emit changed(Star);
+    KeptPins pins = std::move(m_keptPins[m_star.name()]);
+    m_keptPins.erase(m_star.name());
+    m_pins = std::move(pins.pins);
+    m_nextSlot = pins.nextSlot;
+    emit changed(hadPins || !m_pins.empty() ? Aspects(Star | Pins) : Aspects(Star));
 }
 
 void ChartModel::setSettings(ChartSettings settings)

@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QString>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -103,7 +104,9 @@ public:
     // The curve whose residual strip the chart shows, or none.
     std::optional<ChartSettings> residualsShown() const;
 
-    // The comparison curves, oldest first, at most CurveMapping::MaximumPins.
+    // The comparison curves of the star shown, oldest first, at most
+    // CurveMapping::MaximumPins. They belong to their star: another star
+    // shows its own, none at first, and the first star's come back with it.
     const std::vector<PinnedCurve> &pins() const { return m_pins; }
     // Freezes the curve as it stands, only while it is on; one more than
     // there are colours replaces the oldest. Whether it was pinned.
@@ -131,6 +134,13 @@ private:
     bool m_residuals = false;
     std::vector<PinnedCurve> m_pins;
     int m_nextSlot = 0; // the colour the next comparison curve gets
+    struct KeptPins
+    {
+        std::vector<PinnedCurve> pins;
+        int nextSlot = 0;
+    };
+    // The comparison curves of the stars shown before, by their names.
+    std::map<QString, KeptPins> m_keptPins;
     std::optional<QPoint> m_guide;
     std::optional<double> m_guideWavelength;
 };

@@ -165,14 +165,6 @@
         <translation>Close: the model star&apos;s temperature does not lie within your range %1, but not far from it. Check your fit on the slope again: do your hottest and your coolest curve really still lie within the noise?</translation>
     </message>
     <message>
-        <source>Nicht verträglich: Ihr Bereich %1 liegt zu tief. Haben Sie nur die Maxima verglichen? Legen Sie die Kurve auf den langen Abfall von 140 bis 190 nm und passen Sie bei jeder Temperatur die Höhe neu an.</source>
-        <translation>Not consistent: your range %1 is too low. Did you only compare the maxima? Fit the curve to the long slope from 140 to 190 nm, readjusting its height at every temperature.</translation>
-    </message>
-    <message>
-        <source>Nicht verträglich: Ihr Bereich %1 liegt zu hoch. Haben Sie bei jeder Temperatur die Höhe neu angepasst? Eine Kurve, die nur über die Temperatur gesenkt wird, liegt am Abfall von 140 bis 190 nm zu steil.</source>
-        <translation>Not consistent: your range %1 is too high. Did you readjust the height at every temperature? A curve lowered by its temperature alone lies too steep on the slope from 140 to 190 nm.</translation>
-    </message>
-    <message>
         <source>%1. Prüfung</source>
         <translation>Check %1</translation>
     </message>
@@ -225,6 +217,36 @@
     <message>
         <source>Das Ergebnis konnte nicht als „%1“ gespeichert werden. %2</source>
         <translation>The result could not be saved as “%1”. %2</translation>
+    </message>
+    <message>
+        <source>Für diesen Stern beurteilt die Prüfung ΔT von %1 bis %2.</source>
+        <extracomment>The uncertainties the check judges for the star shown, from its own spectrum.</extracomment>
+        <translation>For this star the check judges ΔT from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Nicht verträglich: Ihr Bereich %1 liegt zu tief.</source>
+        <translation>Not consistent: your range %1 is too low.</translation>
+    </message>
+    <message>
+        <source>Nicht verträglich: Ihr Bereich %1 liegt zu hoch.</source>
+        <translation>Not consistent: your range %1 is too high.</translation>
+    </message>
+    <message>
+        <source>Haben Sie nur die Maxima verglichen? Legen Sie die Kurve auf den langen Abfall von 140 bis 190 nm und passen Sie bei jeder Temperatur die Höhe neu an.</source>
+        <translation>Did you only compare the maxima? Fit the curve to the long slope from 140 to 190 nm, readjusting its height at every temperature.</translation>
+    </message>
+    <message>
+        <source>Haben Sie bei jeder Temperatur die Höhe neu angepasst? Eine Kurve, die in der Höhe der Maxima bleibt und nur über ihre Temperatur auf den Abfall von 140 bis 190 nm gelegt wird, gibt eine falsche Temperatur.</source>
+        <translation>Did you readjust the height at every temperature? A curve left at the height of the maxima and laid onto the slope from 140 to 190 nm by its temperature alone gives a wrong temperature.</translation>
+    </message>
+    <message>
+        <source>Nicht verträglich: Die Temperatur des Modellsterns liegt weit außerhalb Ihres Bereichs %1. Legen Sie die Kurve auf den Abfall von 140 bis 190 nm, passen Sie bei jeder Temperatur die Höhe neu an und halten Sie die wärmste und die kühlste Kurve fest, die dort noch im Rauschen liegen.</source>
+        <translation>Not consistent: the model star&apos;s temperature lies far outside your range %1. Fit the curve to the slope from 140 to 190 nm, readjusting its height at every temperature, and pin the hottest and the coolest curve that still lie within the noise there.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine ganze Zahl von Kelvin: Bitte ohne Nachkommastellen eingeben, Tausender durch Punkt oder Leerzeichen getrennt.</source>
+        <extracomment>%1 is the user&apos;s text, repeated as typed.</extracomment>
+        <translation>“%1” is no whole number of kelvin: please enter it without decimals, thousands separated by a comma or a space.</translation>
     </message>
 </context>
 <context>
@@ -323,10 +345,6 @@
     <message>
         <source>K[@Z]</source>
         <translation>K[@Z]</translation>
-    </message>
-    <message>
-        <source>Markierungen, durch Komma getrennt: wien (Wien-Maximum), lyman (Lyman-Linien).</source>
-        <translation>Marks, separated by commas: wien (Wien maximum), lyman (Lyman lines).</translation>
     </message>
     <message>
         <source>Liste</source>
@@ -483,10 +501,6 @@
     <message>
         <source>Das Wien-Maximum gehört zur Planck-Kurve und fehlt mit --no-curve.</source>
         <translation>The Wien maximum belongs to the Planck curve and is absent with --no-curve.</translation>
-    </message>
-    <message>
-        <source>Unbekannte Markierung „%1“; gültig sind: wien, lyman.</source>
-        <translation>Unknown mark “%1”; valid values: wien, lyman.</translation>
     </message>
     <message>
         <source>nicht gesetzt</source>
@@ -649,6 +663,18 @@
         <translation>Qt’s options for the window, as in every Qt program (without effect with --export, --table, --worksheet, --grade, --help and --version):</translation>
     </message>
     <message>
+        <source>Markierungen, durch Komma getrennt: wien (Wien-Maximum), lyman (Lyman-Linien), residuals (Abweichung am Abfall 140–190 nm).</source>
+        <translation>Marks, separated by commas: wien (Wien maximum), lyman (Lyman lines), residuals (residuals on the slope 140–190 nm).</translation>
+    </message>
+    <message>
+        <source>Die Abweichung gehört zur Planck-Kurve und fehlt mit --no-curve.</source>
+        <translation>The residuals belong to the Planck curve and are absent with --no-curve.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Markierung „%1“; gültig sind: wien, lyman, residuals.</source>
+        <translation>Unknown mark “%1”; valid values: wien, lyman, residuals.</translation>
+    </message>
+    <message>
         <source>Die Option --%1 gilt nur zusammen mit --grade.</source>
         <translation>The option --%1 works only together with --grade.</translation>
     </message>
@@ -784,14 +810,6 @@
         <source>knapp daneben</source>
         <translation>close</translation>
     </message>
-    <message>
-        <source>zu tief</source>
-        <translation>too low</translation>
-    </message>
-    <message>
-        <source>zu hoch</source>
-        <translation>too high</translation>
-    </message>
     <message numerus="yes">
         <source>%1 von %n Ergebnissen verträglich</source>
         <translation>
@@ -871,6 +889,18 @@
     <message>
         <source>„%1“ ist schon geschrieben.</source>
         <translation>“%1” has already been written.</translation>
+    </message>
+    <message>
+        <source>Maxima verglichen</source>
+        <translation>maxima compared</translation>
+    </message>
+    <message>
+        <source>Höhe nicht angepasst</source>
+        <translation>height not refitted</translation>
+    </message>
+    <message>
+        <source>nicht verträglich</source>
+        <translation>inconsistent</translation>
     </message>
 </context>
 <context>
@@ -1252,6 +1282,11 @@
     <message>
         <source>Tavelin - Spektrum – Übungsstern %1</source>
         <translation>Tavelin - Spectrum – Practice Star %1</translation>
+    </message>
+    <message>
+        <source>Am Abfall legt das Auge die Temperatur dieses Sterns auf etwa ±%1 fest: So weit verschoben, weicht die neu angepasste Kurve bei 140 nm um etwa %2 Pixel ab, bei %3 Pixel Rauschen.</source>
+        <extracomment>The information page&apos;s sentence for a practice star: %1 kelvin, %2 and %3 pixels.</extracomment>
+        <translation>On the slope the eye judges the temperature to about ±%1: shifted that far and refitted, the curve moves by %2 pixels at 140 nm, against %3 of noise.</translation>
     </message>
 </context>
 <context>

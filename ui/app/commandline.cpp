@@ -348,7 +348,8 @@ QString composeHelp(const QString &program, bool withQtOptions)
                          "%1-mal.")
              .arg(CurveMapping::MaximumPins)},
         {QStringLiteral("--mark") + value.arg(CommandLine::tr("Liste")),
-         CommandLine::tr("Markierungen, durch Komma getrennt: wien (Wien-Maximum), lyman (Lyman-Linien).")},
+         CommandLine::tr("Markierungen, durch Komma getrennt: wien (Wien-Maximum), lyman (Lyman-Linien), residuals "
+                         "(Abweichung am Abfall 140–190 nm).")},
         {QStringLiteral("--no-curve"),
          CommandLine::tr("Das Bild ohne die Planck-Kurve: nur Diagramm, Vergleichskurven und Lyman-Linien.")},
         {QStringLiteral("--star") + value.arg(CommandLine::tr("Code")),
@@ -627,8 +628,13 @@ CommandLine CommandLine::parse(const QStringList &arguments)
                 return refuse(tr("Das Wien-Maximum gehört zur Planck-Kurve und fehlt mit --no-curve."));
             else if (mark.trimmed() == QLatin1String("lyman"))
                 chart.setLymanMarks(true);
+            else if (mark.trimmed() == QLatin1String("residuals") && chart.curveOn())
+                chart.setResiduals(true);
+            else if (mark.trimmed() == QLatin1String("residuals"))
+                return refuse(tr("Die Abweichung gehört zur Planck-Kurve und fehlt mit --no-curve."));
             else
-                return refuse(tr("Unbekannte Markierung „%1“; gültig sind: wien, lyman.").arg(literal(mark)));
+                return refuse(
+                    tr("Unbekannte Markierung „%1“; gültig sind: wien, lyman, residuals.").arg(literal(mark)));
         }
     }
     result.scene = ResultScene::of(chart);

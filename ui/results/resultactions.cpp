@@ -5,6 +5,8 @@
 #include "checkcount.h"
 #include "checkdialog.h"
 #include "checkedsave.h"
+#include "curvemapping.h"
+#include "fitmeasure.h"
 #include "handlerguard.h"
 #include "resultpicture.h"
 #include "spectrumtable.h"
@@ -19,6 +21,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStandardPaths>
 
@@ -170,6 +173,14 @@ void ResultActions::showTable()
         };
         follow(ChartModel::Curve);
         connect(m_form->chartModel, &ChartModel::changed, m_table, follow);
+        // Beside the chart, so that the table and the slope are seen together.
+        m_table->adjustSize();
+        const QRect chart(m_form->Image1->mapToGlobal(QPoint(0, 0)), m_form->Image1->size());
+        const int slopeStart = chart.left()
+            + CurveMapping::column(FitMeasure::SlopeFrom) * m_form->Image1->width() / CurveMapping::Width;
+        if (const QScreen *screen = m_form->screen())
+            m_table->move(SpectrumTableDialog::placeBeside(m_table->frameGeometry().size(), chart, slopeStart,
+                                                           screen->availableGeometry()));
     }
     m_table->show();
     m_table->raise();

@@ -15,6 +15,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 SpectrumTableDialog::SpectrumTableDialog(const ChartStar &star, QWidget *parent)
     : QDialog(parent)
     , m_fileName(suggestedFileName(star))
@@ -109,6 +111,19 @@ void SpectrumTableDialog::save()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     saveTo(dialog.selectedFiles().constFirst());
+}
+
+QPoint SpectrumTableDialog::placeBeside(QSize frame, const QRect &chart, int slopeStart, const QRect &screen)
+{
+    int x = 0;
+    if (screen.right() - chart.right() >= frame.width())
+        x = chart.right() + 1;
+    else if (chart.left() - screen.left() >= frame.width())
+        x = chart.left() - frame.width();
+    else
+        x = std::max(screen.left(), std::min(slopeStart, screen.right() + 1) - frame.width());
+    const int y = std::max(screen.top(), std::min(chart.top(), screen.bottom() + 1 - frame.height()));
+    return {x, y};
 }
 
 bool SpectrumTableDialog::saveTo(const QString &path)

@@ -37,6 +37,12 @@ public:
     QPushButton *saveButton() const { return m_save; }
     QPushButton *closeButton() const { return m_close; }
 
+    // Where a dialog of frame size opens: beside the chart, right of it or
+    // left of it, where the screen has room; else with its right edge at
+    // slopeStart (the chart's 140 nm), over the part of the chart the fit
+    // does not use, as far as the screen allows. All in screen coordinates.
+    static QPoint placeBeside(QSize frame, const QRect &chart, int slopeStart, const QRect &screen);
+
     // Asks for a file name in Qt's file dialog, then saves there.
     void save();
     // Saves to path in the program's language; a failure is reported in a

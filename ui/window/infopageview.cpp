@@ -71,6 +71,15 @@ void InfoPageView::focusOutEvent(QFocusEvent *event)
     viewport()->update();
 }
 
+void InfoPageView::showStar(const InfoPage::StarParts &star)
+{
+    if (star.name == m_star.name && star.eyeSentence == m_star.eyeSentence)
+        return;
+    m_star = star;
+    InfoPage::setUp(*document(), star);
+    moveCursor(QTextCursor::Start);
+}
+
 bool InfoPageView::event(QEvent *event)
 {
     // The window copies the chart's picture with the same keys; on the page

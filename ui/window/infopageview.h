@@ -1,5 +1,7 @@
 #pragma once
 
+#include "infopage.h"
+
 #include <QColor>
 #include <QTextBrowser>
 
@@ -17,6 +19,10 @@ class InfoPageView : public QTextBrowser
 public:
     explicit InfoPageView(QWidget *parent = nullptr);
 
+    // The page for the star shown: Tavelin's as written, a practice star's
+    // with its name and its own figures.
+    void showStar(const InfoPage::StarParts &star);
+
     // The focus mark: a band this wide, this far inside the page's edge, so
     // that the white page surrounds it on both sides.
     static constexpr int FocusMarkInset = 3;
@@ -33,4 +39,6 @@ protected:
 
 private:
     static bool moveToNeighbouringBlock(QTextCursor &cursor, bool down, bool select);
+
+    InfoPage::StarParts m_star; // Tavelin's: the page as written
 };

@@ -16,11 +16,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QFont>
+#include <QLocale>
 #include <QPalette>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
+
+#include <algorithm>
+#include <cmath>
 
 TForm1 *Form1 = nullptr;
 
@@ -252,6 +256,27 @@ void TForm1::starShown()
     setWindowTitle(code ? tr("Tavelin - Spektrum – Übungsstern %1").arg(QString::fromStdString(code->text()))
                         : m_programTitle);
     PaintBox1->setAccessibleName(title);
+    Image2->showStar(infoPageParts());
+}
+
+InfoPage::StarParts TForm1::infoPageParts() const
+{
+    const ChartStar &shown = chartModel->star();
+    if (shown.isTavelin())
+        return {};
+    // The eye's reach on the slope as two steps s, which move the curve at
+    // 140 nm by twice the noise there.
+    const LessonFigures &figures = shown.figures();
+    const int eye = std::max(100, int(std::lround(2.0 * figures.step / 100.0)) * 100);
+    const double move = eye / figures.step * figures.noiseAtSlopeStart;
+    const QLocale locale;
+    //: The information page's sentence for a practice star: %1 kelvin, %2 and %3 pixels.
+    const QString sentence = tr("Am Abfall legt das Auge die Temperatur dieses Sterns auf etwa ±%1 fest: So weit "
+                                "verschoben, weicht die neu angepasste Kurve bei 140 nm um etwa %2 Pixel ab, bei "
+                                "%3 Pixel Rauschen.")
+                                 .arg(ChartTexts::kelvin(eye), locale.toString(move, 'f', 1),
+                                      locale.toString(figures.noiseAtSlopeStart, 'f', 1));
+    return {StarPicture::starName(shown.code()).toHtmlEscaped(), sentence.toHtmlEscaped()};
 }
 
 ChartSettings TForm1::chartSettings() const

@@ -85,8 +85,10 @@ private:
     void informationShown(bool shown);
     void chartChanged(ChartModel::Aspects what);
     // The model's star in Tavelin's place: its chart picture, its name in the
-    // chart's title, the window's title and what a screen reader hears.
+    // chart's title, the window's title, what a screen reader hears and the
+    // information page.
     void starShown();
+    InfoPage::StarParts infoPageParts() const;
 
     QAction *m_informationKey = nullptr;
     QAction *m_leaveInformationKey = nullptr;

@@ -29,6 +29,8 @@ QString describe(const CommandLine &commandLine)
         parts << QStringLiteral("wien");
     if (scene.lymanMarks)
         parts << QStringLiteral("lyman");
+    if (scene.residuals)
+        parts << QStringLiteral("residuals");
     return commandLine.exportFile + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
 }
 
@@ -118,6 +120,9 @@ void TestCommandLineParser::testAccepted_data()
     QTest::newRow("marks in the other order, with spaces")
         << QStringList{"--export", "bild.png", "--mark", " lyman , wien"} << M::Export
         << "bild.png: 10000 K zoom 419, wien, lyman";
+    QTest::newRow("the residual strip, as in the window")
+        << QStringList{"--export", "bild.png", "--temperature", "25000", "--zoom", "281", "--mark", "residuals,lyman"}
+        << M::Export << "bild.png: 25000 K zoom 281, lyman, residuals";
     QTest::newRow("without the curve") << QStringList{"--export", "bild.png", "--no-curve", "--zoom", "281",
                                                       "--pin",    "20000",    "--mark",     "lyman"}
                                        << M::Export << "bild.png: no curve, zoom 281, pin 20000@281, lyman";
@@ -221,6 +226,9 @@ void TestCommandLineParser::testRefused_data()
                                                 << "Die Option --temperature gilt nicht zusammen mit --no-curve.";
     QTest::newRow("no curve but its Wien mark") << de << file + QStringList{"--no-curve", "--mark", "wien"}
                                                 << "Das Wien-Maximum gehört zur Planck-Kurve und fehlt mit --no-curve.";
+    QTest::newRow("no curve but its residual strip")
+        << de << file + QStringList{"--no-curve", "--mark", "residuals"}
+        << "Die Abweichung gehört zur Planck-Kurve und fehlt mit --no-curve.";
 
     // The values.
     QTest::newRow("temperature not a number")
@@ -263,9 +271,9 @@ void TestCommandLineParser::testRefused_data()
         << de << file + QStringList{"--pin", "20000@"}
         << "Vergleichskurve „20000@“: Der Zoom „“ ist keine ganze Zahl von 0 bis 1200.";
     QTest::newRow("unknown mark") << de << file + QStringList{"--mark", "wien,sonne"}
-                                  << "Unbekannte Markierung „sonne“; gültig sind: wien, lyman.";
+                                  << "Unbekannte Markierung „sonne“; gültig sind: wien, lyman, residuals.";
     QTest::newRow("empty mark") << de << file + QStringList{"--mark="}
-                                << "Unbekannte Markierung „“; gültig sind: wien, lyman.";
+                                << "Unbekannte Markierung „“; gültig sind: wien, lyman, residuals.";
     QTest::newRow("unknown language") << de << QStringList{"--language", "fr"}
                                       << "Unbekannte Sprache „fr“; gültig sind: de, en.";
     QTest::newRow("language in capitals")
@@ -291,7 +299,7 @@ void TestCommandLineParser::testRefused_data()
         << de << QStringList{QStringLiteral("--a\u2028b")} << "Unbekannte Option „--a\\u2028b“.";
     QTest::newRow("quotes and letters of other scripts")
         << de << file + QStringList{"--mark", QStringLiteral("„wien“,λ")}
-        << "Unbekannte Markierung „„wien““; gültig sind: wien, lyman.";
+        << "Unbekannte Markierung „„wien““; gültig sind: wien, lyman, residuals.";
 
     // In English.
     const Language en = Language::English;

@@ -186,10 +186,15 @@ void TestWorksheet::testSheetAndKey()
         QCOMPARE(fields.captured(6).toInt(), page);
         codes.insert(code);
 
-        // The temperature is the colour temperature the star's slope gives.
+        // The key is the colour temperature the star's slope gives, in whole
+        // kelvin: the one the answer check judges by, a little below the
+        // black body's.
         const ParsedStarCode parsed = StarCode::parse(code.toStdString());
         QVERIFY(parsed.code);
-        QCOMPARE(fields.captured(3).toInt(), LessonFigures::of(parsed.code->star()).key);
+        const Star keyed = parsed.code->star();
+        const int key = fields.captured(3).toInt();
+        QCOMPARE(key, LessonFigures::of(keyed).key);
+        QVERIFY2(key < keyed.temperature && key > keyed.temperature - 400.0, qPrintable(lines[page]));
 
         // The page names its star, as text, in the title of its chart too,
         // and says nothing of the temperature.

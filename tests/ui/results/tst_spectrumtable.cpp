@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -65,6 +66,8 @@ private slots:
     void testSaving();
     void testMenuOpensTheTableBesideTheWindowAndItFollowsTheCurve();
     void testTheOfferedNameNamesTheStar();
+    void testTableIsPlacedBesideTheChart_data();
+    void testTableIsPlacedBesideTheChart();
     void testTableIsReadByKeyboardAndScreenReader();
 
 private:
@@ -307,6 +310,16 @@ void TestSpectrumTable::testMenuOpensTheTableBesideTheWindowAndItFollowsTheCurve
     QVERIFY(!dialog->isModal());
     QCOMPARE(dialog->model()->curve(), std::nullopt); // the curve is off at start
     QVERIFY(dialog->summary()->text().startsWith(QStringLiteral("Keine Planck-Kurve:")));
+    // Placed by the chart as the rule below says: on this screen, 1,280
+    // pixels wide, neither side of the maximized window's chart has room, so
+    // it stands over the wavelengths short of the slope, at most reaching
+    // into the slope by what its width leaves no choice about.
+    const QRect chart(form.Image1->mapToGlobal(QPoint(0, 0)), form.Image1->size());
+    const int slopeStart = chart.left() + 494; // 140 nm
+    const QRect screen = form.screen()->availableGeometry();
+    QCOMPARE(dialog->pos(),
+             SpectrumTableDialog::placeBeside(dialog->frameGeometry().size(), chart, slopeStart, screen));
+    QVERIFY(dialog->frameGeometry().right() < std::max(slopeStart, screen.left() + dialog->frameGeometry().width()));
 
     // Beside it, the window's curve goes on and moves; the table follows.
     QTest::mouseClick(form.CheckBox1, Qt::LeftButton);
@@ -373,6 +386,38 @@ void TestSpectrumTable::testTableIsReadByKeyboardAndScreenReader()
     QCOMPARE(QApplication::focusWidget(), dialog.table());
     QTest::keyClick(dialog.table(), Qt::Key_Escape);
     QVERIFY(!dialog.isVisible());
+}
+
+void TestSpectrumTable::testTableIsPlacedBesideTheChart_data()
+{
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QRect>("chart");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QPoint>("placed");
+
+    // The chart's 140 nm at 600 pixels right of its left edge.
+    QTest::newRow("room on the right") << QSize(400, 500) << QRect(0, 0, 980, 580) << QRect(0, 0, 1920, 1080)
+                                       << QPoint(980, 0);
+    QTest::newRow("room only on the left")
+        << QSize(400, 500) << QRect(800, 100, 980, 580) << QRect(0, 0, 1920, 1080) << QPoint(400, 100);
+    QTest::newRow("no room: over the wavelengths short of the slope")
+        << QSize(500, 600) << QRect(0, 30, 980, 580) << QRect(0, 0, 1280, 1024) << QPoint(100, 30);
+    QTest::newRow("wider than the chart short of the slope: at the screen's edge")
+        << QSize(700, 600) << QRect(0, 30, 980, 580) << QRect(0, 0, 1280, 1024) << QPoint(0, 30);
+    QTest::newRow("taller than the room below the chart's top")
+        << QSize(400, 1000) << QRect(0, 100, 980, 580) << QRect(0, 0, 1920, 1024) << QPoint(980, 24);
+    QTest::newRow("a second screen to the right")
+        << QSize(400, 500) << QRect(1920, 0, 980, 580) << QRect(1920, 0, 1920, 1080) << QPoint(2900, 0);
+}
+
+void TestSpectrumTable::testTableIsPlacedBesideTheChart()
+{
+    QFETCH(QSize, frame);
+    QFETCH(QRect, chart);
+    QFETCH(QRect, screen);
+    QFETCH(QPoint, placed);
+
+    QCOMPARE(SpectrumTableDialog::placeBeside(frame, chart, chart.left() + 600, screen), placed);
 }
 
 QTEST_MAIN(TestSpectrumTable)

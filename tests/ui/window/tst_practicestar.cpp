@@ -10,6 +10,7 @@
 #include "starpicture.h"
 #include "testcode.h"
 #include "tform1.h"
+#include "windowsetup.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 
@@ -31,8 +31,20 @@
 
 namespace {
 
-// K7QF-2MXT is a star of 31,140 K.
-constexpr double K7QF2MXT = 31140.0;
+// What a widget last gave screen readers to speak, as a notification held by
+// it that is none of its child widgets.
+QString announced(const QWidget *widget)
+{
+    QString text;
+    for (QObject *child : widget->children()) {
+        if (child->isWidgetType())
+            continue;
+        QAccessibleInterface *announcement = QAccessible::queryAccessibleInterface(child);
+        if (announcement && announcement->role() == QAccessible::Notification)
+            text = announcement->text(QAccessible::Name);
+    }
+    return text;
+}
 
 } // namespace
 
@@ -68,8 +80,7 @@ private:
 
 void TestPracticeStar::initTestCase()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    ProgramLanguage::install(Language::German);
+    setUpWindowTests();
     m_bareChart = bareChart();
     // In device pixels: twice the size on a screen of ratio 2.
     QVERIFY(!m_bareChart.isNull());
@@ -259,7 +270,9 @@ void TestPracticeStar::testOpeningACode()
 
     bool open = false;
     QString said;
-    bool messageHasFocus = false;
+    QString spoken;
+    bool boxKeepsFocus = false;
+    QString kept;
     useCodeDialog([&](StarCodeDialog *dialog) {
         // The dialog's own focus, whether or not the platform has made it
         // the active window yet.
@@ -269,12 +282,19 @@ void TestPracticeStar::testOpeningACode()
         QTest::keyClick(dialog->codeBox(), Qt::Key_Return);
         open = dialog->isVisible();
         said = dialog->messageLabel()->isVisible() ? dialog->messageLabel()->text() : QString();
-        messageHasFocus = dialog->focusWidget() == dialog->messageLabel();
+        spoken = announced(dialog->codeBox());
+        // The next keys still mend the code.
+        boxKeepsFocus = dialog->focusWidget() == dialog->codeBox();
+        kept = dialog->codeBox()->text();
     });
 
     QCOMPARE(open, !message.isEmpty());
     QCOMPARE(said, message);
-    QCOMPARE(messageHasFocus, !message.isEmpty());
+    if (!message.isEmpty()) {
+        QVERIFY(boxKeepsFocus);
+        QCOMPARE(kept, typed);
+        QCOMPARE(spoken, message);
+    }
     if (shown.isEmpty())
         QVERIFY(!shownCode());
     else
@@ -292,28 +312,28 @@ void TestPracticeStar::testOpeningACode()
 
 void TestPracticeStar::testAnswerCheckAndItsCountFollowTheStarShown()
 {
-    // Tavelin's temperature is not K7QF-2MXT's: each answer fits one star.
-    const int practice = int(K7QF2MXT);
-    m_form->chartModel->setStar(ChartStar(testCode(QStringLiteral("K7QF-2MXT"))));
-    const QString near = checkOnce(practice + 200, 500);
+    // Tavelin's answer is not ZZZZ-ZZZ6's: each answer fits one star. Its
+    // key is 32,400 K, its maxima answer 22,320 K.
+    m_form->chartModel->setStar(ChartStar(testCode(QStringLiteral("ZZZZ-ZZZ6"))));
+    const QString near = checkOnce(32600, 1000);
     QVERIFY2(near.startsWith(QStringLiteral("Verträglich")), qPrintable(near));
-    const QString low = checkOnce(practice - 1500, 500);
+    const QString low = checkOnce(22000, 1000);
     QVERIFY2(low.startsWith(QStringLiteral("Nicht verträglich: Ihr Bereich")), qPrintable(low));
     QVERIFY2(low.contains(QStringLiteral("zu tief")), qPrintable(low));
     QCOMPARE(m_form->resultActions->checksMade(), 2);
     const QString caption = ResultPicture::caption(m_form->resultActions->scene());
-    QVERIFY2(caption.startsWith(QStringLiteral("Übungsstern K7QF-2MXT – UV-Spektrum")), qPrintable(caption));
+    QVERIFY2(caption.startsWith(QStringLiteral("Übungsstern ZZZZ-ZZZ6 – UV-Spektrum")), qPrintable(caption));
     QVERIFY2(caption.contains(QStringLiteral(" · 2 Prüfungen")), qPrintable(caption));
 
     m_form->starActions->tavelinAction()->trigger();
     QCOMPARE(m_form->resultActions->checksMade(), 0);
-    const QString tavelin = checkOnce(practice + 200, 500);
+    const QString tavelin = checkOnce(32600, 1000);
     QVERIFY2(tavelin.startsWith(QStringLiteral("Nicht verträglich")), qPrintable(tavelin));
     QCOMPARE(m_form->resultActions->checksMade(), 1);
 
     // Back to the practice star, by its code: its checks were kept.
     useCodeDialog([](StarCodeDialog *dialog) {
-        QTest::keyClicks(dialog->codeBox(), QStringLiteral("K7QF-2MXT"));
+        QTest::keyClicks(dialog->codeBox(), QStringLiteral("ZZZZ-ZZZ6"));
         QTest::keyClick(dialog->codeBox(), Qt::Key_Return);
     });
     QCOMPARE(m_form->resultActions->checksMade(), 2);
