@@ -187,12 +187,12 @@ struct Column
 // Nr., Name, Stern, T ± ΔT, Schlüssel, Urteil, Prüfungen, Hinweis.
 constexpr Column Columns[] = {
     {QT_TRANSLATE_NOOP("ClassOverview", "Nr."), 20},
-    {QT_TRANSLATE_NOOP("ClassOverview", "Name"), 92},
+    {QT_TRANSLATE_NOOP("ClassOverview", "Name"), 84},
     {QT_TRANSLATE_NOOP("ClassOverview", "Stern"), 58},
     {QT_TRANSLATE_NOOP("ClassOverview", "T ± ΔT"), 84},
     {QT_TRANSLATE_NOOP("ClassOverview", "Schlüssel"), 50},
     {QT_TRANSLATE_NOOP("ClassOverview", "Urteil"), 78},
-    {QT_TRANSLATE_NOOP("ClassOverview", "Prüf."), 28},
+    {QT_TRANSLATE_NOOP("ClassOverview", "Prüf."), 36},
     {QT_TRANSLATE_NOOP("ClassOverview", "Hinweis"), 0}, // the rest
 };
 
