@@ -1,3 +1,4 @@
+#include "classoverview.h"
 #include "csvtext.h"
 #include "gradebook.h"
 #include "language.h"
@@ -46,6 +47,8 @@ private slots:
     void testGradingAClass_data();
     void testGradingAClass();
     void testTheSummaryCountsOnlyWhatHolds();
+    void testTheOverviewContinuesOnFurtherPages_data();
+    void testTheOverviewContinuesOnFurtherPages();
     void testABadKeyIsRefused_data();
     void testABadKeyIsRefused();
     void testCsvFields_data();
@@ -159,6 +162,35 @@ void TestGradebook::testTheSummaryCountsOnlyWhatHolds()
     QCOMPARE(Gradebook::summaryText(summary),
              QStringLiteral("2 von 3 Ergebnissen verträglich, nicht gezählt: 1 ungültig, 1 nicht im Schlüssel, "
                             "2 mehrfach unter einem Namen."));
+}
+
+void TestGradebook::testTheOverviewContinuesOnFurtherPages_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("pages");
+
+    QTest::newRow("no rows: the count and an empty plot") << 0 << 1;
+    QTest::newRow("the first page full") << 22 << 1;
+    QTest::newRow("one row more") << 23 << 2;
+    QTest::newRow("a class of 40") << 40 << 2;
+    QTest::newRow("the second page full") << 68 << 2;
+    QTest::newRow("one row more again") << 69 << 3;
+}
+
+void TestGradebook::testTheOverviewContinuesOnFurtherPages()
+{
+    QFETCH(int, rows);
+    QFETCH(int, pages);
+    QCOMPARE(ClassOverview::pages(std::size_t(rows)), pages);
+    // The PDF has as many pages: each begins with its own page object.
+    Gradebook::Row row;
+    row.name = QStringLiteral("Anna");
+    row.star = text(Cool);
+    row.status = Gradebook::Status::Graded;
+    row.result = ResultCode::Result{25900, 800, Verdict::Consistent, 2};
+    row.key = 25830;
+    const QByteArray pdf = ClassOverview::pdf(std::vector<Gradebook::Row>(std::size_t(rows), row), {});
+    QCOMPARE(int(pdf.count("/Type /Page\n")) + int(pdf.count("/Type /Page\r")) + int(pdf.count("/Type /Page ")), pages);
 }
 
 void TestGradebook::testABadKeyIsRefused_data()
