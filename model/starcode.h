@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codetext.h"
 #include "star.h"
 
 #include <cstddef>
@@ -20,10 +21,7 @@ struct ParsedStarCode;
 class StarCode
 {
 public:
-    // Digits and capitals without the ones that pass for each other when
-    // read, written by hand or typed in lower case: 0 and O, 1, I and l. With
-    // L gone too there are 31, a prime, for the check below.
-    static constexpr std::string_view Alphabet = "23456789ABCDEFGHJKMNPQRSTUVWXYZ";
+    static constexpr std::string_view Alphabet = CodeText::Alphabet;
     static constexpr std::size_t Length = 8;
 
     // What a practice star may be: a star on which the lesson happens
@@ -47,6 +45,9 @@ public:
 
     // Upper case, with the hyphen in the middle.
     std::string text() const;
+    // What the star's own texts are bound to, as a result code is: the
+    // number the first seven characters spell, below 31^7.
+    std::uint64_t number() const { return m_number; }
     Star star() const;
 
     friend bool operator==(const StarCode &, const StarCode &) = default;
@@ -63,13 +64,7 @@ private:
 // the user's own text.
 struct ParsedStarCode
 {
-    enum class Fault {
-        None,
-        Empty,            // nothing but spaces and hyphens
-        UnknownCharacter, // see character and offset
-        WrongLength,      // see length
-        FailedCheck,      // a character mistyped or two swapped
-    };
+    using Fault = CodeText::Fault;
 
     Fault fault = Fault::None;
     std::optional<StarCode> code; // exactly where fault is None

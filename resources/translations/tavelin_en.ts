@@ -256,6 +256,40 @@
         <extracomment>%1 is the user&apos;s text, repeated as typed.</extracomment>
         <translation>“%1” is no whole number of kelvin: please enter it without decimals, thousands separated by a comma or a space.</translation>
     </message>
+    <message>
+        <source>Ergebnis &amp;speichern …</source>
+        <translation>Save &amp;Result…</translation>
+    </message>
+    <message>
+        <source>&amp;Name (freiwillig):</source>
+        <translation>&amp;Name (optional):</translation>
+    </message>
+    <message>
+        <source>&amp;Ergebnis-Code für %1 ± %2:</source>
+        <extracomment>The label of the result code: what it holds, T +- dT as the code keeps them.</extracomment>
+        <translation>R&amp;esult code for %1 ± %2:</translation>
+    </message>
+    <message>
+        <source>Zeichen für Zeichen: %1</source>
+        <translation>Character by character: %1</translation>
+    </message>
+    <message>
+        <source>ergebnis-%1.txt</source>
+        <extracomment>The file name offered for a result file: the star&apos;s code in it.</extracomment>
+        <translation>result-%1.txt</translation>
+    </message>
+    <message>
+        <source>Ergebnis speichern</source>
+        <translation>Save Result</translation>
+    </message>
+    <message>
+        <source>Ergebnis (*.txt)</source>
+        <translation>Result (*.txt)</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis konnte nicht als „%1“ gespeichert werden. %2</source>
+        <translation>The result could not be saved as “%1”. %2</translation>
+    </message>
 </context>
 <context>
     <name>CheckedSave</name>
@@ -270,6 +304,65 @@
     <message>
         <source>Der Name „%1“ beginnt mit einem Punkt: Die Datei wäre versteckt.</source>
         <translation>The name “%1” starts with a dot: the file would be hidden.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassOverview</name>
+    <message>
+        <source>Klasse %1</source>
+        <translation>Class %1</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Schlüssel, ehrlich ablesbar ±%1</source>
+        <translation>Key, honestly readable ±%1</translation>
+    </message>
+    <message>
+        <source>Nummer in der Tabelle</source>
+        <translation>Number in the table</translation>
+    </message>
+    <message>
+        <source>T − Schlüssel</source>
+        <translation>T − key</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Stern</source>
+        <translation>Star</translation>
+    </message>
+    <message>
+        <source>T ± ΔT</source>
+        <translation>T ± ΔT</translation>
+    </message>
+    <message>
+        <source>Schlüssel</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Urteil</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Prüf.</source>
+        <translation>Checks</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Tavelin Spektrum – Klassenübersicht</source>
+        <translation>Tavelin Spektrum – Class Overview</translation>
     </message>
 </context>
 <context>
@@ -523,10 +616,6 @@
         <translation>The class name “%1” is longer than %2 characters.</translation>
     </message>
     <message>
-        <source>Die Datei „%1“ für den Schlüssel muss auf .csv enden.</source>
-        <translation>The file “%1” for the key must end in .csv.</translation>
-    </message>
-    <message>
         <source>Schreibt Arbeitsblätter als PDF in &lt;Datei&gt;, eine A4-Seite je Übungsstern, und endet.</source>
         <translation>Writes worksheets as PDF to &lt;file&gt;, one A4 page per practice star, and exits.</translation>
     </message>
@@ -541,10 +630,6 @@
     <message>
         <source>Name der Klasse, vorgedruckt im Feld „Klasse“; bis zu %1 Zeichen.</source>
         <translation>Name of the class, printed in the “Class” field; up to %1 characters.</translation>
-    </message>
-    <message>
-        <source>Schreibt den Schlüssel für die Lehrkraft als CSV in &lt;Datei&gt;: Code und Temperatur je Stern.</source>
-        <translation>Writes the teacher’s key as CSV to &lt;file&gt;: code and temperature of each star.</translation>
     </message>
     <message>
         <source>Mit --worksheet --stars N schreibt es Arbeitsblätter für eine Klasse, jede Seite mit einem eigenen Übungsstern, und mit --key den Schlüssel dazu.</source>
@@ -573,10 +658,6 @@
     <message>
         <source>Mit --sound fit oder --sound spectrum schreibt es die Töne des Diagramms als WAV-Datei, zum Anhören ohne Bildschirm.</source>
         <translation>With --sound fit or --sound spectrum it writes the chart’s sounds as a WAV file, to listen to without a screen.</translation>
-    </message>
-    <message>
-        <source>Die Optionen von Qt für das Fenster, wie in jedem Qt-Programm (mit --export, --table, --worksheet, --sound, --help und --version ohne Wirkung):</source>
-        <translation>Qt’s options for the window, as in every Qt program (without effect with --export, --table, --worksheet, --sound, --help and --version):</translation>
     </message>
     <message>
         <source>Die Option --%1 gilt nicht zusammen mit --sound.</source>
@@ -618,6 +699,66 @@
         <source>Unbekannte Markierung „%1“; gültig sind: wien, lyman, residuals.</source>
         <translation>Unknown mark “%1”; valid values: wien, lyman, residuals.</translation>
     </message>
+    <message>
+        <source>Die Datei „%1“ muss auf .pdf enden.</source>
+        <translation>The file “%1” must end in .pdf.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ muss auf .csv enden.</source>
+        <translation>The file “%1” must end in .csv.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ für den Schlüssel muss auf .csv oder .pdf enden.</source>
+        <translation>The file “%1” for the key must end in .csv or .pdf.</translation>
+    </message>
+    <message>
+        <source>Die Option --grade gilt nicht zusammen mit --%1.</source>
+        <translation>The option --grade cannot be combined with --%1.</translation>
+    </message>
+    <message>
+        <source>Der Schlüssel „%1“ muss auf .csv enden.</source>
+        <translation>The key “%1” must end in .csv.</translation>
+    </message>
+    <message>
+        <source>Mit --grade fehlt --gradebook oder --overview: wohin die Bewertung geschrieben wird.</source>
+        <translation>--grade needs --gradebook or --overview: where the grading is written.</translation>
+    </message>
+    <message>
+        <source>Mit --grade fehlen die Ergebnisse: Ergebnisdateien oder Listen davon.</source>
+        <translation>--grade needs the results: result files or lists of them.</translation>
+    </message>
+    <message>
+        <source>Schreibt den Schlüssel für die Lehrkraft in &lt;Datei&gt;: als CSV Code, Temperatur, Klasse, Datum und Blatt je Stern, als PDF die Lösung jedes Blatts mit Diagramm.</source>
+        <translation>Writes the teacher’s key to &lt;file&gt;: as CSV the code, temperature, class, date and sheet of each star, as PDF the solution of each sheet with its chart.</translation>
+    </message>
+    <message>
+        <source>Schlüssel</source>
+        <translation>key</translation>
+    </message>
+    <message>
+        <source>Bewertet die Ergebnisse der Klasse, die als weitere Argumente folgen (Ergebnisdateien oder Listen mit Zeilen „Name;Sterncode;Ergebnis-Code“), gegen den Schlüssel (.csv) und endet.</source>
+        <translation>Grades the class’s results that follow as further arguments (result files, or lists with lines “name,star code,result code”) against the key (.csv), and exits.</translation>
+    </message>
+    <message>
+        <source>Mit --grade: schreibt das Notenbuch als CSV in &lt;Datei&gt;, eine Zeile je Ergebnis.</source>
+        <translation>With --grade: writes the gradebook as CSV to &lt;file&gt;, one line per result.</translation>
+    </message>
+    <message>
+        <source>Mit --grade: schreibt die Klassenübersicht als PDF in &lt;Datei&gt;.</source>
+        <translation>With --grade: writes the class overview as PDF to &lt;file&gt;.</translation>
+    </message>
+    <message>
+        <source>Mit --grade bewertet es die Ergebnisse einer Klasse: Aufruf %1 --grade &lt;Schlüssel&gt; [--gradebook &lt;Datei&gt;] [--overview &lt;Datei&gt;] &lt;Ergebnis&gt; …</source>
+        <translation>With --grade, it grades a class’s results: %1 --grade &lt;key&gt; [--gradebook &lt;file&gt;] [--overview &lt;file&gt;] &lt;result&gt; …</translation>
+    </message>
+    <message>
+        <source>Die Option --%1 gilt nur zusammen mit --grade.</source>
+        <translation>The option --%1 works only together with --grade.</translation>
+    </message>
+    <message>
+        <source>Die Optionen von Qt für das Fenster, wie in jedem Qt-Programm (mit --export, --table, --worksheet, --sound, --grade, --help und --version ohne Wirkung):</source>
+        <translation>Qt’s options for the window, as in every Qt program (without effect with --export, --table, --worksheet, --sound, --grade, --help and --version):</translation>
+    </message>
 </context>
 <context>
     <name>FitStatement</name>
@@ -658,6 +799,189 @@
         <source>Anpassung 140–190 nm: %1, %2, Güte %3 (1 = so gut, wie das Rauschen erlaubt).</source>
         <extracomment>The fit of the curve on the slope; %3 is the quality in units of the noise.</extracomment>
         <translation>Fit 140–190 nm: %1, %2, quality %3 (1 = as good as the noise allows).</translation>
+    </message>
+</context>
+<context>
+    <name>Gradebook</name>
+    <message>
+        <source>Die Datei „%1“ gibt es nicht.</source>
+        <translation>The file “%1” does not exist.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine gewöhnliche Datei.</source>
+        <translation>“%1” is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist zu groß für eine Liste von Ergebnissen.</source>
+        <translation>The file “%1” is too large for a list of results.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ließ sich nicht lesen. %2</source>
+        <translation>The file “%1” could not be read. %2</translation>
+    </message>
+    <message>
+        <source>Es fehlt der Ergebnis-Code.</source>
+        <translation>The result code is missing.</translation>
+    </message>
+    <message>
+        <source>Der Ergebnis-Code „%1“ enthält ein Zeichen, das in Codes nicht vorkommt.</source>
+        <translation>The result code “%1” holds a character that codes do not use.</translation>
+    </message>
+    <message>
+        <source>Der Ergebnis-Code „%1“ hat nicht %2 Zeichen.</source>
+        <translation>The result code “%1” does not have %2 characters.</translation>
+    </message>
+    <message>
+        <source>Der Ergebnis-Code „%1“ gehört nicht zu Stern %2: vertippt, verändert oder von einem anderen Stern.</source>
+        <translation>The result code “%1” does not belong to star %2: mistyped, changed, or from another star.</translation>
+    </message>
+    <message>
+        <source>Der Schlüssel „%1“, Zeile %2 („%3“): %4</source>
+        <translation>The key “%1”, line %2 (“%3”): %4</translation>
+    </message>
+    <message>
+        <source>Es fehlt die Temperatur in ganzen Kelvin.</source>
+        <translation>The temperature in whole kelvin is missing.</translation>
+    </message>
+    <message>
+        <source>Stern %1 steht schon mit einer anderen Temperatur im Schlüssel.</source>
+        <translation>Star %1 is already in the key with another temperature.</translation>
+    </message>
+    <message>
+        <source>Im Schlüssel „%1“ steht kein Stern.</source>
+        <translation>The key “%1” holds no star.</translation>
+    </message>
+    <message>
+        <source>Die Zeile hat %1 Felder statt drei: Name, Sterncode, Ergebnis-Code.</source>
+        <translation>The line has %1 fields instead of three: name, star code, result code.</translation>
+    </message>
+    <message>
+        <source>Das Urteil im Code passt nicht zum Schlüssel.</source>
+        <translation>The verdict in the code does not match the key.</translation>
+    </message>
+    <message>
+        <source>Auch in %1 abgegeben.</source>
+        <translation>Also handed in in %1.</translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen steht mehr als ein Ergebnis; keines wird gezählt.</source>
+        <translation>More than one result under this name; none is counted.</translation>
+    </message>
+    <message>
+        <source>ungültig</source>
+        <translation>invalid</translation>
+    </message>
+    <message>
+        <source>nicht im Schlüssel</source>
+        <translation>not in the key</translation>
+    </message>
+    <message>
+        <source>ΔT zu klein</source>
+        <translation>ΔT too small</translation>
+    </message>
+    <message>
+        <source>ΔT zu groß</source>
+        <translation>ΔT too large</translation>
+    </message>
+    <message>
+        <source>verträglich</source>
+        <translation>consistent</translation>
+    </message>
+    <message>
+        <source>knapp daneben</source>
+        <translation>close</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 von %n Ergebnissen verträglich</source>
+        <translation>
+            <numerusform>%1 of %n result consistent</numerusform>
+            <numerusform>%1 of %n results consistent</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ungültig</source>
+        <translation>
+            <numerusform>%n invalid</numerusform>
+            <numerusform>%n invalid</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n nicht im Schlüssel</source>
+        <translation>
+            <numerusform>%n not in the key</numerusform>
+            <numerusform>%n not in the key</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mehrfach unter einem Namen</source>
+        <translation>
+            <numerusform>%n more than once under one name</numerusform>
+            <numerusform>%n more than once under one name</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, nicht gezählt: %1</source>
+        <translation>, not counted: %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Stern</source>
+        <translation>Star</translation>
+    </message>
+    <message>
+        <source>T (K)</source>
+        <translation>T (K)</translation>
+    </message>
+    <message>
+        <source>ΔT (K)</source>
+        <translation>ΔT (K)</translation>
+    </message>
+    <message>
+        <source>Schlüssel (K)</source>
+        <translation>Key (K)</translation>
+    </message>
+    <message>
+        <source>Urteil</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Prüfungen</source>
+        <translation>Checks</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Quelle</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>„%1“ konnte nicht gespeichert werden. %2</source>
+        <translation>“%1” could not be saved. %2</translation>
+    </message>
+    <message>
+        <source>Die Übersicht ließ sich nicht erzeugen.</source>
+        <translation>The overview could not be made.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist schon geschrieben.</source>
+        <translation>“%1” has already been written.</translation>
+    </message>
+    <message>
+        <source>Maxima verglichen</source>
+        <translation>maxima compared</translation>
+    </message>
+    <message>
+        <source>Höhe nicht angepasst</source>
+        <translation>height not refitted</translation>
+    </message>
+    <message>
+        <source>nicht verträglich</source>
+        <translation>inconsistent</translation>
     </message>
 </context>
 <context>
@@ -837,6 +1161,29 @@
     </message>
 </context>
 <context>
+    <name>SolutionSheet</name>
+    <message>
+        <source>Tavelin Spektrum – Lösung</source>
+        <translation>Tavelin Spektrum – Solution</translation>
+    </message>
+    <message>
+        <source>Klasse %1</source>
+        <translation>Class %1</translation>
+    </message>
+    <message>
+        <source>Blatt %1 von %2</source>
+        <translation>Sheet %1 of %2</translation>
+    </message>
+    <message>
+        <source>Stern %1: %2</source>
+        <translation>Star %1: %2</translation>
+    </message>
+    <message>
+        <source>Die Planck-Kurve von %1 passt am Abfall von 140 bis 190 nm bei Zoom %2. Die Vergleichskurven bei %3 und %4, die Höhe jeweils neu angepasst, liegen dort noch im Rauschen: Ehrlich ablesbar ist T ± %5.</source>
+        <translation>The Planck curve of %1 fits the slope from 140 to 190 nm at zoom %2. The comparison curves at %3 and %4, each with its height fitted again, still lie within the noise there: T can honestly be read to ± %5.</translation>
+    </message>
+</context>
+<context>
     <name>SpectrumTableDialog</name>
     <message>
         <source>&amp;Speichern …</source>
@@ -865,6 +1212,11 @@
     <message>
         <source>CSV-Tabelle (*.csv)</source>
         <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>uebungsstern-%1-spektrum.csv</source>
+        <extracomment>The file name offered for the table of a practice star: its code in the middle.</extracomment>
+        <translation>practice-star-%1-spectrum.csv</translation>
     </message>
 </context>
 <context>
@@ -1130,6 +1482,18 @@
     <message>
         <source>Das Arbeitsblatt ist darum nicht geschrieben.</source>
         <translation>The worksheet was not written either.</translation>
+    </message>
+    <message>
+        <source>Ergebnis-Code</source>
+        <translation>Result code</translation>
+    </message>
+    <message>
+        <source>Blatt</source>
+        <translation>Sheet</translation>
+    </message>
+    <message>
+        <source>Die Lösung ließ sich nicht erzeugen.</source>
+        <translation>The solution could not be made.</translation>
     </message>
 </context>
 </TS>

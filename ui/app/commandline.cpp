@@ -16,6 +16,12 @@ namespace {
 
 using ProgramLanguage::literal;
 
+// A file's suffix in lower case: what the program writes into it.
+QString suffixOf(const QString &file)
+{
+    return QFileInfo(file).suffix().toLower();
+}
+
 // The program's own options. Each may stand once, but for the comparison
 // curves: a repeated value would otherwise silently win or lose.
 struct Option
@@ -44,16 +50,20 @@ enum OptionIndex {
     Table,
     StarOption,
     Sound,
+    Grade,
+    GradebookOption,
+    Overview,
     OptionCount
 };
 
 constexpr Option Options[OptionCount] = {
-    {"help", "h", false, false},        {"help-all", nullptr, false, false},   {"version", "v", false, false},
-    {"export", nullptr, true, false},   {"temperature", nullptr, true, false}, {"zoom", nullptr, true, false},
-    {"pin", nullptr, true, true},       {"mark", nullptr, true, false},        {"no-curve", nullptr, false, false},
-    {"language", nullptr, true, false}, {"worksheet", nullptr, true, false},   {"stars", nullptr, true, false},
-    {"class", nullptr, true, false},    {"key", nullptr, true, false},         {"table", nullptr, true, false},
-    {"star", nullptr, true, false},     {"sound", nullptr, true, false},
+    {"help", "h", false, false},         {"help-all", nullptr, false, false},   {"version", "v", false, false},
+    {"export", nullptr, true, false},    {"temperature", nullptr, true, false}, {"zoom", nullptr, true, false},
+    {"pin", nullptr, true, true},        {"mark", nullptr, true, false},        {"no-curve", nullptr, false, false},
+    {"language", nullptr, true, false},  {"worksheet", nullptr, true, false},   {"stars", nullptr, true, false},
+    {"class", nullptr, true, false},     {"key", nullptr, true, false},         {"table", nullptr, true, false},
+    {"star", nullptr, true, false},      {"sound", nullptr, true, false},       {"grade", nullptr, true, false},
+    {"gradebook", nullptr, true, false}, {"overview", nullptr, true, false},
 };
 
 // The options that only make sense with --export; the curve's also with
@@ -66,6 +76,11 @@ constexpr OptionIndex WorksheetOptions[] = {Stars, Class, Key};
 // What writes another file or shows another star, which a worksheet's
 // pages cannot take.
 constexpr OptionIndex NotWithWorksheet[] = {Export, Table, StarOption, Sound};
+// The options that only make sense with --grade, and what grading goes
+// with: nothing but the language.
+constexpr OptionIndex GradeOptions[] = {GradebookOption, Overview};
+constexpr OptionIndex NotWithGrade[]
+    = {Export, Temperature, Zoom, Pin, Mark, NoCurve, WorksheetOption, Stars, Class, Key, Table, StarOption, Sound};
 
 // Qt's standard options, which every Qt program takes for its window: Qt
 // reads them with one dash or two, and -style, -stylesheet and
@@ -232,13 +247,47 @@ QString readWorksheet(Worksheet::Request &request, const QString &file, const st
             return CommandLine::tr("Der Klassenname „%1“ ist länger als %2 Zeichen.")
                 .arg(literal(*className), QString::number(Worksheet::MaximumClassLength));
     }
-    if (key && QFileInfo(*key).suffix().toLower() != QLatin1String("csv"))
-        return CommandLine::tr("Die Datei „%1“ für den Schlüssel muss auf .csv enden.").arg(literal(*key));
+    if (key && suffixOf(*key) != QLatin1String("csv") && suffixOf(*key) != QLatin1String("pdf"))
+        return CommandLine::tr("Die Datei „%1“ für den Schlüssel muss auf .csv oder .pdf enden.").arg(literal(*key));
     if (key) {
-        if (QString refusal = CheckedSave::nameRefusal(*key, {QStringLiteral("csv")}); !refusal.isEmpty())
+        if (QString refusal = CheckedSave::nameRefusal(*key, {QStringLiteral("csv"), QStringLiteral("pdf")});
+            !refusal.isEmpty())
             return refusal;
     }
     request.keyFile = key.value_or(QString());
+    return {};
+}
+
+// The grading's request from its options and the results named after
+// them; the one line that refuses them, or nothing.
+QString readGrade(CommandLine &result, const std::vector<bool> &set, const std::vector<QStringList> &given,
+                  const QStringList &positional)
+{
+    for (const OptionIndex index : NotWithGrade) {
+        if (set[index])
+            return CommandLine::tr("Die Option --grade gilt nicht zusammen mit --%1.")
+                .arg(QLatin1String(Options[index].name));
+    }
+    Gradebook::Request &request = result.grade;
+    request.keyFile = given[Grade].constFirst();
+    if (suffixOf(request.keyFile) != QLatin1String("csv"))
+        return CommandLine::tr("Der Schlüssel „%1“ muss auf .csv enden.").arg(literal(request.keyFile));
+    if (set[GradebookOption]) {
+        request.gradebookFile = given[GradebookOption].constFirst();
+        if (suffixOf(request.gradebookFile) != QLatin1String("csv"))
+            return CommandLine::tr("Die Datei „%1“ muss auf .csv enden.").arg(literal(request.gradebookFile));
+    }
+    if (set[Overview]) {
+        request.overviewFile = given[Overview].constFirst();
+        if (suffixOf(request.overviewFile) != QLatin1String("pdf"))
+            return CommandLine::tr("Die Datei „%1“ muss auf .pdf enden.").arg(literal(request.overviewFile));
+    }
+    if (!set[GradebookOption] && !set[Overview])
+        return CommandLine::tr("Mit --grade fehlt --gradebook oder --overview: wohin die Bewertung geschrieben wird.");
+    if (positional.isEmpty())
+        return CommandLine::tr("Mit --grade fehlen die Ergebnisse: Ergebnisdateien oder Listen davon.");
+    request.resultFiles = positional;
+    result.mode = CommandLine::Mode::Grade;
     return {};
 }
 
@@ -338,7 +387,15 @@ QString composeHelp(const QString &program, bool withQtOptions)
          CommandLine::tr("Name der Klasse, vorgedruckt im Feld „Klasse“; bis zu %1 Zeichen.")
              .arg(Worksheet::MaximumClassLength)},
         {QStringLiteral("--key") + value.arg(CommandLine::tr("Datei")),
-         CommandLine::tr("Schreibt den Schlüssel für die Lehrkraft als CSV in <Datei>: Code und Temperatur je Stern.")},
+         CommandLine::tr("Schreibt den Schlüssel für die Lehrkraft in <Datei>: als CSV Code, Temperatur, Klasse, Datum "
+                         "und Blatt je Stern, als PDF die Lösung jedes Blatts mit Diagramm.")},
+        {QStringLiteral("--grade") + value.arg(CommandLine::tr("Schlüssel")),
+         CommandLine::tr("Bewertet die Ergebnisse der Klasse, die als weitere Argumente folgen (Ergebnisdateien oder "
+                         "Listen mit Zeilen „Name;Sterncode;Ergebnis-Code“), gegen den Schlüssel (.csv) und endet.")},
+        {QStringLiteral("--gradebook") + value.arg(CommandLine::tr("Datei")),
+         CommandLine::tr("Mit --grade: schreibt das Notenbuch als CSV in <Datei>, eine Zeile je Ergebnis.")},
+        {QStringLiteral("--overview") + value.arg(CommandLine::tr("Datei")),
+         CommandLine::tr("Mit --grade: schreibt die Klassenübersicht als PDF in <Datei>.")},
         {QStringLiteral("--language") + value.arg(CommandLine::tr("Sprache")),
          CommandLine::tr("Sprache: %1 oder %2.")
              .arg(languages.first(languages.size() - 1).join(QStringLiteral(", ")), languages.constLast())},
@@ -365,6 +422,11 @@ QString composeHelp(const QString &program, bool withQtOptions)
     text += wrapped(CommandLine::tr("Mit --sound fit oder --sound spectrum schreibt es die Töne des Diagramms als "
                                     "WAV-Datei, zum Anhören ohne Bildschirm."),
                     0, Width)
+        + QLatin1Char('\n');
+    text += wrapped(CommandLine::tr("Mit --grade bewertet es die Ergebnisse einer Klasse: Aufruf %1 --grade "
+                                    "<Schlüssel> [--gradebook <Datei>] [--overview <Datei>] <Ergebnis> …")
+                        .arg(program),
+                    0, Width)
         + QStringLiteral("\n\n");
     text += CommandLine::tr("Optionen:") + QLatin1Char('\n');
     for (const auto &[label, description] : rows)
@@ -383,7 +445,8 @@ QString composeHelp(const QString &program, bool withQtOptions)
                     + (option.value ? QStringLiteral("\u00a0<%1>").arg(CommandLine::tr(option.value)) : QString());
         text += QLatin1Char('\n')
             + wrapped(CommandLine::tr("Die Optionen von Qt für das Fenster, wie in jedem Qt-Programm (mit --export, "
-                                      "--table, --worksheet, --sound, --help und --version ohne Wirkung):"),
+                                      "--table, --worksheet, --sound, --grade, --help und --version ohne "
+                                      "Wirkung):"),
                       0, Width)
             + QLatin1Char('\n') + QStringLiteral("  ") + wrapped(names.join(QStringLiteral(", ")), 2, Width)
             + QLatin1Char('\n');
@@ -511,14 +574,22 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         result.mode = Mode::Version;
         return result;
     }
+    if (set[LanguageOption] && !ProgramLanguage::fromCode(value(LanguageOption)))
+        return refuse(tr("Unbekannte Sprache „%1“; gültig sind: %2.")
+                          .arg(literal(value(LanguageOption)), ProgramLanguage::codes().join(QStringLiteral(", "))));
+    if (set[Grade]) {
+        const QString error = readGrade(result, set, given, positional);
+        return error.isEmpty() ? result : refuse(error);
+    }
+    for (const OptionIndex index : GradeOptions) {
+        if (set[index])
+            return refuse(tr("Die Option --%1 gilt nur zusammen mit --grade.").arg(QLatin1String(Options[index].name)));
+    }
     // The sound's file follows its kind: "--sound fit FILE.wav".
     if (set[Sound] && !positional.isEmpty())
         result.soundFile = positional.takeFirst();
     if (!positional.isEmpty())
         return refuse(tr("Unerwartetes Argument „%1“.").arg(literal(positional.constFirst())));
-    if (set[LanguageOption] && !ProgramLanguage::fromCode(value(LanguageOption)))
-        return refuse(tr("Unbekannte Sprache „%1“; gültig sind: %2.")
-                          .arg(literal(value(LanguageOption)), ProgramLanguage::codes().join(QStringLiteral(", "))));
     // The star is the window's as well as the picture's.
     if (set[StarOption]) {
         const StarCodeInput::Result star = StarCodeInput::parse(value(StarOption));

@@ -124,6 +124,10 @@ int main(int argc, char *argv[])
             = Worksheet::save(commandLine.worksheet, Worksheet::drawStars(commandLine.worksheet.stars));
         return failure.isEmpty() ? 0 : fail(failure);
     }
+    case CommandLine::Mode::Grade: {
+        const QString failure = Gradebook::run(commandLine.grade);
+        return failure.isEmpty() ? 0 : fail(failure);
+    }
     case CommandLine::Mode::Window:
         break;
     }

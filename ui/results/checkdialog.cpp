@@ -1,13 +1,20 @@
 #include "checkdialog.h"
 
 #include "chartpainting.h"
+#include "checkedsave.h"
+#include "csvtext.h"
+#include "language.h"
+#include "resultcode.h"
 #include "temperatureinput.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -103,6 +110,12 @@ CheckDialog::CheckDialog(const Start &start, QWidget *parent)
     , m_check(new QPushButton(tr("Prüfen")))
     , m_fromPins(new QPushButton(tr("aus fest&gehaltenen Kurven")))
     , m_pinnedKelvins(start.pinnedKelvins)
+    , m_starCode(start.starCode)
+    , m_result(new QWidget)
+    , m_resultLabel(new QLabel)
+    , m_resultCode(new QLineEdit)
+    , m_name(new QLineEdit)
+    , m_saveResult(new QPushButton(tr("Ergebnis &speichern …")))
 {
     setWindowTitle(tr("Ergebnis prüfen"));
     showNumber();
@@ -138,6 +151,23 @@ CheckDialog::CheckDialog(const Start &start, QWidget *parent)
     m_answer->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_answer->setFocusPolicy(Qt::StrongFocus);
 
+    // The result code: read-only text, which the keyboard selects and copies
+    // and a screen reader reads character by character as the caret moves.
+    m_resultCode->setReadOnly(true);
+    m_resultCode->setFocusPolicy(Qt::StrongFocus);
+    m_resultLabel->setBuddy(m_resultCode);
+    m_name->setMaxLength(80);
+    auto *nameLabel = new QLabel(tr("&Name (freiwillig):"));
+    nameLabel->setBuddy(m_name);
+    m_saveResult->setAutoDefault(false);
+    connect(m_saveResult, &QPushButton::clicked, this, &CheckDialog::saveResult);
+    auto *resultForm = new QFormLayout(m_result);
+    resultForm->setContentsMargins(0, 0, 0, 0);
+    resultForm->addRow(m_resultLabel, m_resultCode);
+    resultForm->addRow(nameLabel, m_name);
+    resultForm->addRow(QString(), m_saveResult);
+    m_result->setVisible(false);
+
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     QPushButton *close = buttons->button(QDialogButtonBox::Close);
     buttons->addButton(m_check, QDialogButtonBox::ActionRole);
@@ -149,18 +179,22 @@ CheckDialog::CheckDialog(const Start &start, QWidget *parent)
     layout->addWidget(intro);
     layout->addLayout(form);
     layout->addWidget(m_answer);
+    layout->addWidget(m_result);
     layout->addWidget(buttons);
     // Enter checks, wherever in the dialog it is pressed; set once the button
     // is in the dialog, which keeps track of its default button.
     m_check->setDefault(true);
     // In reading order; the button box would put its own buttons first and
     // leave some styles' buttons out of the Tab cycle.
-    for (QWidget *control : std::initializer_list<QWidget *>{m_fromPins, m_check, close})
+    for (QWidget *control : std::initializer_list<QWidget *>{m_fromPins, m_check, close, m_saveResult})
         control->setFocusPolicy(Qt::StrongFocus);
     setTabOrder(m_temperature, m_uncertainty);
     setTabOrder(m_uncertainty, m_fromPins);
     setTabOrder(m_fromPins, m_answer);
-    setTabOrder(m_answer, m_check);
+    setTabOrder(m_answer, m_resultCode);
+    setTabOrder(m_resultCode, m_name);
+    setTabOrder(m_name, m_saveResult);
+    setTabOrder(m_saveResult, m_check);
     setTabOrder(m_check, close);
 }
 
@@ -247,6 +281,7 @@ void CheckDialog::check()
         m_answeredUncertainty = uncertainty;
         showNumber();
         m_answer->setText(answer(temperature, uncertainty, m_figures));
+        showResultCode(AnswerCheck::judge(temperature, uncertainty, m_figures));
         emit checked();
     }
     // Screen readers pass over a change of a label's text unless the label
@@ -274,4 +309,70 @@ void CheckDialog::showNumber()
     //: Which check of the answer for the star shown this is, counted over the program's run.
     const bool answered = m_answeredTemperature >= 0;
     m_number->setText(tr("%1. Prüfung").arg(answered ? m_checksMade : m_checksMade + 1));
+}
+
+void CheckDialog::showResultCode(AnswerCheck::Verdict verdict)
+{
+    if (!m_starCode)
+        return;
+    const ResultCode::Result result
+        = ResultCode::held(m_answeredTemperature, m_answeredUncertainty, verdict, m_checksMade);
+    const QString code = QString::fromStdString(ResultCode::text(result, *m_starCode));
+    //: The label of the result code: what it holds, T +- dT as the code keeps them.
+    m_resultLabel->setText(tr("&Ergebnis-Code für %1 ± %2:")
+                               .arg(ChartTexts::kelvin(result.temperature), ChartTexts::kelvin(result.uncertainty)));
+    m_resultCode->setText(code);
+    m_resultCode->setAccessibleDescription(tr("Zeichen für Zeichen: %1").arg(spelled(code)));
+    m_resultCode->setMinimumWidth(m_resultCode->fontMetrics().horizontalAdvance(code + QStringLiteral("MMMM")));
+    m_result->setVisible(true);
+}
+
+QString CheckDialog::spelled(const QString &code)
+{
+    QStringList groups;
+    for (const QString &group : code.split(QLatin1Char('-'), Qt::SkipEmptyParts)) {
+        QStringList characters;
+        for (const QChar character : group)
+            characters << QString(character);
+        groups << characters.join(QLatin1Char(' '));
+    }
+    return groups.join(QStringLiteral(", "));
+}
+
+QString CheckDialog::resultLine() const
+{
+    CsvText line{QLocale()};
+    line.text(m_name->text().simplified())
+        .text(m_starCode ? QString::fromStdString(m_starCode->text()) : QString())
+        .text(m_resultCode->text())
+        .endLine();
+    return line.lines();
+}
+
+QString CheckDialog::suggestedResultFileName() const
+{
+    //: The file name offered for a result file: the star's code in it.
+    return tr("ergebnis-%1.txt").arg(m_starCode ? QString::fromStdString(m_starCode->text()) : QString());
+}
+
+void CheckDialog::saveResult()
+{
+    QFileDialog dialog(this, tr("Ergebnis speichern"));
+    CheckedSave::setUpDialog(dialog, QStandardPaths::DocumentsLocation, suggestedResultFileName());
+    dialog.setNameFilters({tr("Ergebnis (*.txt)")});
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    saveResultTo(dialog.selectedFiles().constFirst());
+}
+
+bool CheckDialog::saveResultTo(const QString &path)
+{
+    const QString why = CheckedSave(path).save(resultLine().toUtf8());
+    if (why.isEmpty())
+        return true;
+    QMessageBox::warning(this, tr("Ergebnis speichern"),
+                         tr("Das Ergebnis konnte nicht als „%1“ gespeichert werden. %2")
+                             .arg(ProgramLanguage::literal(QDir::toNativeSeparators(path)), why));
+    return false;
 }

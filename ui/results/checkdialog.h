@@ -4,12 +4,15 @@
 #include "chartmodel.h"
 #include "chartsettings.h"
 #include "modelstar.h"
+#include "starcode.h"
 
 #include <QDialog>
 
+#include <optional>
 #include <vector>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
@@ -33,6 +36,9 @@ public:
         int checksMade = 0; // of the star, before this dialog
         // The comparison curves pinned on the chart, which can give T and dT.
         std::vector<int> pinnedKelvins;
+        // A practice star's code: its verdicts come with a result code to
+        // hand in. Tavelin has none.
+        std::optional<StarCode> starCode;
     };
 
     explicit CheckDialog(QWidget *parent = nullptr)
@@ -51,6 +57,24 @@ public:
     QLabel *answerLabel() const { return m_answer; }
     QPushButton *checkButton() const { return m_check; }
     QPushButton *fromPinsButton() const { return m_fromPins; }
+    // The result code of the last verdict, shown once there is one.
+    QLineEdit *resultCodeBox() const { return m_resultCode; }
+    QLineEdit *nameBox() const { return m_name; }
+    QPushButton *saveResultButton() const { return m_saveResult; }
+
+    // "Ergebnis speichern …": asks for a file name, then saves there.
+    void saveResult();
+    // Writes the result file: one line of name, star code and result code,
+    // as CsvText writes a line. A failure is reported in a message box.
+    // True on success.
+    bool saveResultTo(const QString &path);
+    // The result file's line, for the result code shown.
+    QString resultLine() const;
+    // "ergebnis-K7QF-2MXT.txt": the name the save offers.
+    QString suggestedResultFileName() const;
+    // The code as a screen reader spells it: its characters one by one,
+    // the groups apart ("3 R G F, 7 A B S, 4 7 W E").
+    static QString spelled(const QString &code);
 
 signals:
     // A check was made: an answer was given to values not answered just before.
@@ -60,6 +84,7 @@ private:
     void check();
     void showNumber();
     void takePinnedCurves();
+    void showResultCode(AnswerCheck::Verdict verdict);
     void refuse(const QString &typed);
 
     LessonFigures m_figures;
@@ -77,4 +102,10 @@ private:
     QPushButton *m_check;
     QPushButton *m_fromPins;
     std::vector<int> m_pinnedKelvins;
+    std::optional<StarCode> m_starCode;
+    QWidget *m_result; // the result code's part, hidden until a verdict
+    QLabel *m_resultLabel;
+    QLineEdit *m_resultCode;
+    QLineEdit *m_name;
+    QPushButton *m_saveResult;
 };

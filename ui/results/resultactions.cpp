@@ -146,6 +146,7 @@ void ResultActions::check()
     start.temperature = chart.settings().kelvin;
     start.uncertainty = m_lastUncertainty;
     start.checksMade = checksMade();
+    start.starCode = chart.star().code();
     for (const PinnedCurve &pin : chart.pins())
         start.pinnedKelvins.push_back(pin.settings.kelvin);
     CheckDialog dialog(start, m_form);
@@ -159,7 +160,7 @@ void ResultActions::showTable()
 {
     if (!m_table) {
         const ChartStar &star = m_form->chartModel->star();
-        m_table = new SpectrumTableDialog(star.spectrum(), StarPicture::starName(star.code()), m_form);
+        m_table = new SpectrumTableDialog(star, m_form);
         const auto follow = [this](ChartModel::Aspects what) {
             const ChartModel &chart = *m_form->chartModel;
             if (what & ChartModel::Star) {

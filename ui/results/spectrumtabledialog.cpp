@@ -4,6 +4,7 @@
 #include "checkedsave.h"
 #include "plaintext.h"
 #include "spectrumtable.h"
+#include "starpicture.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -16,14 +17,16 @@
 
 #include <algorithm>
 
-SpectrumTableDialog::SpectrumTableDialog(const Spectrum &spectrum, const QString &starName, QWidget *parent)
+SpectrumTableDialog::SpectrumTableDialog(const ChartStar &star, QWidget *parent)
     : QDialog(parent)
-    , m_model(new SpectrumTableModel(spectrum, this))
+    , m_fileName(suggestedFileName(star))
+    , m_model(new SpectrumTableModel(star.spectrum(), this))
     , m_summary(new QLabel)
     , m_table(new QTableView)
     , m_save(new QPushButton(tr("&Speichern …")))
     , m_close(new QPushButton(tr("S&chließen")))
 {
+    const QString starName = StarPicture::starName(star.code());
     setWindowTitle(tr("Messwerte von %1").arg(starName));
     m_summary->setWordWrap(true);
 
@@ -91,10 +94,18 @@ void SpectrumTableDialog::describe()
     m_table->setAccessibleDescription(text);
 }
 
+QString SpectrumTableDialog::suggestedFileName(const ChartStar &star)
+{
+    if (!star.code())
+        return QStringLiteral("tavelin-spektrum.csv");
+    //: The file name offered for the table of a practice star: its code in the middle.
+    return tr("uebungsstern-%1-spektrum.csv").arg(star.name());
+}
+
 void SpectrumTableDialog::save()
 {
     QFileDialog dialog(this, tr("Tabelle speichern"));
-    CheckedSave::setUpDialog(dialog, QStandardPaths::DocumentsLocation, QStringLiteral("tavelin-spektrum.csv"));
+    CheckedSave::setUpDialog(dialog, QStandardPaths::DocumentsLocation, m_fileName);
     dialog.setNameFilters({tr("CSV-Tabelle (*.csv)")});
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

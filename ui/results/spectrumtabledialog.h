@@ -1,7 +1,7 @@
 #pragma once
 
+#include "chartmodel.h"
 #include "chartsettings.h"
-#include "spectrum.h"
 
 #include <QDialog>
 
@@ -21,7 +21,12 @@ class SpectrumTableDialog : public QDialog
     Q_OBJECT
 
 public:
-    SpectrumTableDialog(const Spectrum &spectrum, const QString &starName, QWidget *parent = nullptr);
+    explicit SpectrumTableDialog(const ChartStar &star, QWidget *parent = nullptr);
+
+    // The name the save offers: "tavelin-spektrum.csv", for a practice star
+    // "uebungsstern-K7QF-2MXT-spektrum.csv", so that a class's tables tell
+    // their stars apart.
+    static QString suggestedFileName(const ChartStar &star);
 
     // The curve the window shows; none while it is off.
     void setCurve(std::optional<ChartSettings> curve);
@@ -47,6 +52,7 @@ public:
 private:
     void describe();
 
+    QString m_fileName;
     SpectrumTableModel *m_model;
     QLabel *m_summary;
     QTableView *m_table;

@@ -2,9 +2,12 @@
 
 #include "characternames.h"
 #include "chartpicture.h"
+#include "checkedsave.h"
+#include "csvtext.h"
 #include "curvemapping.h"
 #include "language.h"
 #include "lessonfigures.h"
+#include "solutionsheet.h"
 #include "starpicture.h"
 #include "windowstyle.h"
 
@@ -65,6 +68,11 @@ void paintField(QPainter &painter, double x, double right, double baseline, cons
     painter.setFont(written);
     painter.setPen(Qt::black);
     painter.drawText(QPointF(start + 4, baseline), QFontMetricsF(written).elidedText(text, Qt::ElideRight, room));
+}
+
+bool suffixIs(const QString &file, const char *suffix)
+{
+    return file.endsWith(QLatin1Char('.') + QLatin1String(suffix), Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -159,6 +167,9 @@ void Worksheet::paintPage(QPainter &painter, const QSizeF &area, const StarCode 
     y = taskBox.bottom() + 34;
     paintField(painter, 0, 250, y, tr("Farbtemperatur T ="), {});
     paintField(painter, 270, Width, y, tr("Unsicherheit ΔT ="), {});
+    // Where the student copies the code the answer check gives.
+    y += 34;
+    paintField(painter, 0, Width, y, tr("Ergebnis-Code"), {});
     y += 34;
     painter.setPen(Qt::black);
     painter.setFont(font(10, true));
@@ -187,18 +198,24 @@ bool Worksheet::writePdf(QIODevice *device, const std::vector<StarCode> &codes, 
     return painter.end();
 }
 
-QByteArray Worksheet::key(const std::vector<StarCode> &codes)
+int Worksheet::keyTemperature(const StarCode &code)
 {
-    // Where the decimal mark is a comma, spreadsheets take a semicolon
-    // between the fields.
-    const QChar separator = QLocale().decimalPoint() == QLatin1String(",") ? QLatin1Char(';') : QLatin1Char(',');
-    QString text = tr("Code") + separator + tr("Temperatur (K)") + QLatin1Char('\n');
-    // The temperature the slope gives, which the answer check judges by: the
-    // black body's own lies 100 to 300 K higher.
-    for (const StarCode &code : codes)
-        text += QString::fromStdString(code.text()) + separator + QString::number(LessonFigures::of(code.star()).key)
-            + QLatin1Char('\n');
-    return text.toUtf8();
+    return LessonFigures::of(code.star()).key;
+}
+
+QByteArray Worksheet::key(const std::vector<StarCode> &codes, const QString &className, const QDate &date)
+{
+    CsvText csv{QLocale()};
+    csv.text(tr("Code")).text(tr("Temperatur (K)")).text(tr("Klasse")).text(tr("Datum")).text(tr("Blatt")).endLine();
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        csv.text(QString::fromStdString(codes[i].text()))
+            .number(keyTemperature(codes[i]))
+            .text(className)
+            .text(date.toString(Qt::ISODate))
+            .number(qint64(i) + 1)
+            .endLine();
+    }
+    return csv.bytes();
 }
 
 QString Worksheet::classNameRefusal(const QString &className)
@@ -273,7 +290,11 @@ QString Worksheet::save(const Request &request, const std::vector<StarCode> &cod
     // Both written in full before either takes its place: a full disk stops
     // them here, where nothing has changed yet.
     if (withKey) {
-        if (const GroupSave::Outcome outcome = files.write(keyFile, key(codes)); outcome.failed())
+        const QByteArray keyBytes = suffixIs(request.keyFile, "pdf") ? SolutionSheet::pdf(codes, request.className)
+                                                                     : key(codes, request.className, request.date);
+        if (keyBytes.isEmpty())
+            return failed({keyFile, tr("Die Lösung ließ sich nicht erzeugen."), {}});
+        if (const GroupSave::Outcome outcome = files.write(keyFile, keyBytes); outcome.failed())
             return failed(outcome);
     }
     if (const GroupSave::Outcome outcome = files.write(sheetFile, sheet); outcome.failed())

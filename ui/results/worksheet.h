@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDate>
 #include <QPageLayout>
 #include <QString>
 
@@ -16,7 +17,7 @@ class QPainter;
 // Worksheets for a class: one A4 page per practice star, each with the
 // star's chart without a curve, its code, fields for name, class and date,
 // and the task; and the teacher's key, the stars' codes and temperatures as
-// CSV. Nothing on the pages gives a temperature: no curve, no Wien mark, no
+// CSV or as a PDF of the solution (SolutionSheet). Nothing on the pages gives a temperature: no curve, no Wien mark, no
 // number in the text.
 class Worksheet
 {
@@ -31,9 +32,15 @@ public:
     {
         QString file; // the PDF
         int stars = 1;
-        QString className; // written into the class field; may be empty
-        QString keyFile;   // empty for none
+        QString className;                 // written into the class field; may be empty
+        QString keyFile;                   // empty for none; CSV, or PDF by its suffix
+        QDate date = QDate::currentDate(); // in the key
     };
+
+    // The temperature a star's answers are judged against, which the key
+    // gives: the colour temperature its slope gives (LessonFigures), in
+    // whole kelvin.
+    static int keyTemperature(const StarCode &code);
 
     // count practice stars with distinct codes, from the system's randomness.
     static std::vector<StarCode> drawStars(int count);
@@ -48,9 +55,11 @@ public:
     static void paintPage(QPainter &painter, const QSizeF &area, const StarCode &code, const QString &className,
                           int page, int pages);
     static bool writePdf(QIODevice *device, const std::vector<StarCode> &codes, const QString &className);
-    // "Code;Temperatur (K)" and a line per star in German, with commas in
-    // English; the temperature in whole kelvin without grouping.
-    static QByteArray key(const std::vector<StarCode> &codes);
+    // "Code;Temperatur (K);Klasse;Datum;Blatt" and a line per star in German,
+    // with commas in English (CsvText); the temperature in whole kelvin
+    // without grouping, the date as yyyy-MM-dd, which spreadsheets of every
+    // language read as a date.
+    static QByteArray key(const std::vector<StarCode> &codes, const QString &className, const QDate &date);
 
     // Why the class name cannot be printed whole in its field: a character
     // the page's fonts have no glyph for, or a name too wide even at the

@@ -302,11 +302,11 @@ void TestCommandLine::testArguments()
             QCOMPARE(lines[0],
                      english ? QStringLiteral("Wavelength (nm),Measured value (pixels),Uncertainty (pixels),"
                                               "\"Curve 25000 K, zoom 281 (pixels)\",Measured − curve (pixels)")
-                             : QStringLiteral("Wellenlänge (nm);Messwert (Pixel);Unsicherheit (Pixel);Kurve "
-                                              "25000 K, Zoom 281 (Pixel);Messwert − Kurve (Pixel)"));
+                             : QStringLiteral("Wellenlänge (nm);Messwert (Pixel);Unsicherheit (Pixel);\"Kurve "
+                                              "25000 K, Zoom 281 (Pixel)\";Messwert − Kurve (Pixel)"));
             QCOMPARE(lines[261],
                      english ? QStringLiteral("150.1,242.27,2.40,243.16,-0.89")
-                             : QStringLiteral("150,1;242,27;2,40;243,16;-0,89"));
+                             : QStringLiteral(R"("150,1";"242,27";"2,40";"243,16";"-0,89")"));
         }
     }
 }

@@ -333,7 +333,8 @@ void TestGroupSave::testWorksheetSaysWhichFileIsWhich()
 
     QCOMPARE(said, message.arg(folder.path()));
     QCOMPARE(contents(request.file), QByteArray("old sheet"));
-    QCOMPARE(contents(request.keyFile), keyIsNew ? Worksheet::key(codes) : QByteArray("old key"));
+    QCOMPARE(contents(request.keyFile),
+             keyIsNew ? Worksheet::key(codes, request.className, request.date) : QByteArray("old key"));
 }
 
 QTEST_MAIN(TestGroupSave)

@@ -9,6 +9,7 @@
 #include "modelstar.h"
 #include "pdfpages.h"
 #include "resultactions.h"
+#include "resultcode.h"
 #include "resultpicture.h"
 #include "shownchart.h"
 #include "smalldisk.h"
@@ -124,6 +125,7 @@ private slots:
     void testCheckOpensWithTheCurveAndTheLastUncertaintyAndCountsItsChecks();
     void testCaptionNamesTheChecksMade_data();
     void testCaptionNamesTheChecksMade();
+    void testAVerdictOnAPracticeStarGivesAResultCode();
     void testAnswerNeverTellsTheTemperature();
     void testMissTellsNoSide_data();
     void testMissTellsNoSide();
@@ -590,6 +592,79 @@ void TestResults::testCaptionNamesTheChecksMade()
     QCOMPARE(ResultPicture::caption(scene), caption);
 }
 
+void TestResults::testAVerdictOnAPracticeStarGivesAResultCode()
+{
+    // Tavelin's check stays as it was: no code to hand in.
+    bool shownForTavelin = true;
+    useAnswerCheck(*m_form, [&](CheckDialog *dialog) {
+        QTest::keyClick(dialog->uncertaintyBox(), Qt::Key_Return);
+        shownForTavelin = dialog->resultCodeBox()->isVisible() || dialog->saveResultButton()->isVisible();
+    });
+    QVERIFY(!shownForTavelin);
+
+    // Its key is 25,830 K, its maxima give 21,990 K.
+    const StarCode star = *StarCode::parse("X2WX-FTJ2").code;
+    m_form->chartModel->setStar(ChartStar(star));
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("ergebnis.txt"));
+    QString before;
+    QString after;
+    std::vector<bool> focusOrder;
+    QString name;
+    QString description;
+    QString offered;
+    bool saved = false;
+    useAnswerCheck(*m_form, [&](CheckDialog *dialog) {
+        QVERIFY(!dialog->resultCodeBox()->isVisible());
+        dialog->temperatureBox()->setValue(25895);
+        dialog->uncertaintyBox()->setValue(800);
+        QTest::keyClick(dialog->uncertaintyBox(), Qt::Key_Return);
+        before = dialog->resultCodeBox()->text();
+        dialog->temperatureBox()->setValue(21990);
+        QTest::keyClick(dialog->temperatureBox(), Qt::Key_Return);
+        after = dialog->resultCodeBox()->text();
+        // From the verdict on with Tab: the code, the name, the save.
+        for (QWidget *next :
+             std::initializer_list<QWidget *>{dialog->resultCodeBox(), dialog->nameBox(), dialog->saveResultButton()}) {
+            // The dialog's own focus, whether or not its window is the active
+            // one while the tests run.
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+            focusOrder.push_back(dialog->focusWidget() == next);
+        }
+        name = QAccessible::queryAccessibleInterface(dialog->resultCodeBox())->text(QAccessible::Name);
+        description = QAccessible::queryAccessibleInterface(dialog->resultCodeBox())->text(QAccessible::Description);
+        offered = dialog->suggestedResultFileName();
+        QTest::keyClicks(dialog->nameBox(), QStringLiteral("Muster, Anna"));
+        saved = dialog->saveResultTo(file);
+    });
+
+    // T to 10 K, the verdict, the count of checks, for this star only.
+    const ParsedResultCode first = ResultCode::parse(before.toStdString(), star);
+    QVERIFY2(first.result, qPrintable(before));
+    QCOMPARE(*first.result, (ResultCode::Result{25900, 800, AnswerCheck::Verdict::Consistent, 1}));
+    const ParsedResultCode second = ResultCode::parse(after.toStdString(), star);
+    QVERIFY2(second.result, qPrintable(after));
+    QCOMPARE(*second.result, (ResultCode::Result{21990, 800, AnswerCheck::Verdict::MaximaCompared, 2}));
+    QVERIFY(!ResultCode::parse(after.toStdString(), *StarCode::parse("K7QF-2MXT").code).result);
+
+    QCOMPARE(focusOrder, std::vector<bool>({true, true, true}));
+    QCOMPARE(name, QStringLiteral("Ergebnis-Code für 21\u00a0990\u00a0K ± 800\u00a0K:"));
+    // Spelled for a screen reader: the characters apart, the groups by commas.
+    QString spelled = after;
+    spelled.replace(QLatin1Char('-'), QStringLiteral(", "));
+    for (qsizetype i = spelled.size() - 1; i > 0; --i) {
+        if (spelled[i] != u',' && spelled[i] != u' ' && spelled[i - 1] != u' ')
+            spelled.insert(i, QLatin1Char(' '));
+    }
+    QCOMPARE(description, QStringLiteral("Zeichen für Zeichen: ") + spelled);
+    QCOMPARE(offered, QStringLiteral("ergebnis-X2WX-FTJ2.txt"));
+    QVERIFY(saved);
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(written.readAll()), QStringLiteral("\"Muster, Anna\";X2WX-FTJ2;%1\n").arg(after));
+}
+
 void TestResults::testAnswerNeverTellsTheTemperature()
 {
     // Tavelin and a practice star: neither the black body's temperature nor
@@ -787,7 +862,7 @@ void TestResults::testTypedTextShowsAsPlainTextEverywhere()
         shown = closeNextMessageBox([&] { m_results->saveTo(missing + typed + QStringLiteral(".png")); }, &format);
         break;
     case Surface::TableSaveBox: {
-        SpectrumTableDialog dialog(Star::tavelin().spectrum(), QStringLiteral("Tavelin"), m_form.get());
+        SpectrumTableDialog dialog(ChartStar(), m_form.get());
         shown = closeNextMessageBox([&] { dialog.saveTo(missing + typed + QStringLiteral(".csv")); }, &format);
         break;
     }

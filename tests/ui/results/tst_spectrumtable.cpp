@@ -71,6 +71,7 @@ private slots:
     void testSaving_data();
     void testSaving();
     void testMenuOpensTheTableBesideTheWindowAndItFollowsTheCurve();
+    void testTheOfferedNameNamesTheStar();
     void testTableIsPlacedBesideTheChart_data();
     void testTableIsPlacedBesideTheChart();
     void testTableIsReadByKeyboardAndScreenReader();
@@ -175,7 +176,7 @@ void TestSpectrumTable::testCurveAndDifferenceFollowTheCurve()
     // The window names the curve above the table; the file, which has no
     // such place, in its heading.
     QCOMPARE(model.headerData(SpectrumTableModel::Curve, Qt::Horizontal).toString(), QStringLiteral("Kurve (Pixel)"));
-    QVERIFY(model.csv(Language::German).contains(QStringLiteral(";Kurve 25000 K, Zoom 281 (Pixel);")));
+    QVERIFY(model.csv(Language::German).contains(QStringLiteral(";\"Kurve 25000 K, Zoom 281 (Pixel)\";")));
 
     // The same curve again is no change.
     model.setCurve(ChartSettings{25000, 281});
@@ -194,8 +195,8 @@ void TestSpectrumTable::testCurveOffLeavesItsColumnsEmpty()
              QStringLiteral("keine Kurve"));
     QCOMPARE(model.headerData(SpectrumTableModel::Curve, Qt::Horizontal).toString(), QStringLiteral("Kurve (Pixel)"));
     const QStringList lines = model.csv(Language::German).split(QLatin1Char('\n'));
-    QCOMPARE(lines.value(1), QStringLiteral("93,1;0,00;1,50;;"));
-    QCOMPARE(lines.value(RowAt150 + 1), QStringLiteral("150,1;242,27;2,40;;"));
+    QCOMPARE(lines.value(1), QStringLiteral("\"93,1\";\"0,00\";\"1,50\";;"));
+    QCOMPARE(lines.value(RowAt150 + 1), QStringLiteral("\"150,1\";\"242,27\";\"2,40\";;"));
 }
 
 void TestSpectrumTable::testCsvIsWrittenInTheLanguagesFormat_data()
@@ -204,11 +205,13 @@ void TestSpectrumTable::testCsvIsWrittenInTheLanguagesFormat_data()
     QTest::addColumn<Language>("language");  // the file's
     QTest::addColumn<QStringList>("lines");  // the header, the first two bins, the bin at 150.1 nm
 
+    // A field with a comma is quoted in either language: spreadsheets that
+    // split on commas and semicolons at once still read "93,1" whole.
     const QStringList german{
-        "Wellenlänge (nm);Messwert (Pixel);Unsicherheit (Pixel);Kurve 25000 K, Zoom 281 (Pixel);Messwert − Kurve "
-        "(Pixel)",
-        "93,1;0,00;1,50;247,14;-247,14", "93,3;0,00;1,50;247,78;-247,78", "150,1;242,27;2,40;243,16;-0,89"};
-    // The curve's heading holds the separator and is quoted.
+        "Wellenlänge (nm);Messwert (Pixel);Unsicherheit (Pixel);\"Kurve 25000 K, Zoom 281 (Pixel)\";Messwert − "
+        "Kurve (Pixel)",
+        R"("93,1";"0,00";"1,50";"247,14";"-247,14")", R"("93,3";"0,00";"1,50";"247,78";"-247,78")",
+        R"("150,1";"242,27";"2,40";"243,16";"-0,89")"};
     const QStringList english{
         "Wavelength (nm),Measured value (pixels),Uncertainty (pixels),\"Curve 25000 K, zoom 281 (pixels)\",Measured "
         "− curve (pixels)",
@@ -270,7 +273,7 @@ void TestSpectrumTable::testSaving()
         QVERIFY(folder.mkdir(fileName));
     const QStringList before = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 
-    SpectrumTableDialog dialog(Star::tavelin().spectrum(), QStringLiteral("Tavelin"));
+    SpectrumTableDialog dialog{ChartStar()};
     dialog.setCurve(ChartSettings{25000, 281});
     bool saved = false;
     const QString message = closeNextMessageBox([&] { saved = dialog.saveTo(path); });
@@ -350,9 +353,16 @@ void TestSpectrumTable::testMenuOpensTheTableBesideTheWindowAndItFollowsTheCurve
     QTRY_VERIFY(dialog->isVisible());
 }
 
+void TestSpectrumTable::testTheOfferedNameNamesTheStar()
+{
+    QCOMPARE(SpectrumTableDialog::suggestedFileName(ChartStar()), QStringLiteral("tavelin-spektrum.csv"));
+    QCOMPARE(SpectrumTableDialog::suggestedFileName(ChartStar(*StarCode::parse("K7QF-2MXT").code)),
+             QStringLiteral("uebungsstern-K7QF-2MXT-spektrum.csv"));
+}
+
 void TestSpectrumTable::testTableIsReadByKeyboardAndScreenReader()
 {
-    SpectrumTableDialog dialog(Star::tavelin().spectrum(), QStringLiteral("Tavelin"));
+    SpectrumTableDialog dialog{ChartStar()};
     dialog.setCurve(ChartSettings{25000, 281});
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
