@@ -968,10 +968,6 @@
         <translation>The overview could not be made.</translation>
     </message>
     <message>
-        <source>„%1“ ist schon geschrieben.</source>
-        <translation>“%1” has already been written.</translation>
-    </message>
-    <message>
         <source>Maxima verglichen</source>
         <translation>maxima compared</translation>
     </message>

@@ -1,8 +1,8 @@
 #include "gradebook.h"
 
-#include "checkedsave.h"
 #include "classoverview.h"
 #include "csvtext.h"
+#include "groupsave.h"
 #include "language.h"
 #include "lessonfigures.h"
 #include "starcodeinput.h"
@@ -375,23 +375,25 @@ QString Gradebook::run(const Request &request)
             return failed(request.overviewFile, tr("Die Übersicht ließ sich nicht erzeugen."));
         outputs.push_back({request.overviewFile, std::move(overview)});
     }
-    std::vector<std::unique_ptr<CheckedSave>> saves;
-    for (const Output &output : outputs) {
-        saves.push_back(std::make_unique<CheckedSave>(output.path));
-        if (const QString why = saves.back()->check(); !why.isEmpty())
-            return failed(output.path, why);
-    }
+    // One group: the two files are never one file by two names, and they
+    // take their places together or not at all.
+    QStringList paths;
+    for (const Output &output : outputs)
+        paths << output.path;
+    GroupSave files(paths);
+    const auto outcomeFailed = [&](const GroupSave::Outcome &outcome) {
+        QString message = failed(outputs[std::size_t(outcome.file)].path, outcome.why);
+        if (!outcome.mixed.isEmpty())
+            message += QLatin1Char(' ') + outcome.mixed;
+        return message;
+    };
+    if (const GroupSave::Outcome outcome = files.check(); outcome.failed())
+        return outcomeFailed(outcome);
     for (std::size_t i = 0; i < outputs.size(); ++i) {
-        if (const QString why = saves[i]->write(outputs[i].bytes); !why.isEmpty())
-            return failed(outputs[i].path, why);
+        if (const GroupSave::Outcome outcome = files.write(int(i), outputs[i].bytes); outcome.failed())
+            return outcomeFailed(outcome);
     }
-    for (std::size_t i = 0; i < outputs.size(); ++i) {
-        if (const QString why = saves[i]->commit(); !why.isEmpty()) {
-            QString message = failed(outputs[i].path, why);
-            if (i > 0)
-                message += QLatin1Char(' ') + tr("„%1“ ist schon geschrieben.").arg(named(outputs[0].path));
-            return message;
-        }
-    }
+    if (const GroupSave::Outcome outcome = files.commit(); outcome.failed())
+        return outcomeFailed(outcome);
     return {};
 }

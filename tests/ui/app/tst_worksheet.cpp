@@ -412,6 +412,11 @@ void TestWorksheet::testGradingThatCannotFinishWritesNothing_data()
         << QStringList{"--grade",   "schluessel.csv", "klasse.csv",          "--gradebook",
                        "noten.csv", "--overview",     "fehlt/uebersicht.pdf"}
         << QStringLiteral("„fehlt/uebersicht.pdf“ konnte nicht gespeichert werden. Den Ordner „fehlt“ gibt es nicht.");
+    // verweis.pdf is a symbolic link to noten.csv, which is not there yet.
+    QTest::newRow("gradebook and overview one file by two names")
+        << QStringList{"--grade",   "schluessel.csv", "klasse.csv", "--gradebook",
+                       "noten.csv", "--overview",     "verweis.pdf"}
+        << QStringLiteral("„verweis.pdf“ konnte nicht gespeichert werden. Das ist dieselbe Datei wie „noten.csv“.");
     QTest::newRow("a key without stars")
         << QStringList{"--grade", "klasse.csv", "klasse.csv", "--gradebook", "noten.csv"}
         << QStringLiteral("Der Schlüssel „klasse.csv“, Zeile 1 („Anna;X2WX-FTJ2;3RGF-7ABS-47WE“): „Anna“ ist kein "
@@ -433,11 +438,12 @@ void TestWorksheet::testGradingThatCannotFinishWritesNothing()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
+    QVERIFY(QFile::link(QStringLiteral("noten.csv"), folder.filePath(QStringLiteral("verweis.pdf"))));
     const Run result = run(arguments, folder.path());
     QCOMPARE(result.standardError, QStringLiteral("tavelin: ") + error + QLatin1Char('\n'));
     QCOMPARE(result.exitCode, 2);
-    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList({"klasse.csv", "ordner", "schluessel.csv"}));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+             QStringList({"klasse.csv", "ordner", "schluessel.csv", "verweis.pdf"}));
 }
 
 void TestWorksheet::testBadOptions_data()
