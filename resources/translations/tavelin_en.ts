@@ -317,8 +317,8 @@
         <translation>Page %1 of %2</translation>
     </message>
     <message>
-        <source>Schlüssel, ehrlich ablesbar ±%1</source>
-        <translation>Key, honestly readable ±%1</translation>
+        <source>Schlüssel ±%1</source>
+        <translation>Key ±%1</translation>
     </message>
     <message>
         <source>Nummer in der Tabelle</source>

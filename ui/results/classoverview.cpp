@@ -17,6 +17,11 @@
 
 namespace {
 
+// A scale mark around the keys, the same for the whole class: each star's own
+// reading limit differs (the solution sheet gives it), and the maxima answers
+// lie thousands of kelvin below the band.
+constexpr int BandKelvin = 1000;
+
 // Laid out in points on the printable width of the worksheet's page.
 constexpr double Width = (595.0 - 2 * 15 * 72.0 / 25.4);
 constexpr double RowHeight = 15;
@@ -97,9 +102,7 @@ void paintPlot(QPainter &painter, const QRectF &box, const std::vector<Gradebook
     painter.save();
     painter.setFont(font(7));
     const QFontMetricsF metrics(painter.font());
-    painter.fillRect(QRectF(QPointF(plot.left(), yOf(SolutionSheet::HonestRange)),
-                            QPointF(plot.right(), yOf(-SolutionSheet::HonestRange))),
-                     Band);
+    painter.fillRect(QRectF(QPointF(plot.left(), yOf(BandKelvin)), QPointF(plot.right(), yOf(-BandKelvin))), Band);
     for (int kelvin = -reach; kelvin <= reach; kelvin += step) {
         painter.setPen(QPen(kelvin == 0 ? QColor(Qt::black) : Grid, kelvin == 0 ? 0.8 : 0.5));
         painter.drawLine(QPointF(plot.left(), yOf(kelvin)), QPointF(plot.right(), yOf(kelvin)));
@@ -108,9 +111,8 @@ void paintPlot(QPainter &painter, const QRectF &box, const std::vector<Gradebook
                          signedKelvin(kelvin));
     }
     painter.setPen(QColor(0, 100, 0));
-    painter.drawText(
-        QPointF(plot.left() + 3, yOf(SolutionSheet::HonestRange) - 2),
-        ClassOverview::tr("Schlüssel, ehrlich ablesbar ±%1").arg(ChartTexts::kelvin(SolutionSheet::HonestRange)));
+    painter.drawText(QPointF(plot.left() + 3, yOf(BandKelvin) - 2),
+                     ClassOverview::tr("Schlüssel ±%1").arg(ChartTexts::kelvin(BandKelvin)));
     painter.setPen(QPen(Rule, 0.6));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(plot);

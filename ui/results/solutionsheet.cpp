@@ -31,6 +31,12 @@ int onTheBar(int kelvin)
 
 } // namespace
 
+int SolutionSheet::honestRange(const ChartStar &star)
+{
+    const int tens = int(std::lround(star.figures().step / ChartSettings::KelvinPerPosition));
+    return std::max(1, tens) * ChartSettings::KelvinPerPosition;
+}
+
 ResultScene SolutionSheet::scene(const StarCode &code)
 {
     ResultScene scene;
@@ -40,7 +46,8 @@ ResultScene SolutionSheet::scene(const StarCode &code)
     scene.settings = {key, fittedZoom(scene.star, key)};
     scene.curveOn = true;
     int slot = 0;
-    for (const int kelvin : {onTheBar(key - HonestRange), onTheBar(key + HonestRange)})
+    const int range = honestRange(scene.star);
+    for (const int kelvin : {onTheBar(key - range), onTheBar(key + range)})
         scene.pins.push_back({{kelvin, fittedZoom(scene.star, kelvin)}, slot++});
     return scene;
 }
@@ -83,7 +90,8 @@ void SolutionSheet::paintPage(QPainter &painter, const QSizeF &area, const StarC
               .arg(ChartTexts::kelvin(solution.settings.kelvin))
               .arg(solution.settings.zoom)
               .arg(ChartTexts::kelvin(solution.pins.front().settings.kelvin),
-                   ChartTexts::kelvin(solution.pins.back().settings.kelvin), ChartTexts::kelvin(HonestRange));
+                   ChartTexts::kelvin(solution.pins.back().settings.kelvin),
+                   ChartTexts::kelvin(honestRange(solution.star)));
     const QRectF textBox = painter.boundingRect(QRectF(0, 58, width, 60), Qt::TextWordWrap, explanation);
     painter.drawText(textBox, Qt::TextWordWrap, explanation);
 

@@ -22,9 +22,10 @@ class SolutionSheet
     Q_DECLARE_TR_FUNCTIONS(SolutionSheet)
 
 public:
-    // What reading the slope by eye honestly gives, as the information page
-    // says: the curves this far from the key still lie within the noise.
-    static constexpr int HonestRange = 1000; // K
+    // What reading the star's slope by eye honestly gives: its own step, the
+    // distance from the key at which the curve, its height fitted again,
+    // moves by one sigma of the noise at 140 nm; to 10 K.
+    static int honestRange(const ChartStar &star);
 
     // The chart of a star's solution: the key's curve at the zoom that puts
     // it on the slope, and the range's ends.
