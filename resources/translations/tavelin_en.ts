@@ -163,6 +163,10 @@
         <source>Das kurze Stück steigt bis 110 nm an; das lange steigt nach dem Tal bei 121,6 nm bis etwa %1 nm und fällt dann zum rechten Rand ab.</source>
         <translation>The short piece rises up to 110 nm; the long one rises after the trough at 121.6 nm up to about %1 nm and then falls toward the right edge.</translation>
     </message>
+    <message>
+        <source>Zum Anhören, während das Diagramm den Fokus hat: T die Anpassung, S das Spektrum, Strg+Pfeil links oder rechts das Spektrum links oder rechts der Ablesung, Plus und Minus das Tempo, Escape hält an.</source>
+        <translation>To listen, while the chart has the focus: T the fit, S the spectrum, Ctrl+Left or Right the spectrum left or right of the read-out, Plus and Minus the speed, Escape stops.</translation>
+    </message>
 </context>
 <context>
     <name>CheckDialog</name>

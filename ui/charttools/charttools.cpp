@@ -140,7 +140,9 @@ QString ChartTools::description() const
         m_model->star().isTavelin()
             ? tr("Das kurze Stück steigt bis 110 nm steil an; das lange steigt nach dem Tal bei 121,6 nm bis etwa "
                  "133 nm und fällt dann langsam zum rechten Rand ab.")
-            : m_shape};
+            : m_shape,
+        tr("Zum Anhören, während das Diagramm den Fokus hat: T die Anpassung, S das Spektrum, Strg+Pfeil links oder "
+           "rechts das Spektrum links oder rechts der Ablesung, Plus und Minus das Tempo, Escape hält an.")};
     const ChartSettings settings = m_model->settings();
     if (m_model->curveOn()) {
         const double maximum = ChartPainting::wienWavelength(settings.kelvin);
