@@ -1000,6 +1000,13 @@
     </message>
 </context>
 <context>
+    <name>InfoPageView</name>
+    <message>
+        <source>Das Diagramm zum Hören: Mit dem Fokus auf dem Diagramm spielt T die Anpassung als zwei Töne. Steigt der zweite Ton, ist die Kurve zu heiß; fällt er, zu kühl; liegt er über dem Bezugston, ist sie zu tief, darunter zu hoch. Bleibt er in einem Halbton um den Bezugston, liegt die Kurve im Rauschen: Die wärmste und die kühlste solche Kurve geben T und ΔT.</source>
+        <translation>The chart by ear: with the focus on the chart, T plays the fit as two tones. If the second tone rises, the curve is too hot; if it falls, too cool; above the reference tone the curve is too low, below it too high. Where it stays within a semitone of the reference, the curve lies within the noise: the warmest and the coolest such curve give T and ΔT.</translation>
+    </message>
+</context>
+<context>
     <name>ResidualStrip</name>
     <message>
         <source>Punkte: Messwert − Kurve je Bin, in Pixeln; Linie: ihr Trend; grau: Rauschen ±1 σ</source>

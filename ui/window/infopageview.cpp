@@ -38,6 +38,14 @@ InfoPageView::InfoPageView(QWidget *parent)
     setLineWrapColumnOrWidth(InfoPage::Width);
     // Reading starts at the title, not where filling the page left the caret.
     moveCursor(QTextCursor::Start);
+    // The page itself is the original one and has no room left; the students
+    // who play the chart as sound are the ones whose screen reader speaks
+    // this when the page takes the focus.
+    setAccessibleDescription(
+        tr("Das Diagramm zum Hören: Mit dem Fokus auf dem Diagramm spielt T die Anpassung als zwei Töne. Steigt der "
+           "zweite Ton, ist die Kurve zu heiß; fällt er, zu kühl; liegt er über dem Bezugston, ist sie zu tief, "
+           "darunter zu hoch. Bleibt er in einem Halbton um den Bezugston, liegt die Kurve im Rauschen: Die wärmste "
+           "und die kühlste solche Kurve geben T und ΔT."));
 }
 
 QColor InfoPageView::focusMarkColour()

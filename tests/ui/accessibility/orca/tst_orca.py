@@ -270,8 +270,12 @@ class OrcaSpeech:
 # shortcuts are spoken as the program's menu shows them.
 STEPS = [
     ("", ["zum Programm", "push button"], ["Go to the Program", "push button"]),
-    ("Tab", ["Informationen zum Spektrum", "read only text", "Das UV-Spektrum von Tavelin und die Planck’sche"],
-     ["Information on the spectrum", "read only text", "The UV spectrum of Tavelin and Planck’s radiation curve"]),
+    # The page's description tells how to hear the chart: the page itself is
+    # full.
+    ("Tab", ["Informationen zum Spektrum", "read only text", "Das UV-Spektrum von Tavelin und die Planck’sche",
+             "Das Diagramm zum Hören", "im Rauschen"],
+     ["Information on the spectrum", "read only text", "The UV spectrum of Tavelin and Planck’s radiation curve",
+      "The chart by ear", "within the noise"]),
     ("Tab", ["zum Programm", "push button"], ["Go to the Program", "push button"]),
     ("Return", ["Planck´sche Strahlungskurve", "check box", "not checked"],
      ["Planck's radiation curve", "check box", "not checked"]),
