@@ -234,9 +234,11 @@ void TestSpreadsheets::testSpreadsheetsReadTheColumnsAndNumbers_data()
                                                   std::tuple{Program::LibreOffice, "en", "LibreOffice, English"},
                                                   std::tuple{Program::Gnumeric, "en", "Gnumeric, English"}}) {
         const bool german = QLatin1String(language) == QLatin1String("de");
-        const auto row = [&](const char *what) { return QByteArray(name) + ", " + what; };
+        // A copy: clang 14 cannot capture a structured binding.
+        const QByteArray reader(name);
+        const auto row = [&reader](const char *what) { return reader + ", " + what; };
         QTest::newRow(row("gradebook heading")) << program << QString::fromLatin1(language) << File::Gradebook << 0
-                                                << QStringList{german ? "string:Name" : "string:Name",
+                                                << QStringList{"string:Name",
                                                                german ? "string:Stern" : "string:Star",
                                                                "string:T (K)",
                                                                "string:ΔT (K)",
