@@ -3,6 +3,7 @@
 #include "language.h"
 #include "shownchart.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -27,4 +28,17 @@ bool showMaximized(QWidget *window)
     QApplication::setActiveWindow(window);
     settle();
     return true;
+}
+
+QString announced(const QWidget *widget)
+{
+    QString text;
+    for (QObject *child : widget->children()) {
+        if (child->isWidgetType())
+            continue;
+        QAccessibleInterface *announcement = QAccessible::queryAccessibleInterface(child);
+        if (announcement && announcement->role() == QAccessible::Notification)
+            text = announcement->text(QAccessible::Name);
+    }
+    return text;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class QWidget;
 
 // The set-up that every test of the window in-process starts from, written
@@ -15,3 +16,7 @@ void setUpWindowTests();
 // Shows window maximized, as the program does, makes it the active window and
 // lets it draw everything; false where it never appeared on the screen.
 [[nodiscard]] bool showMaximized(QWidget *window);
+
+// What widget last gave screen readers to speak: the text of the notification
+// it holds that is none of its child widgets; empty where there is none.
+QString announced(const QWidget *widget);

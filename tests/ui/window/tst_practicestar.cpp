@@ -31,25 +31,6 @@
 // its code or brings Tavelin back, and everything the window says of the
 // chart follows the star shown.
 
-namespace {
-
-// What a widget last gave screen readers to speak, as a notification held by
-// it that is none of its child widgets.
-QString announced(const QWidget *widget)
-{
-    QString text;
-    for (QObject *child : widget->children()) {
-        if (child->isWidgetType())
-            continue;
-        QAccessibleInterface *announcement = QAccessible::queryAccessibleInterface(child);
-        if (announcement && announcement->role() == QAccessible::Notification)
-            text = announcement->text(QAccessible::Name);
-    }
-    return text;
-}
-
-} // namespace
-
 class TestPracticeStar : public QObject
 {
     Q_OBJECT
