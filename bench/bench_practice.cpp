@@ -3,15 +3,21 @@
 // randomness, the star's spectrum, its picture for the screen, the titles
 // and the description, the drawing surface's flush and the repaint. The
 // baseline is a star shown before, whose pictures are kept: everything but
-// the spectrum and the drawing.
+// the spectrum and the drawing. With its lesson: the same and the figures
+// the answer check and the information page take (the key, the step and
+// the limits), with the information page open, which is set up anew for the
+// star.
 
 #include "benchwindow.h"
 #include "instructions.h"
+#include "lessonfigures.h"
 #include "staractions.h"
 #include "tform1.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <benchmark/benchmark.h>
 
@@ -56,6 +62,32 @@ void BM_NewPracticeStar(benchmark::State &state)
         newPracticeStar(&form);
 }
 
+// The new star's figures, as the answer check takes them, with the
+// information page open, which names the star and gives its figures.
+void newPracticeStarWithItsLesson(TForm1 *form)
+{
+    newPracticeStar(form);
+    benchmark::DoNotOptimize(form->chartModel->star().figures().key);
+}
+
+void BM_NewPracticeStarWithItsLesson(benchmark::State &state)
+{
+    TForm1 form;
+    QImage bare;
+    openChecked(&form, &bare);
+    form.Button1->click();
+    QCoreApplication::sendPostedEvents();
+    newPracticeStarWithItsLesson(&form);
+    const LessonFigures &figures = form.chartModel->star().figures();
+    const QString heading = form.Image2->document()->firstBlock().text();
+    if (!figures.makesLesson() || !heading.contains(form.chartModel->star().name())) {
+        std::fprintf(stderr, "no lesson or no page for the new star\n");
+        std::exit(1);
+    }
+    for (auto _ : state)
+        newPracticeStarWithItsLesson(&form);
+}
+
 void BM_KeptStarAgain(benchmark::State &state)
 {
     TForm1 form;
@@ -84,6 +116,7 @@ void countInstructions()
 
 BENCHMARK(BM_NewPracticeStar)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeptStarAgain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NewPracticeStarWithItsLesson)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

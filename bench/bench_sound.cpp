@@ -24,7 +24,7 @@ std::vector<std::int16_t> fitSound(const Spectrum &spectrum)
 void checkFitSound(const Spectrum &spectrum)
 {
     const std::optional<Sonification::Sweep> sweep = Sonification::fit(PlanckCurve(25000.0), 281.0, spectrum);
-    if (!sweep || sweep->voices.size() != 2 || fitSound(spectrum).size() != 2u * 3u * 44100u) {
+    if (!sweep || sweep->voices.size() != 2 || fitSound(spectrum).size() != std::size_t{2} * 3 * 44100) {
         std::fprintf(stderr, "the fit of 25000 K, zoom 281 does not sound as two voices for three seconds\n");
         std::exit(1);
     }

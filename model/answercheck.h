@@ -1,47 +1,46 @@
 #pragma once
 
-// Whether a student's temperature, given as T +- dT, holds against a star's.
-// The answer says how it holds, never what the temperature is, and it is no
-// oracle: it judges T only for an uncertainty the chart can honestly give,
-// and "close" does not say on which side the star lies.
+#include "lessonfigures.h"
+
+// Whether a student's temperature, given as T +- dT, holds against a star's
+// key (LessonFigures). The answer says how it holds, never what the
+// temperature is, and it is no oracle: it judges T only for an uncertainty
+// the star's chart can honestly give, and it names a side only where the
+// answer is one of the exercise's known mistakes, whose side the lesson
+// gives away anyway.
 namespace AnswerCheck {
 
-// Below this the chart cannot tell two temperatures apart by eye: shifted by
-// 300 K, with its height fitted again, the curve moves by 1.5 pixels at
-// 140 nm and 0.9 at 189 nm, under the 2.3 pixels of noise on the slope. A
-// claim that fine would need a computed fit, and it would let a few checks
-// pin the star down.
-constexpr double FinestReadable = 300.0; // K
-
-// An uncertainty above this cannot tell the exercise's answers apart: the
-// maxima and the slope give temperatures about 3,000 K apart. Judging T
-// within it would only hand out coarse bounds.
-constexpr double WidestUseful = 2000.0; // K
-
 enum class Verdict {
-    TooPrecise, // dT below FinestReadable: T is not judged
-    TooVague,   // dT above WidestUseful: T is not judged
-    Consistent, // |T - star| <= dT
-    Close,      // dT < |T - star| <= 2 dT, on either side alike
-    TooLow,     // T lies more than 2 dT below the star
-    TooHigh,    // T lies more than 2 dT above the star
+    TooPrecise,        // dT below the star's finest readable: T is not judged
+    TooVague,          // dT above the star's widest useful: T is not judged
+    Consistent,        // |T - key| <= dT
+    MaximaCompared,    // |T - maxima answer| <= dT: the maxima matched
+    HeightNotRefitted, // |T - unrefitted answer| <= dT: the height left as it was
+    Close,             // dT < |T - key| <= 2 dT, on either side alike
+    Inconsistent,      // further off, on either side alike
 };
 
 // The uncertainty is looked at first: where it is one the chart cannot
-// support, nothing is said about T.
-constexpr Verdict judge(double temperature, double uncertainty, double starTemperature)
+// support, nothing is said about T. A mistake is named before "close", so
+// that the lesson's own trap is told as such.
+constexpr Verdict judge(double temperature, double uncertainty, const LessonFigures &figures)
 {
-    if (uncertainty < FinestReadable)
+    if (!(uncertainty >= figures.finestReadable))
         return Verdict::TooPrecise;
-    if (uncertainty > WidestUseful)
+    if (uncertainty > figures.widestUseful)
         return Verdict::TooVague;
-    const double distance
-        = temperature > starTemperature ? temperature - starTemperature : starTemperature - temperature;
-    if (distance <= uncertainty)
+    const auto within = [temperature](double answer, double range) {
+        return (temperature > answer ? temperature - answer : answer - temperature) <= range;
+    };
+    if (within(figures.key, uncertainty))
         return Verdict::Consistent;
-    if (distance <= 2 * uncertainty)
+    if (within(figures.maximaAnswer, uncertainty))
+        return Verdict::MaximaCompared;
+    if (within(figures.unrefittedAnswer, uncertainty))
+        return Verdict::HeightNotRefitted;
+    if (within(figures.key, 2 * uncertainty))
         return Verdict::Close;
-    return temperature < starTemperature ? Verdict::TooLow : Verdict::TooHigh;
+    return Verdict::Inconsistent;
 }
 
 // T +- dT as the pinned comparison curves give it: the method the check

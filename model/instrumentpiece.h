@@ -34,4 +34,12 @@ public:
     double modelValue(const WhiteDwarfModel &model, double wavelength) const;
     // Draws one Gaussian deviate per bin from noise, in the order of the bins.
     SpectrumPiece measure(const WhiteDwarfModel &model, NoiseSource &noise) const;
+    // The bins whose centres lie in [lowest, highest], as measure() collects them
+    // but without the noise drawn: each value the signal, each uncertainty
+    // the sigma of the noise that measure() would add.
+    std::vector<SpectrumBin> noiseFreeBins(const WhiteDwarfModel &model, double lowest, double highest) const;
+
+private:
+    int binCount() const;
+    SpectrumBin noiseFreeBin(const WhiteDwarfModel &model, int index) const;
 };

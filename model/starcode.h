@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codetext.h"
 #include "star.h"
 
 #include <cstddef>
@@ -20,16 +21,19 @@ struct ParsedStarCode;
 class StarCode
 {
 public:
-    // Digits and capitals without the ones that pass for each other when
-    // read, written by hand or typed in lower case: 0 and O, 1, I and l. With
-    // L gone too there are 31, a prime, for the check below.
-    static constexpr std::string_view Alphabet = "23456789ABCDEFGHJKMNPQRSTUVWXYZ";
+    static constexpr std::string_view Alphabet = CodeText::Alphabet;
     static constexpr std::size_t Length = 8;
 
-    // What a practice star may be: hot enough for the lines of a hydrogen
-    // white dwarf, and far enough inside the curve's own range that the fit
-    // can land on either side of it.
-    static constexpr Star::Range Temperatures{14000.0, 36000.0};
+    // What a practice star may be: a star on which the lesson happens
+    // (LessonFigures::makesLesson). Its data fall over the slope, and
+    // matching the maxima gives an answer at least 1,500 K and two steps s
+    // below the slope's, which holds from 23,200 K up; 24,000 K leaves room
+    // for the noise on the visible maximum. Up to 36,000 K, far enough inside
+    // the curve's own range that the fit can land on either side of it.
+    // Codes made for the earlier range, 14,000 to 36,000 K, name a star
+    // still: the same draws give the same noise and scales, and the same
+    // random number gives a temperature of this range.
+    static constexpr Star::Range Temperatures{24000.0, 36000.0};
     static constexpr int TemperatureStep = 10; // K, the curve's own step
 
     // Any 64 bits make a valid code. The caller supplies them (the window
@@ -41,6 +45,9 @@ public:
 
     // Upper case, with the hyphen in the middle.
     std::string text() const;
+    // What the star's own texts are bound to, as a result code is: the
+    // number the first seven characters spell, below 31^7.
+    std::uint64_t number() const { return m_number; }
     Star star() const;
 
     friend bool operator==(const StarCode &, const StarCode &) = default;
@@ -57,13 +64,7 @@ private:
 // the user's own text.
 struct ParsedStarCode
 {
-    enum class Fault {
-        None,
-        Empty,            // nothing but spaces and hyphens
-        UnknownCharacter, // see character and offset
-        WrongLength,      // see length
-        FailedCheck,      // a character mistyped or two swapped
-    };
+    using Fault = CodeText::Fault;
 
     Fault fault = Fault::None;
     std::optional<StarCode> code; // exactly where fault is None

@@ -19,6 +19,17 @@ const Spectrum &ChartStar::spectrum() const
     return *m_spectrum;
 }
 
+const LessonFigures &ChartStar::figures() const
+{
+    if (isTavelin()) {
+        static const LessonFigures tavelin = LessonFigures::of(Star::tavelin());
+        return tavelin;
+    }
+    if (!m_figures)
+        m_figures = std::make_shared<const LessonFigures>(LessonFigures::of(m_star));
+    return *m_figures;
+}
+
 std::shared_ptr<const ChartSpace> ChartStar::space() const
 {
     if (isTavelin()) {
@@ -40,8 +51,14 @@ void ChartModel::setStar(const ChartStar &star)
 {
     if (star == m_star)
         return;
+    const bool hadPins = !m_pins.empty();
+    m_keptPins[m_star.name()] = {std::move(m_pins), m_nextSlot};
     m_star = star;
-    emit changed(Star);
+    KeptPins pins = std::move(m_keptPins[m_star.name()]);
+    m_keptPins.erase(m_star.name());
+    m_pins = std::move(pins.pins);
+    m_nextSlot = pins.nextSlot;
+    emit changed(hadPins || !m_pins.empty() ? Aspects(Star | Pins) : Aspects(Star));
 }
 
 void ChartModel::setSettings(ChartSettings settings)

@@ -2,6 +2,7 @@
 
 #include "chartpainting.h"
 #include "chartsettings.h"
+#include "lessonfigures.h"
 #include "star.h"
 #include "starcode.h"
 
@@ -9,6 +10,7 @@
 #include <QPoint>
 #include <QString>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -33,6 +35,9 @@ public:
     QString name() const;
     // Computed on first use, then kept: a spectrum takes a few milliseconds.
     const Spectrum &spectrum() const;
+    // The exercise's figures for the star (its key, step and gates), also
+    // computed on first use and kept.
+    const LessonFigures &figures() const;
     // What the star's chart picture and title take up, where labels must not
     // go; also made on first use and kept.
     std::shared_ptr<const ChartSpace> space() const;
@@ -46,6 +51,7 @@ private:
     Star m_star = Star::tavelin();
     std::optional<StarCode> m_code;
     mutable std::shared_ptr<const Spectrum> m_spectrum;
+    mutable std::shared_ptr<const LessonFigures> m_figures;
     mutable std::shared_ptr<const ChartSpace> m_space;
 };
 
@@ -98,7 +104,9 @@ public:
     // The curve whose residual strip the chart shows, or none.
     std::optional<ChartSettings> residualsShown() const;
 
-    // The comparison curves, oldest first, at most CurveMapping::MaximumPins.
+    // The comparison curves of the star shown, oldest first, at most
+    // CurveMapping::MaximumPins. They belong to their star: another star
+    // shows its own, none at first, and the first star's come back with it.
     const std::vector<PinnedCurve> &pins() const { return m_pins; }
     // Freezes the curve as it stands, only while it is on; one more than
     // there are colours replaces the oldest. Whether it was pinned.
@@ -126,6 +134,13 @@ private:
     bool m_residuals = false;
     std::vector<PinnedCurve> m_pins;
     int m_nextSlot = 0; // the colour the next comparison curve gets
+    struct KeptPins
+    {
+        std::vector<PinnedCurve> pins;
+        int nextSlot = 0;
+    };
+    // The comparison curves of the stars shown before, by their names.
+    std::map<QString, KeptPins> m_keptPins;
     std::optional<QPoint> m_guide;
     std::optional<double> m_guideWavelength;
 };

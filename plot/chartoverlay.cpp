@@ -133,7 +133,7 @@ void ChartOverlay::setResiduals(std::optional<ChartSettings> settings, bool star
     if (shownBefore != m_residuals.has_value())
         staticLayerChanged();
     else
-        changed(ResidualStrip::Box);
+        changed(m_model->star().space()->residualBox());
 }
 
 void ChartOverlay::staticLayerChanged()
@@ -168,8 +168,8 @@ void ChartOverlay::paintUnderlay(QPainter &painter, const QRegion &area)
     }
 
     // The strip lowest of all: a mark like the others, laid out around it.
-    if (m_residuals && area.intersects(ResidualStrip::area()))
-        ResidualStrip::paint(painter, *m_residuals, m_model->star().spectrum());
+    if (m_residuals && area.intersects(ResidualStrip::area(m_model->star().space()->residualBox())))
+        ResidualStrip::paint(painter, *m_residuals, m_model->star().spectrum(), m_model->star().space()->residualBox());
     // Marks beneath the comparison curves: the Wien mark is the one mark that
     // moves, so it is painted here, under the layer that holds the rest.
     if (m_wienKelvin && area.intersects(m_wienRect))

@@ -341,6 +341,19 @@ std::shared_ptr<const ChartSpace> ChartSpace::of(const QImage &picture, const QR
             if (line[x] < 255)
                 chart->take(x, y);
     }
+    // The highest pixel of the picture under the strip: the data, whose
+    // fitted curve stays below their top there.
+    const QRect box = ResidualStrip::Box;
+    int dataTop = CurveMapping::Height;
+    for (int y = 0; y < std::min(grey.height(), CurveMapping::Height) && dataTop == CurveMapping::Height; ++y) {
+        const uchar *line = grey.constScanLine(y);
+        for (int x = box.left(); x <= std::min(box.right(), grey.width() - 1); ++x)
+            if (line[x] < 255) {
+                dataTop = y;
+                break;
+            }
+    }
+    chart->m_residualBox = ResidualStrip::boxAbove(dataTop);
     chart->take(title);
     chart->seal();
     return chart;
@@ -467,7 +480,7 @@ StaticLayout layoutStatic(std::shared_ptr<const ChartSpace> chart, bool lymanMar
     }
     auto space = std::make_shared<ChartSpace>(*chart);
     if (residuals)
-        space->take(ResidualStrip::area());
+        space->take(ResidualStrip::area(chart->residualBox()));
     for (const PinnedCurve &pin : pins)
         forEachPointOnChart(pin.settings, [&space](int x, int y) { space->take(QRect(x, y - 1, 1, 3)); });
     if (lymanMarks) {

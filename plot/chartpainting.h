@@ -54,6 +54,10 @@ public:
     int covered(const QRectF &box) const;
     bool isFree(const QRectF &box) const { return covered(box) == 0; }
 
+    // Where the residual strip's box goes on this chart: in the empty upper
+    // right, moved up where the star's data reach into its usual place.
+    QRect residualBox() const { return m_residualBox; }
+
     // Marks pixels as taken; takes effect at the next seal().
     void take(const QRect &area);
     void take(int x, int y);
@@ -62,6 +66,7 @@ public:
 private:
     std::vector<unsigned char> m_taken;
     std::vector<int> m_sums;
+    QRect m_residualBox;
 };
 
 // A text the tools write on the chart. Its box covers nothing else where it

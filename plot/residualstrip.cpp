@@ -94,16 +94,24 @@ QRect rangeMarkArea()
         | rangeLabelBox().toAlignedRect();
 }
 
-QRect area()
+QRect boxAbove(int dataTop)
 {
-    return Box | rangeMarkArea();
+    const int shift = dataTop - DataGap - (Box.bottom() + 1);
+    return Box.translated(0, std::clamp(shift, HighestTop - Box.top(), 0));
 }
 
-void paint(QPainter &painter, const ChartSettings &settings, const Spectrum &spectrum)
+QRect area(const QRect &box)
+{
+    return box | rangeMarkArea();
+}
+
+void paint(QPainter &painter, const ChartSettings &settings, const Spectrum &spectrum, const QRect &box)
 {
     const PlanckCurve curve(settings.temperature());
     const std::optional<FitMeasure> measure = FitMeasure::of(curve, settings.zoom, spectrum);
     painter.save();
+    // The strip is laid out at Box; moved as a whole, the range mark stays.
+    painter.translate(box.topLeft() - Box.topLeft());
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(Box, Qt::white);
     painter.setPen(FrameColour);
@@ -182,6 +190,7 @@ void paint(QPainter &painter, const ChartSettings &settings, const Spectrum &spe
     painter.fillRect(QRect(Plot.left(), ZeroRow, Plot.width(), 1), QColor::fromRgba(CurveMapping::CentreColour));
     painter.restore();
 
+    painter.translate(Box.topLeft() - box.topLeft());
     paintRangeMark(painter);
     painter.restore();
 }

@@ -10,8 +10,10 @@ struct Spectrum;
 
 // "Abweichung zeigen": the data minus the curve over the slope from 140 to
 // 190 nm, bin by bin, in a strip of its own in the empty upper right of the
-// chart, where every star's long piece leaves room (it stays below row 340,
-// Tavelin's below row 274). Beside them the noise band (+-1 sigma of each
+// chart. Its box stands at Box where the star's data leave room (Tavelin's
+// stay below row 274), and is moved up, as far as the chart's top edge,
+// where they reach higher: the practice stars' data, noise included, stay
+// below row 206 there, the box's bottom then above row 198. Beside them the noise band (+-1 sigma of each
 // bin), the zero line, where the curve lies, in the curve's blue, the
 // straight line the fit measure fitted through them, and the fit statement;
 // the slope's range is marked on the wavelength axis. The residuals are in
@@ -39,13 +41,23 @@ const QColor RangeColour(31, 78, 121);
 // The column of a wavelength in the strip's plot, 140 nm at its left edge.
 double stripColumn(double wavelength);
 
-// What paint() may touch: the box, the range mark and its label.
-QRect area();
+// How far above the data's highest pixel under it the box keeps, and the
+// highest row its top may take.
+inline constexpr int DataGap = 6;
+inline constexpr int HighestTop = 2;
+// The box, moved up so that its bottom keeps DataGap rows above dataTop,
+// the highest row of the data under it, as far as HighestTop allows.
+QRect boxAbove(int dataTop);
+
+// What paint() may touch with the box at box: the box, the range mark and
+// its label.
+QRect area(const QRect &box = Box);
 QRect rangeMarkArea();
 
-// The strip of the curve of settings on spectrum, and the range mark, in the
-// chart's coordinates on any paint device: pixels on a screen or in an image,
-// lines and text in PDF and on paper.
-void paint(QPainter &painter, const ChartSettings &settings, const Spectrum &spectrum);
+// The strip of the curve of settings on spectrum in box (Box, or one
+// boxAbove() gave), and the range mark, in the chart's coordinates on any
+// paint device: pixels on a screen or in an image, lines and text in PDF and
+// on paper.
+void paint(QPainter &painter, const ChartSettings &settings, const Spectrum &spectrum, const QRect &box = Box);
 
 } // namespace ResidualStrip

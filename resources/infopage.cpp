@@ -23,17 +23,34 @@ QString resourcePath()
     return QStringLiteral(":/infopage.html");
 }
 
-QString html()
+QString html(const StarParts &star)
 {
     QFile file(resourcePath());
     if (!file.open(QIODevice::ReadOnly))
         return {};
     // Qt's importer would end the last paragraph in a space for the line
     // break after </html>.
-    return QString::fromUtf8(file.readAll()).trimmed();
+    QString page = QString::fromUtf8(file.readAll()).trimmed();
+    // Between comments, taken out again whatever is put in: Qt's importer
+    // would drop the space after one, and Tavelin's page is laid out
+    // exactly as it was written.
+    const auto replace = [&page](const char *part, const QString &by) {
+        const QString open = QStringLiteral("<!--%1-->").arg(QLatin1String(part));
+        const QString close = QStringLiteral("<!--/%1-->").arg(QLatin1String(part));
+        const qsizetype from = page.indexOf(open);
+        const qsizetype to = page.indexOf(close, from);
+        if (from < 0 || to < 0)
+            return;
+        const QString kept = by.isEmpty() ? page.mid(from + open.size(), to - from - open.size()) : by;
+        page.replace(from, to + close.size() - from, kept);
+    };
+    replace("star", star.name);
+    replace("eye", star.eyeSentence);
+    replace("trough", star.troughPlace);
+    return page;
 }
 
-void setUp(QTextDocument &document)
+void setUp(QTextDocument &document, const StarParts &star)
 {
     // The stylesheet names its fonts; this only catches text it leaves out.
     QFont font(QStringLiteral("Liberation Serif"));
@@ -43,7 +60,7 @@ void setUp(QTextDocument &document)
     font.setWeight(QFont::Normal);
     font.setStyle(QFont::StyleNormal);
     document.setDefaultFont(font);
-    document.setHtml(html());
+    document.setHtml(html(star));
     // Qt's importer sizes a heading relative to the default font (a size
     // adjustment that outranks any pixel size) and drops the stylesheet's size
     // for it, so the title gets its size here.

@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en_US">
 <context>
     <name>ChartReadOut</name>
@@ -186,6 +185,10 @@
         <source>Sie ersetzt die älteste, %1.</source>
         <translation>It replaces the oldest, %1.</translation>
     </message>
+<message>
+        <source>Zum Anhören, während das Diagramm den Fokus hat: T die Anpassung, S das Spektrum, Strg+Pfeil links oder rechts das Spektrum links oder rechts der Ablesung, Plus und Minus das Tempo, Escape hält an.</source>
+        <translation>To listen, while the chart has the focus: T the fit, S the spectrum, Ctrl+Left or Right the spectrum left or right of the read-out, Plus and Minus the speed, Escape stops.</translation>
+    </message>
 </context>
 <context>
     <name>CheckDialog</name>
@@ -207,7 +210,7 @@
     </message>
     <message>
         <source>Verträglich: Die Temperatur des Modellsterns liegt in Ihrem Bereich %1. Gut gemacht!</source>
-        <translation>Consistent: the model star&apos;s temperature lies within your range %1. Well done!</translation>
+        <translation>Consistent: the model star's temperature lies within your range %1. Well done!</translation>
     </message>
     <message>
         <source>&amp;Farbtemperatur T:</source>
@@ -227,7 +230,7 @@
     </message>
     <message>
         <source>Knapp daneben: Die Temperatur des Modellsterns liegt nicht in Ihrem Bereich %1, aber nicht weit davon. Prüfen Sie die Anpassung am Abfall noch einmal: Liegen Ihre wärmste und Ihre kühlste Kurve wirklich noch im Rauschen?</source>
-        <translation>Close: the model star&apos;s temperature does not lie within your range %1, but not far from it. Check your fit on the slope again: do your hottest and your coolest curve really still lie within the noise?</translation>
+        <translation>Close: the model star's temperature does not lie within your range %1, but not far from it. Check your fit on the slope again: do your hottest and your coolest curve really still lie within the noise?</translation>
     </message>
     <message>
         <source>Nicht verträglich: Ihr Bereich %1 liegt zu tief. Haben Sie nur die Maxima verglichen? Legen Sie die Kurve auf den langen Abfall von 140 bis 190 nm und passen Sie bei jeder Temperatur die Höhe neu an.</source>
@@ -264,6 +267,70 @@
     <message>
         <source>Eingetragen: T %1, ΔT %2, aus den festgehaltenen Kurven von %3 bis %4.</source>
         <translation>Filled in: T %1, ΔT %2, from the pinned curves from %3 to %4.</translation>
+    </message>
+<message>
+        <source>Für diesen Stern beurteilt die Prüfung ΔT von %1 bis %2.</source>
+        <extracomment>The uncertainties the check judges for the star shown, from its own spectrum.</extracomment>
+        <translation>For this star the check judges ΔT from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Nicht verträglich: Ihr Bereich %1 liegt zu tief.</source>
+        <translation>Not consistent: your range %1 is too low.</translation>
+    </message>
+    <message>
+        <source>Nicht verträglich: Ihr Bereich %1 liegt zu hoch.</source>
+        <translation>Not consistent: your range %1 is too high.</translation>
+    </message>
+    <message>
+        <source>Haben Sie nur die Maxima verglichen? Legen Sie die Kurve auf den langen Abfall von 140 bis 190 nm und passen Sie bei jeder Temperatur die Höhe neu an.</source>
+        <translation>Did you only compare the maxima? Fit the curve to the long slope from 140 to 190 nm, readjusting its height at every temperature.</translation>
+    </message>
+    <message>
+        <source>Haben Sie bei jeder Temperatur die Höhe neu angepasst? Eine Kurve, die in der Höhe der Maxima bleibt und nur über ihre Temperatur auf den Abfall von 140 bis 190 nm gelegt wird, gibt eine falsche Temperatur.</source>
+        <translation>Did you readjust the height at every temperature? A curve left at the height of the maxima and laid onto the slope from 140 to 190 nm by its temperature alone gives a wrong temperature.</translation>
+    </message>
+    <message>
+        <source>Nicht verträglich: Die Temperatur des Modellsterns liegt weit außerhalb Ihres Bereichs %1. Legen Sie die Kurve auf den Abfall von 140 bis 190 nm, passen Sie bei jeder Temperatur die Höhe neu an und halten Sie die wärmste und die kühlste Kurve fest, die dort noch im Rauschen liegen.</source>
+        <translation>Not consistent: the model star's temperature lies far outside your range %1. Fit the curve to the slope from 140 to 190 nm, readjusting its height at every temperature, and pin the hottest and the coolest curve that still lie within the noise there.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine ganze Zahl von Kelvin: Bitte ohne Nachkommastellen eingeben, Tausender durch Punkt oder Leerzeichen getrennt.</source>
+        <extracomment>%1 is the user's text, repeated as typed.</extracomment>
+        <translation>“%1” is no whole number of kelvin: please enter it without decimals, thousands separated by a comma or a space.</translation>
+    </message>
+    <message>
+        <source>Ergebnis &amp;speichern …</source>
+        <translation>Save &amp;Result…</translation>
+    </message>
+    <message>
+        <source>&amp;Name (freiwillig):</source>
+        <translation>&amp;Name (optional):</translation>
+    </message>
+    <message>
+        <source>&amp;Ergebnis-Code für %1 ± %2:</source>
+        <extracomment>The label of the result code: what it holds, T +- dT as the code keeps them.</extracomment>
+        <translation>R&amp;esult code for %1 ± %2:</translation>
+    </message>
+    <message>
+        <source>Zeichen für Zeichen: %1</source>
+        <translation>Character by character: %1</translation>
+    </message>
+    <message>
+        <source>ergebnis-%1.txt</source>
+        <extracomment>The file name offered for a result file: the star's code in it.</extracomment>
+        <translation>result-%1.txt</translation>
+    </message>
+    <message>
+        <source>Ergebnis speichern</source>
+        <translation>Save Result</translation>
+    </message>
+    <message>
+        <source>Ergebnis (*.txt)</source>
+        <translation>Result (*.txt)</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis konnte nicht als „%1“ gespeichert werden. %2</source>
+        <translation>The result could not be saved as “%1”. %2</translation>
     </message>
 </context>
 <context>
@@ -620,6 +687,78 @@
         <source>Die Option --%1 gilt nur zusammen mit --export, --table oder --sound.</source>
         <translation>The option --%1 can only be used with --export, --table or --sound.</translation>
     </message>
+<message>
+        <source>Der Klassenname „%1“ enthält das Steuerzeichen %2.</source>
+        <translation>The class name “%1” contains the control character %2.</translation>
+    </message>
+    <message>
+        <source>Der Klassenname „%1“ enthält kein sichtbares Zeichen.</source>
+        <translation>The class name “%1” contains no visible character.</translation>
+    </message>
+    <message>
+        <source>Markierungen, durch Komma getrennt: wien (Wien-Maximum), lyman (Lyman-Linien), residuals (Abweichung am Abfall 140–190 nm).</source>
+        <translation>Marks, separated by commas: wien (Wien maximum), lyman (Lyman lines), residuals (residuals on the slope 140–190 nm).</translation>
+    </message>
+    <message>
+        <source>Die Abweichung gehört zur Planck-Kurve und fehlt mit --no-curve.</source>
+        <translation>The residuals belong to the Planck curve and are absent with --no-curve.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Markierung „%1“; gültig sind: wien, lyman, residuals.</source>
+        <translation>Unknown mark “%1”; valid values: wien, lyman, residuals.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ für den Schlüssel muss auf .csv oder .pdf enden.</source>
+        <translation>The file “%1” for the key must end in .csv or .pdf.</translation>
+    </message>
+    <message>
+        <source>Die Option --grade gilt nicht zusammen mit --%1.</source>
+        <translation>The option --grade cannot be combined with --%1.</translation>
+    </message>
+    <message>
+        <source>Der Schlüssel „%1“ muss auf .csv enden.</source>
+        <translation>The key “%1” must end in .csv.</translation>
+    </message>
+    <message>
+        <source>Mit --grade fehlt --gradebook oder --overview: wohin die Bewertung geschrieben wird.</source>
+        <translation>--grade needs --gradebook or --overview: where the grading is written.</translation>
+    </message>
+    <message>
+        <source>Mit --grade fehlen die Ergebnisse: Ergebnisdateien oder Listen davon.</source>
+        <translation>--grade needs the results: result files or lists of them.</translation>
+    </message>
+    <message>
+        <source>Schreibt den Schlüssel für die Lehrkraft in &lt;Datei&gt;: als CSV Code, Temperatur, Klasse, Datum und Blatt je Stern, als PDF die Lösung jedes Blatts mit Diagramm.</source>
+        <translation>Writes the teacher’s key to &lt;file&gt;: as CSV the code, temperature, class, date and sheet of each star, as PDF the solution of each sheet with its chart.</translation>
+    </message>
+    <message>
+        <source>Schlüssel</source>
+        <translation>key</translation>
+    </message>
+    <message>
+        <source>Bewertet die Ergebnisse der Klasse, die als weitere Argumente folgen (Ergebnisdateien oder Listen mit Zeilen „Name;Sterncode;Ergebnis-Code“), gegen den Schlüssel (.csv) und endet.</source>
+        <translation>Grades the class’s results that follow as further arguments (result files, or lists with lines “name,star code,result code”) against the key (.csv), and exits.</translation>
+    </message>
+    <message>
+        <source>Mit --grade: schreibt das Notenbuch als CSV in &lt;Datei&gt;, eine Zeile je Ergebnis.</source>
+        <translation>With --grade: writes the gradebook as CSV to &lt;file&gt;, one line per result.</translation>
+    </message>
+    <message>
+        <source>Mit --grade: schreibt die Klassenübersicht als PDF in &lt;Datei&gt;.</source>
+        <translation>With --grade: writes the class overview as PDF to &lt;file&gt;.</translation>
+    </message>
+    <message>
+        <source>Mit --grade bewertet es die Ergebnisse einer Klasse: Aufruf %1 --grade &lt;Schlüssel&gt; [--gradebook &lt;Datei&gt;] [--overview &lt;Datei&gt;] &lt;Ergebnis&gt; …</source>
+        <translation>With --grade, it grades a class’s results: %1 --grade &lt;key&gt; [--gradebook &lt;file&gt;] [--overview &lt;file&gt;] &lt;result&gt; …</translation>
+    </message>
+    <message>
+        <source>Die Option --%1 gilt nur zusammen mit --grade.</source>
+        <translation>The option --%1 works only together with --grade.</translation>
+    </message>
+    <message>
+        <source>Die Optionen von Qt für das Fenster, wie in jedem Qt-Programm (mit --export, --table, --worksheet, --sound, --grade, --help und --version ohne Wirkung):</source>
+        <translation>Qt’s options for the window, as in every Qt program (without effect with --export, --table, --worksheet, --sound, --grade, --help and --version):</translation>
+    </message>
 </context>
 <context>
     <name>FitStatement</name>
@@ -634,7 +773,7 @@
     </message>
     <message>
         <source>Kurve in der Höhe passend</source>
-        <translation>curve at the data&apos;s height</translation>
+        <translation>curve at the data's height</translation>
     </message>
     <message>
         <source>Kurve %1 zu hoch</source>
@@ -701,6 +840,10 @@
         <source>Tasten des Programms: F1 zeigt diese Seite, Escape führt zum Programm, Tab von Steuerelement zu Steuerelement. Auf dem Temperatur- und dem Zoom-Regler: die Pfeiltasten einen Schritt (10 K, Zoom 1), Strg mit Pfeiltaste 100 Schritte; eine getippte Zahl mit Eingabe setzt den Wert. Nach jeder Änderung sagt das Programm die Anpassung: zu hoch oder zu tief behebt der Zoom, zu steil oder zu flach die Temperatur (kühler oder wärmer); im Rauschen liegt die Kurve bis Güte 1,5. F5 sagt die Anpassung wieder. Strg+F hält die Kurve fest, Strg+Umschalt+F entfernt die festgehaltenen, Strg+E prüft das Ergebnis, Strg+N zeigt einen neuen Übungsstern, Umschalt+F10 öffnet das Menü. Auf dem Diagramm nennt H dessen Tasten.</source>
         <translation>Keys of the program: F1 shows this page, Escape goes to the program, Tab from control to control. On the temperature and zoom bars: the arrow keys one step (10 K, zoom 1), Ctrl with an arrow key 100 steps; a number typed and Enter sets the value. After each change the program says the fit: the zoom mends too high or too low, the temperature too steep or too gentle (cooler or warmer); the curve is in the noise up to quality 1.5. F5 says the fit again. Ctrl+F pins the curve, Ctrl+Shift+F removes the pinned ones, Ctrl+E checks the result, Ctrl+N shows a new practice star, Shift+F10 opens the menu. On the chart H names its keys.</translation>
     </message>
+<message>
+        <source>Das Diagramm zum Hören: Mit dem Fokus auf dem Diagramm spielt T die Anpassung als zwei Töne. Steigt der zweite Ton, ist die Kurve zu heiß; fällt er, zu kühl; liegt er über dem Bezugston, ist sie zu tief, darunter zu hoch. Bleibt er in einem Halbton um den Bezugston, liegt die Kurve im Rauschen: Die wärmste und die kühlste solche Kurve geben T und ΔT.</source>
+        <translation>The chart by ear: with the focus on the chart, T plays the fit as two tones. If the second tone rises, the curve is too hot; if it falls, too cool; above the reference tone the curve is too low, below it too high. Where it stays within a semitone of the reference, the curve lies within the noise: the warmest and the coolest such curve give T and ΔT.</translation>
+    </message>
 </context>
 <context>
     <name>ResidualStrip</name>
@@ -714,7 +857,7 @@
     </message>
     <message>
         <source>%1 px</source>
-        <extracomment>The strip&apos;s scale, in pixels of the chart.</extracomment>
+        <extracomment>The strip's scale, in pixels of the chart.</extracomment>
         <translation>%1 px</translation>
     </message>
 </context>
@@ -802,7 +945,7 @@
     </message>
     <message>
         <source>%1 – UV-Spektrum</source>
-        <extracomment>The star&apos;s name, then the title of its chart.</extracomment>
+        <extracomment>The star's name, then the title of its chart.</extracomment>
         <translation>%1 – UV Spectrum</translation>
     </message>
     <message>
@@ -859,7 +1002,7 @@
     </message>
     <message>
         <source>uebungsstern-%1-%2K.png</source>
-        <extracomment>The file name offered for the picture of a practice star: its code, then the curve&apos;s temperature.</extracomment>
+        <extracomment>The file name offered for the picture of a practice star: its code, then the curve's temperature.</extracomment>
         <translation>practice-star-%1-%2K.png</translation>
     </message>
 </context>
@@ -893,6 +1036,11 @@
         <source>CSV-Tabelle (*.csv)</source>
         <translation>CSV table (*.csv)</translation>
     </message>
+<message>
+        <source>uebungsstern-%1-spektrum.csv</source>
+        <extracomment>The file name offered for the table of a practice star: its code in the middle.</extracomment>
+        <translation>practice-star-%1-spectrum.csv</translation>
+    </message>
 </context>
 <context>
     <name>SpectrumTableModel</name>
@@ -924,7 +1072,7 @@
     </message>
     <message>
         <source>Kurve %1 K, Zoom %2 (Pixel)</source>
-        <extracomment>The heading of the curve&apos;s column: its temperature and zoom, its unit. The temperature without a group separator, as in a spreadsheet&apos;s cell.</extracomment>
+        <extracomment>The heading of the curve's column: its temperature and zoom, its unit. The temperature without a group separator, as in a spreadsheet's cell.</extracomment>
         <translation>Curve %1 K, zoom %2 (pixels)</translation>
     </message>
     <message>
@@ -944,7 +1092,7 @@
     </message>
     <message>
         <source>%1, Zoom %2.</source>
-        <extracomment>The curve&apos;s temperature and zoom, before its fit is spoken.</extracomment>
+        <extracomment>The curve's temperature and zoom, before its fit is spoken.</extracomment>
         <translation>%1, zoom %2.</translation>
     </message>
 </context>
@@ -1003,6 +1151,10 @@
         <source>„%1“ ist kein Sterncode: Die Prüfung stimmt nicht; ein Zeichen ist vertippt, oder zwei sind vertauscht.</source>
         <translation>“%1” is no star code: its check fails; a character is mistyped, or two are swapped.</translation>
     </message>
+<message>
+        <source>„%1“ ist kein Sterncode: Das Zeichen %2 kommt darin nicht vor, nur die Ziffern 2 bis 9 und die Buchstaben außer I, L und O.</source>
+        <translation>“%1” is no star code: the character %2 does not occur in one, only the digits 2 to 9 and the letters except I, L and O.</translation>
+    </message>
 </context>
 <context>
     <name>StarPicture</name>
@@ -1036,7 +1188,7 @@
     </message>
     <message>
         <source>Planck´sche Strahlungskurve</source>
-        <translation>Planck&apos;s radiation curve</translation>
+        <translation>Planck's radiation curve</translation>
     </message>
     <message>
         <source>y-Achsen-Zoom</source>
@@ -1065,6 +1217,20 @@
     <message>
         <source>Tavelin - Spektrum – Übungsstern %1</source>
         <translation>Tavelin - Spectrum – Practice Star %1</translation>
+    </message>
+<message>
+        <source>Am Abfall legt das Auge die Temperatur dieses Sterns auf etwa ±%1 fest: So weit verschoben, weicht die neu angepasste Kurve bei 140 nm um etwa %2 Pixel ab, bei %3 Pixel Rauschen.</source>
+        <extracomment>The information page's sentence for a practice star: %1 kelvin, %2 and %3 pixels.</extracomment>
+        <translation>On the slope the eye judges the temperature to about ±%1: shifted that far and refitted, the curve moves by %2 pixels at 140 nm, against %3 of noise.</translation>
+    </message>
+    <message>
+        <source>links vom Tal</source>
+        <extracomment>Where the maximum lies: "Verborgen im Tal der Lyman-α-Linie" on the information page.</extracomment>
+        <translation>left of the</translation>
+    </message>
+    <message>
+        <source>im Tal</source>
+        <translation>in the</translation>
     </message>
 </context>
 <context>
@@ -1155,6 +1321,336 @@
     <message>
         <source>Der Schlüssel „%1“ ist schon geschrieben und gehört zu keinem Arbeitsblatt.</source>
         <translation>The key “%1” has already been written and belongs to no worksheet.</translation>
+    </message>
+<message>
+        <source>Der Klassenname „%1“ enthält %2, wofür die Schrift des Arbeitsblatts kein Zeichen hat.</source>
+        <translation>The class name “%1” contains %2, for which the worksheet’s font has no glyph.</translation>
+    </message>
+    <message>
+        <source>Der Klassenname „%1“ ist zu breit für das Feld „Klasse“.</source>
+        <translation>The class name “%1” is too wide for the field “Class”.</translation>
+    </message>
+    <message>
+        <source>Der Schlüssel konnte nicht als „%1“ gespeichert werden. %2</source>
+        <translation>The key could not be saved as “%1”. %2</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt ist darum nicht geschrieben.</source>
+        <translation>The worksheet was not written either.</translation>
+    </message>
+    <message>
+        <source>Ergebnis-Code</source>
+        <translation>Result code</translation>
+    </message>
+    <message>
+        <source>Blatt</source>
+        <translation>Sheet</translation>
+    </message>
+    <message>
+        <source>Die Lösung ließ sich nicht erzeugen.</source>
+        <translation>The solution could not be made.</translation>
+    </message>
+</context>
+<context>
+    <name>CharacterNames</name>
+    <message>
+        <source>%1 %2 (sieht aus wie %3)</source>
+        <translation>%1 %2 (looks like %3)</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+</context>
+<context>
+    <name>CheckedSave</name>
+    <message>
+        <source>Die Datei „%1“ muss auf .%2 enden.</source>
+        <translation>The file “%1” must end in .%2.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ muss auf .%2 oder .%3 enden.</source>
+        <translation>The file “%1” must end in .%2 or .%3.</translation>
+    </message>
+    <message>
+        <source>Der Name „%1“ beginnt mit einem Punkt: Die Datei wäre versteckt.</source>
+        <translation>The name “%1” starts with a dot: the file would be hidden.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassOverview</name>
+    <message>
+        <source>Klasse %1</source>
+        <translation>Class %1</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Schlüssel ±%1</source>
+        <translation>Key ±%1</translation>
+    </message>
+    <message>
+        <source>Nummer in der Tabelle</source>
+        <translation>Number in the table</translation>
+    </message>
+    <message>
+        <source>T − Schlüssel</source>
+        <translation>T − key</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Stern</source>
+        <translation>Star</translation>
+    </message>
+    <message>
+        <source>T ± ΔT</source>
+        <translation>T ± ΔT</translation>
+    </message>
+    <message>
+        <source>Schlüssel</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Urteil</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Prüf.</source>
+        <translation>Checks</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Tavelin Spektrum – Klassenübersicht</source>
+        <translation>Tavelin Spektrum – Class Overview</translation>
+    </message>
+</context>
+<context>
+    <name>Gradebook</name>
+    <message>
+        <source>Die Datei „%1“ gibt es nicht.</source>
+        <translation>The file “%1” does not exist.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine gewöhnliche Datei.</source>
+        <translation>“%1” is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist zu groß für eine Liste von Ergebnissen.</source>
+        <translation>The file “%1” is too large for a list of results.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ließ sich nicht lesen. %2</source>
+        <translation>The file “%1” could not be read. %2</translation>
+    </message>
+    <message>
+        <source>Es fehlt der Ergebnis-Code.</source>
+        <translation>The result code is missing.</translation>
+    </message>
+    <message>
+        <source>Der Ergebnis-Code „%1“ enthält ein Zeichen, das in Codes nicht vorkommt.</source>
+        <translation>The result code “%1” holds a character that codes do not use.</translation>
+    </message>
+    <message>
+        <source>Der Ergebnis-Code „%1“ hat nicht %2 Zeichen.</source>
+        <translation>The result code “%1” does not have %2 characters.</translation>
+    </message>
+    <message>
+        <source>Der Ergebnis-Code „%1“ gehört nicht zu Stern %2: vertippt, verändert oder von einem anderen Stern.</source>
+        <translation>The result code “%1” does not belong to star %2: mistyped, changed, or from another star.</translation>
+    </message>
+    <message>
+        <source>Der Schlüssel „%1“, Zeile %2 („%3“): %4</source>
+        <translation>The key “%1”, line %2 (“%3”): %4</translation>
+    </message>
+    <message>
+        <source>Es fehlt die Temperatur in ganzen Kelvin.</source>
+        <translation>The temperature in whole kelvin is missing.</translation>
+    </message>
+    <message>
+        <source>Stern %1 steht schon mit einer anderen Temperatur im Schlüssel.</source>
+        <translation>Star %1 is already in the key with another temperature.</translation>
+    </message>
+    <message>
+        <source>Im Schlüssel „%1“ steht kein Stern.</source>
+        <translation>The key “%1” holds no star.</translation>
+    </message>
+    <message>
+        <source>Die Zeile hat %1 Felder statt drei: Name, Sterncode, Ergebnis-Code.</source>
+        <translation>The line has %1 fields instead of three: name, star code, result code.</translation>
+    </message>
+    <message>
+        <source>Das Urteil im Code passt nicht zum Schlüssel.</source>
+        <translation>The verdict in the code does not match the key.</translation>
+    </message>
+    <message>
+        <source>Auch in %1 abgegeben.</source>
+        <translation>Also handed in in %1.</translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen steht mehr als ein Ergebnis; keines wird gezählt.</source>
+        <translation>More than one result under this name; none is counted.</translation>
+    </message>
+    <message>
+        <source>ungültig</source>
+        <translation>invalid</translation>
+    </message>
+    <message>
+        <source>nicht im Schlüssel</source>
+        <translation>not in the key</translation>
+    </message>
+    <message>
+        <source>ΔT zu klein</source>
+        <translation>ΔT too small</translation>
+    </message>
+    <message>
+        <source>ΔT zu groß</source>
+        <translation>ΔT too large</translation>
+    </message>
+    <message>
+        <source>verträglich</source>
+        <translation>consistent</translation>
+    </message>
+    <message>
+        <source>knapp daneben</source>
+        <translation>close</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 von %n Ergebnissen verträglich</source>
+        <translation>
+            <numerusform>%1 of %n result consistent</numerusform>
+            <numerusform>%1 of %n results consistent</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ungültig</source>
+        <translation>
+            <numerusform>%n invalid</numerusform>
+            <numerusform>%n invalid</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n nicht im Schlüssel</source>
+        <translation>
+            <numerusform>%n not in the key</numerusform>
+            <numerusform>%n not in the key</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mehrfach unter einem Namen</source>
+        <translation>
+            <numerusform>%n more than once under one name</numerusform>
+            <numerusform>%n more than once under one name</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, nicht gezählt: %1</source>
+        <translation>, not counted: %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Stern</source>
+        <translation>Star</translation>
+    </message>
+    <message>
+        <source>T (K)</source>
+        <translation>T (K)</translation>
+    </message>
+    <message>
+        <source>ΔT (K)</source>
+        <translation>ΔT (K)</translation>
+    </message>
+    <message>
+        <source>Schlüssel (K)</source>
+        <translation>Key (K)</translation>
+    </message>
+    <message>
+        <source>Urteil</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Prüfungen</source>
+        <translation>Checks</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Quelle</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>„%1“ konnte nicht gespeichert werden. %2</source>
+        <translation>“%1” could not be saved. %2</translation>
+    </message>
+    <message>
+        <source>Die Übersicht ließ sich nicht erzeugen.</source>
+        <translation>The overview could not be made.</translation>
+    </message>
+    <message>
+        <source>Maxima verglichen</source>
+        <translation>maxima compared</translation>
+    </message>
+    <message>
+        <source>Höhe nicht angepasst</source>
+        <translation>height not refitted</translation>
+    </message>
+    <message>
+        <source>nicht verträglich</source>
+        <translation>inconsistent</translation>
+    </message>
+</context>
+<context>
+    <name>GroupSave</name>
+    <message>
+        <source>Das ist dieselbe Datei wie „%1“.</source>
+        <translation>It is the same file as “%1”.</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Schon neu geschrieben: %1. Noch wie vorher: %2.</source>
+        <translation>Already written anew: %1. Still as before: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SolutionSheet</name>
+    <message>
+        <source>Tavelin Spektrum – Lösung</source>
+        <translation>Tavelin Spektrum – Solution</translation>
+    </message>
+    <message>
+        <source>Klasse %1</source>
+        <translation>Class %1</translation>
+    </message>
+    <message>
+        <source>Blatt %1 von %2</source>
+        <translation>Sheet %1 of %2</translation>
+    </message>
+    <message>
+        <source>Stern %1: %2</source>
+        <translation>Star %1: %2</translation>
+    </message>
+    <message>
+        <source>Die Planck-Kurve von %1 passt am Abfall von 140 bis 190 nm bei Zoom %2. Die Vergleichskurven bei %3 und %4, die Höhe jeweils neu angepasst, liegen dort noch im Rauschen: Ehrlich ablesbar ist T ± %5.</source>
+        <translation>The Planck curve of %1 fits the slope from 140 to 190 nm at zoom %2. The comparison curves at %3 and %4, each with its height fitted again, still lie within the noise there: T can honestly be read to ± %5.</translation>
     </message>
 </context>
 </TS>

@@ -3,9 +3,42 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(AnswerCheck::Verdict)
+Q_DECLARE_METATYPE(LessonFigures)
 
-// The judgement of a student's T +- dT against a star's temperature: every
-// verdict, on both sides of the star and at the limits, for two stars.
+namespace {
+
+// Two stars' figures, written out: one with Tavelin's gates, one hot star
+// with gates from its step, where the mistakes lie far apart.
+LessonFigures tavelinLike()
+{
+    LessonFigures figures;
+    figures.key = 24880;
+    figures.step = 460.0;
+    figures.maximaAnswer = 21880;
+    figures.unrefittedAnswer = 23880;
+    figures.finestReadable = 300.0;
+    figures.widestUseful = 2000.0;
+    return figures;
+}
+
+LessonFigures hot()
+{
+    LessonFigures figures;
+    figures.key = 32400;
+    figures.step = 1040.0;
+    figures.maximaAnswer = 22320;
+    figures.unrefittedAnswer = 27160;
+    figures.finestReadable = 310.0;
+    figures.widestUseful = 6250.0;
+    return figures;
+}
+
+} // namespace
+
+// The judgement of a student's T +- dT against a star's figures: every
+// verdict, on both sides of the key and at the limits, for two stars. A side
+// is told only for the two known mistakes; any other miss reads alike on
+// either side.
 class TestAnswerCheck : public QObject
 {
     Q_OBJECT
@@ -17,52 +50,58 @@ private slots:
 
 void TestAnswerCheck::testVerdict_data()
 {
-    QTest::addColumn<double>("star");
+    QTest::addColumn<LessonFigures>("star");
     QTest::addColumn<double>("temperature");
     QTest::addColumn<double>("uncertainty");
     QTest::addColumn<AnswerCheck::Verdict>("verdict");
 
     using V = AnswerCheck::Verdict;
-    QTest::newRow("25000: on the star") << 25000.0 << 25000.0 << 500.0 << V::Consistent;
-    QTest::newRow("25000: on the lower edge") << 25000.0 << 24500.0 << 500.0 << V::Consistent;
-    QTest::newRow("25000: on the upper edge") << 25000.0 << 25500.0 << 500.0 << V::Consistent;
-    QTest::newRow("25000: just beyond the lower edge") << 25000.0 << 24490.0 << 500.0 << V::Close;
-    QTest::newRow("25000: just beyond the upper edge") << 25000.0 << 25510.0 << 500.0 << V::Close;
-    QTest::newRow("25000: twice dT below") << 25000.0 << 24000.0 << 500.0 << V::Close;
-    QTest::newRow("25000: twice dT above") << 25000.0 << 26000.0 << 500.0 << V::Close;
-    QTest::newRow("25000: beyond twice dT below") << 25000.0 << 23990.0 << 500.0 << V::TooLow;
-    QTest::newRow("25000: beyond twice dT above") << 25000.0 << 26010.0 << 500.0 << V::TooHigh;
-    QTest::newRow("25000: careful slope fit just off") << 25000.0 << 24200.0 << 700.0 << V::Close;
-    QTest::newRow("25000: maxima matched") << 25000.0 << 21900.0 << 1000.0 << V::TooLow;
-    QTest::newRow("25000: finest readable dT") << 25000.0 << 25000.0 << 300.0 << V::Consistent;
-    QTest::newRow("25000: finest readable dT, off") << 25000.0 << 25700.0 << 300.0 << V::TooHigh;
-    QTest::newRow("25000: just too precise, on the star") << 25000.0 << 25000.0 << 299.0 << V::TooPrecise;
-    QTest::newRow("25000: too precise, far below") << 25000.0 << 10000.0 << 10.0 << V::TooPrecise;
-    QTest::newRow("25000: too precise, far above") << 25000.0 << 40000.0 << 10.0 << V::TooPrecise;
-    QTest::newRow("25000: no dT at all") << 25000.0 << 25000.0 << 0.0 << V::TooPrecise;
-    QTest::newRow("25000: negative dT") << 25000.0 << 25000.0 << -500.0 << V::TooPrecise;
-    QTest::newRow("25000: finest readable dT, twice dT below") << 25000.0 << 24400.0 << 300.0 << V::Close;
-    QTest::newRow("25000: finest readable dT, beyond twice dT below") << 25000.0 << 24390.0 << 300.0 << V::TooLow;
-    QTest::newRow("25000: widest useful dT") << 25000.0 << 26000.0 << 2000.0 << V::Consistent;
-    QTest::newRow("25000: widest useful dT, far above") << 25000.0 << 31000.0 << 2000.0 << V::TooHigh;
-    QTest::newRow("25000: just too vague, holding the star") << 25000.0 << 26000.0 << 2001.0 << V::TooVague;
-    QTest::newRow("25000: too vague, far below") << 25000.0 << 15000.0 << 4000.0 << V::TooVague;
-    QTest::newRow("25000: too vague, far above") << 25000.0 << 40000.0 << 4000.0 << V::TooVague;
-    QTest::newRow("25000: widest useful dT, twice dT above") << 25000.0 << 29000.0 << 2000.0 << V::Close;
-    QTest::newRow("25000: widest useful dT, beyond twice dT below") << 25000.0 << 20990.0 << 2000.0 << V::TooLow;
+    const LessonFigures t = tavelinLike();
+    QTest::newRow("on the key") << t << 24880.0 << 500.0 << V::Consistent;
+    QTest::newRow("the slope's answer of an independent fit") << t << 24970.0 << 460.0 << V::Consistent;
+    QTest::newRow("on the lower edge") << t << 24580.0 << 300.0 << V::Consistent;
+    QTest::newRow("on the upper edge") << t << 25180.0 << 300.0 << V::Consistent;
+    QTest::newRow("just beyond the lower edge") << t << 24570.0 << 300.0 << V::Close;
+    QTest::newRow("just beyond the upper edge") << t << 25190.0 << 300.0 << V::Close;
+    QTest::newRow("twice dT below") << t << 24280.0 << 300.0 << V::Close;
+    QTest::newRow("twice dT above") << t << 25480.0 << 300.0 << V::Close;
+    QTest::newRow("beyond twice dT below") << t << 24270.0 << 300.0 << V::Inconsistent;
+    QTest::newRow("beyond twice dT above") << t << 25490.0 << 300.0 << V::Inconsistent;
+    QTest::newRow("far above") << t << 30000.0 << 500.0 << V::Inconsistent;
+    QTest::newRow("far below, no mistake within dT") << t << 20000.0 << 500.0 << V::Inconsistent;
+    QTest::newRow("maxima matched") << t << 21900.0 << 1000.0 << V::MaximaCompared;
+    QTest::newRow("maxima matched, at the edge of dT") << t << 22380.0 << 500.0 << V::MaximaCompared;
+    QTest::newRow("maxima matched, beyond dT") << t << 22390.0 << 500.0 << V::Inconsistent;
+    QTest::newRow("height not refitted") << t << 23800.0 << 300.0 << V::HeightNotRefitted;
+    QTest::newRow("height not refitted, within twice dT too") << t << 24200.0 << 400.0 << V::HeightNotRefitted;
+    QTest::newRow("finest readable dT") << t << 24880.0 << 300.0 << V::Consistent;
+    QTest::newRow("just too precise, on the key") << t << 24880.0 << 299.0 << V::TooPrecise;
+    QTest::newRow("too precise, far below") << t << 10000.0 << 10.0 << V::TooPrecise;
+    QTest::newRow("too precise, far above") << t << 40000.0 << 10.0 << V::TooPrecise;
+    QTest::newRow("no dT at all") << t << 24880.0 << 0.0 << V::TooPrecise;
+    QTest::newRow("negative dT") << t << 24880.0 << -500.0 << V::TooPrecise;
+    QTest::newRow("widest useful dT") << t << 26000.0 << 2000.0 << V::Consistent;
+    QTest::newRow("just too vague, holding the key") << t << 24880.0 << 2001.0 << V::TooVague;
+    QTest::newRow("too vague, far below") << t << 15000.0 << 4000.0 << V::TooVague;
+    QTest::newRow("too vague, far above") << t << 40000.0 << 4000.0 << V::TooVague;
 
-    QTest::newRow("17500: inside") << 17500.0 << 18000.0 << 600.0 << V::Consistent;
-    QTest::newRow("17500: close below") << 17500.0 << 16500.0 << 600.0 << V::Close;
-    QTest::newRow("17500: close above") << 17500.0 << 18600.0 << 600.0 << V::Close;
-    QTest::newRow("17500: too low") << 17500.0 << 15000.0 << 1000.0 << V::TooLow;
-    QTest::newRow("17500: the other star's answer, too high") << 17500.0 << 25000.0 << 1000.0 << V::TooHigh;
-    QTest::newRow("17500: too precise") << 17500.0 << 17500.0 << 200.0 << V::TooPrecise;
-    QTest::newRow("17500: too vague") << 17500.0 << 17500.0 << 2500.0 << V::TooVague;
+    const LessonFigures h = hot();
+    QTest::newRow("hot: on the key, dT of s") << h << 32400.0 << 1040.0 << V::Consistent;
+    QTest::newRow("hot: close below") << h << 30500.0 << 1000.0 << V::Close;
+    QTest::newRow("hot: close above") << h << 34300.0 << 1000.0 << V::Close;
+    QTest::newRow("hot: off below") << h << 29000.0 << 1000.0 << V::Inconsistent;
+    QTest::newRow("hot: off above") << h << 35800.0 << 1000.0 << V::Inconsistent;
+    QTest::newRow("hot: maxima matched") << h << 22000.0 << 1000.0 << V::MaximaCompared;
+    QTest::newRow("hot: height not refitted") << h << 27500.0 << 1000.0 << V::HeightNotRefitted;
+    QTest::newRow("hot: Tavelin's answer") << h << 24880.0 << 1000.0 << V::Inconsistent;
+    QTest::newRow("hot: just too precise") << h << 32400.0 << 300.0 << V::TooPrecise;
+    QTest::newRow("hot: widest useful") << h << 38000.0 << 6250.0 << V::Consistent;
+    QTest::newRow("hot: just too vague") << h << 32400.0 << 6260.0 << V::TooVague;
 }
 
 void TestAnswerCheck::testVerdict()
 {
-    QFETCH(double, star);
+    QFETCH(LessonFigures, star);
     QFETCH(double, temperature);
     QFETCH(double, uncertainty);
     QFETCH(AnswerCheck::Verdict, verdict);

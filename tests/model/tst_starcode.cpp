@@ -64,9 +64,10 @@ private slots:
 
 void TestStarCode::testACodeMakesTheSameStarEverywhere_data()
 {
-    // Printed once from the model and checked by eye: the cool stars are faint
-    // in the short piece and still rise at the chart's right edge, the hot
-    // ones are bright in the short piece and fall off to the right.
+    // Printed once from the model and checked by eye: every star falls off to
+    // the right, the hotter ones more steeply. The noise seeds and scales are
+    // those the codes named in the earlier range of 14,000 to 36,000 K; only
+    // the temperatures moved into the new one.
     QTest::addColumn<QString>("code");
     QTest::addColumn<double>("temperature");
     QTest::addColumn<quint64>("noiseSeed");
@@ -76,30 +77,30 @@ void TestStarCode::testACodeMakesTheSameStarEverywhere_data()
     QTest::addColumn<QString>("at133"); // 133.4 to 133.6 nm, near the long piece's hump
     QTest::addColumn<QString>("at189"); // 189.6 to 189.8 nm, the chart's right edge
 
-    QTest::newRow("a cool star, rising to the right")
-        << "X2WX-FTJ2" << 17260.0 << Q_UINT64_C(11153236456243029793) << 311.0 << 273.0 << "70.58704623"
-        << "233.4456171"
-        << "263.3150673";
+    QTest::newRow("a star near Tavelin's temperature")
+        << "X2WX-FTJ2" << 25970.0 << Q_UINT64_C(11153236456243029793) << 311.0 << 273.0 << "150.3948123"
+        << "249.7851037"
+        << "155.7244995";
     QTest::newRow("its code with another first character")
-        << "Y2WX-FTJS" << 22500.0 << Q_UINT64_C(2327538753428025150) << 409.0 << 330.0 << "173.0764449"
-        << "321.5636602"
-        << "241.8079957";
+        << "Y2WX-FTJS" << 33790.0 << Q_UINT64_C(2327538753428025150) << 409.0 << 330.0 << "194.2965087"
+        << "215.846871"
+        << "105.7429819";
     QTest::newRow("its code with another seventh character")
-        << "X2WX-FTKY" << 23050.0 << Q_UINT64_C(8269602803345583522) << 407.0 << 244.0 << "177.8699634"
-        << "234.6949281"
-        << "171.6777166";
-    QTest::newRow("lowest number") << "2222-2222" << 20590.0 << Q_UINT64_C(13437287673077901484) << 410.0 << 337.0
-                                   << "147.069231"
-                                   << "330.5907952"
-                                   << "276.0961467";
-    QTest::newRow("next number, the coolest star")
-        << "2222-223Y" << 14000.0 << Q_UINT64_C(6831414964475034526) << 366.0 << 233.0 << "34.85117285"
-        << "133.5961676"
-        << "229.5291795";
-    QTest::newRow("highest number, hot, falling to the right")
-        << "ZZZZ-ZZZ6" << 33050.0 << Q_UINT64_C(17264683170643900392) << 471.0 << 312.0 << "225.3459321"
-        << "207.1478682"
-        << "105.0131552";
+        << "X2WX-FTKY" << 28780.0 << Q_UINT64_C(8269602803345583522) << 407.0 << 244.0 << "203.9887632"
+        << "198.9903048"
+        << "112.9830022";
+    QTest::newRow("lowest number") << "2222-2222" << 27820.0 << Q_UINT64_C(13437287673077901484) << 410.0 << 337.0
+                                   << "202.1123216"
+                                   << "291.2591898"
+                                   << "166.2202884";
+    QTest::newRow("next number") << "2222-223Y" << 27310.0 << Q_UINT64_C(6831414964475034526) << 366.0 << 233.0
+                                 << "181.9691245"
+                                 << "205.4985568"
+                                 << "121.630217";
+    QTest::newRow("highest number, hot") << "ZZZZ-ZZZ6" << 32650.0 << Q_UINT64_C(17264683170643900392) << 471.0 << 312.0
+                                         << "226.8988898"
+                                         << "211.2687699"
+                                         << "108.1771158";
 }
 
 void TestStarCode::testACodeMakesTheSameStarEverywhere()
@@ -275,7 +276,7 @@ void TestStarCode::testNoCharacterOfACodeTellsTheTemperature()
     // The 31 codes that differ from one only in this character, in the
     // alphabet's order. Were the temperature to follow the character, it would
     // rise or fall along them in small steps; unrelated temperatures between
-    // 14,000 and 36,000 K lie 7,300 K apart on average.
+    // 24,000 and 36,000 K lie 4,000 K apart on average.
     std::vector<double> temperatures;
     std::set<std::uint64_t> noiseSeeds;
     for (char c : StarCode::Alphabet) {
@@ -293,7 +294,7 @@ void TestStarCode::testNoCharacterOfACodeTellsTheTemperature()
     for (std::size_t i = 1; i < temperatures.size(); ++i)
         step += std::abs(temperatures[i] - temperatures[i - 1]);
     step /= double(temperatures.size() - 1);
-    QVERIFY2(step > 4000.0, qPrintable(QString::number(step)));
+    QVERIFY2(step > 2200.0, qPrintable(QString::number(step)));
     QCOMPARE(noiseSeeds.size(), std::size_t(31));
 }
 
@@ -315,14 +316,14 @@ void TestStarCode::testGeneratedCodesCoverTheTemperaturesInSteps()
 
         const Star star = code.star();
         QVERIFY2(star.isRealistic(), text.c_str());
-        QVERIFY2(star.temperature >= 14000.0 && star.temperature <= 36000.0, text.c_str());
+        QVERIFY2(star.temperature >= 24000.0 && star.temperature <= 36000.0, text.c_str());
         QCOMPARE(std::fmod(star.temperature, 10.0), 0.0);
         coolest = std::min(coolest, star.temperature);
         hottest = std::max(hottest, star.temperature);
-        ++fifths[std::min(4, int((star.temperature - 14000.0) / 4400.0))];
+        ++fifths[std::min(4, int((star.temperature - 24000.0) / 2400.0))];
     }
     QCOMPARE(codes.size(), std::size_t(1000));
-    QVERIFY2(coolest < 14500.0, qPrintable(QString::number(coolest)));
+    QVERIFY2(coolest < 24500.0, qPrintable(QString::number(coolest)));
     QVERIFY2(hottest > 35500.0, qPrintable(QString::number(hottest)));
     for (int count : fifths)
         QVERIFY2(count > 150 && count < 250, qPrintable(QString::number(count)));

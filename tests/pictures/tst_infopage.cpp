@@ -11,6 +11,7 @@
 #include <QFontInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -90,6 +91,8 @@ private slots:
     void testInstalledTextsLeaveTheTemperatureToFind();
     void testPageFitsInsideItsFocusMarkWithoutScrolling_data();
     void testPageFitsInsideItsFocusMarkWithoutScrolling();
+    void testPageNamesThePracticeStarWithItsOwnFigures_data();
+    void testPageNamesThePracticeStarWithItsOwnFigures();
     void testTitleIsACentredBoldHeadingInLiberationSans_data();
     void testTitleIsACentredBoldHeadingInLiberationSans();
     void testRenderedPageIsBlackOnWhiteAndComplete_data();
@@ -370,6 +373,60 @@ void TestInfoPage::testPageFitsInsideItsFocusMarkWithoutScrolling()
     QVERIFY2(page->size().height() <= room, qPrintable(QString::number(page->size().height())));
     // No line wider than the page: nothing would scroll sideways either.
     QVERIFY2(page->idealWidth() <= InfoPage::Width, qPrintable(QString::number(page->idealWidth())));
+}
+
+void TestInfoPage::testPageNamesThePracticeStarWithItsOwnFigures_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("tavelins");
+    QTest::addColumn<QString>("trough");
+
+    // ZZZZ-ZZZ6: its step s is 1,042 K, the noise at 140 nm 2.27 pixels.
+    QTest::newRow("German") << Language::German
+                            << "Das UV-Spektrum von Übungsstern ZZZZ-ZZZ6 und die Planck’sche Strahlungskurve"
+                            << "Am Abfall legt das Auge die Temperatur dieses Sterns auf etwa ±2 100 K fest: So weit "
+                               "verschoben, weicht die neu angepasste Kurve bei 140 nm um etwa 4,6 Pixel ab, bei 2,3 "
+                               "Pixel Rauschen."
+                            << "3 bis 5 Pixel"
+                            << "Verborgen links vom Tal der Lyman-α-Linie";
+    QTest::newRow("English") << Language::English
+                             << "The UV spectrum of Practice Star ZZZZ-ZZZ6 and Planck’s radiation curve"
+                             << "On the slope the eye judges the temperature to about ±2,100 K: shifted that far and "
+                                "refitted, the curve moves by 4.6 pixels at 140 nm, against 2.3 of noise."
+                             << "3 to 5 pixels"
+                             << "Hidden left of the Lyman-α trough";
+}
+
+// The page names the star shown and gives its own figures, still on one
+// page; Tavelin's comes back as it was.
+void TestInfoPage::testPageNamesThePracticeStarWithItsOwnFigures()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, title);
+    QFETCH(QString, sentence);
+    QFETCH(QString, tavelins);
+    QFETCH(QString, trough);
+
+    ProgramLanguage::install(language);
+    const auto german = qScopeGuard([] { ProgramLanguage::install(Language::German); });
+    const auto form = windowIn(language);
+    const QString original = form->Image2->document()->toHtml();
+    form->chartModel->setStar(ChartStar(*StarCode::parse("ZZZZ-ZZZ6").code));
+    const QTextDocument *page = form->Image2->document();
+    const QString text = asRead(page->toPlainText());
+    QVERIFY2(text.startsWith(title + QLatin1Char('\n')), qPrintable(text.left(120)));
+    QVERIFY2(text.contains(sentence), qPrintable(text));
+    QVERIFY(!text.contains(tavelins));
+    // Its curve peaks at 89.5 nm, left of the Lyman alpha trough.
+    QVERIFY2(text.contains(trough), qPrintable(text));
+    const int room = InfoPage::Height - InfoPageView::FocusMarkInset - InfoPageView::FocusMarkWidth;
+    QVERIFY2(page->size().height() <= room, qPrintable(QString::number(page->size().height())));
+    QVERIFY2(page->idealWidth() <= InfoPage::Width, qPrintable(QString::number(page->idealWidth())));
+
+    form->chartModel->setStar(ChartStar());
+    QCOMPARE(form->Image2->document()->toHtml(), original);
 }
 
 void TestInfoPage::testTitleIsACentredBoldHeadingInLiberationSans_data()

@@ -223,6 +223,22 @@ void TestChartModel::testActionSaysWhatChanged_data()
     QTest::newRow("back to Tavelin") << "star practice"
                                      << "star Tavelin" << QStringList{"Star"}
                                      << "10000@419 curve off wien off shown - lyman off pins [] guide none" + tavelin;
+    QTest::newRow("a new star starts without the pins of the one before")
+        << "curve on; pin; kelvin 20000; pin"
+        << "star practice" << QStringList{"Star|Pins"}
+        << "20000@419 curve on wien off shown - lyman off pins [] guide none star X2WX-FTJ2";
+    QTest::newRow("the star's own pins come back with it")
+        << "curve on; pin; kelvin 20000; pin; star practice; kelvin 30000; pin"
+        << "star Tavelin" << QStringList{"Star|Pins"}
+        << "30000@419 curve on wien off shown - lyman off pins [0:10000@419 1:20000@419] guide none" + tavelin;
+    QTest::newRow("and the other star's with that, in their colours")
+        << "curve on; pin; kelvin 20000; pin; star practice; kelvin 30000; pin; star Tavelin"
+        << "star practice; pin" << QStringList{"Star|Pins", "Pins"}
+        << "30000@419 curve on wien off shown - lyman off pins [0:30000@419 1:30000@419] guide none star X2WX-FTJ2";
+    QTest::newRow("unpinned on one star, kept on the other")
+        << "curve on; pin; star practice; pin; unpin"
+        << "star Tavelin" << QStringList{"Star|Pins"}
+        << "10000@419 curve on wien off shown - lyman off pins [0:10000@419] guide none" + tavelin;
     QTest::newRow("one change after another, each said once")
         << ""
         << "curve on; kelvin 25000; wien on; pin; guide 1,2"
@@ -263,7 +279,7 @@ void TestChartModel::testStarIsNamedAndKeepsItsSpectrum()
     const ChartStar practice = practiceStar();
     QVERIFY(!practice.isTavelin());
     QCOMPARE(practice.name(), PracticeCode);
-    QCOMPARE(practice.star().temperature, 17260.0);
+    QCOMPARE(practice.star().temperature, 25970.0);
 
     // Computed once: a copy made after shares it, and it is the star's own.
     const Spectrum &first = practice.spectrum();

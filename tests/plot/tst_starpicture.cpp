@@ -1,5 +1,9 @@
+#include "chartpainting.h"
 #include "chartpicture.h"
 #include "curvemapping.h"
+#include "fitmeasure.h"
+#include "lessonfigures.h"
+#include "residualstrip.h"
 #include "starpicture.h"
 #include "testcode.h"
 #include "windowstyle.h"
@@ -21,6 +25,8 @@ private slots:
     void testTwoCodesDrawDifferentData();
     void testTitleNamesTheStarAndFitsItsWhite_data();
     void testTitleNamesTheStarAndFitsItsWhite();
+    void testResidualStripCoversNoDataNorFittedCurve_data();
+    void testResidualStripCoversNoDataNorFittedCurve();
 };
 
 void TestStarPicture::initTestCase()
@@ -114,6 +120,70 @@ void TestStarPicture::testTitleNamesTheStarAndFitsItsWhite()
         QCOMPARE(rect, WindowStyle::TitleRect);
     QVERIFY(rect.width() >= QFontMetrics(WindowStyle::titleFont()).horizontalAdvance(title));
     QVERIFY(rect.bottom() < 46);
+}
+
+Q_DECLARE_METATYPE(Star)
+
+void TestStarPicture::testResidualStripCoversNoDataNorFittedCurve_data()
+{
+    QTest::addColumn<Star>("star");
+    QTest::addColumn<QString>("code"); // for the title; empty for Tavelin
+    QTest::addColumn<int>("top");      // of the strip's box; -1 any, -2 any above its own place
+
+    const auto starAt = [](double temperature, double longPieceScale, std::uint64_t noiseSeed) {
+        Star star;
+        star.temperature = temperature;
+        star.longPieceScale = longPieceScale;
+        star.shortPieceScale = Star::ShortPieceScales.highest;
+        star.noiseSeed = noiseSeed;
+        return star;
+    };
+    QTest::newRow("Tavelin, in the strip's own place") << Star::tavelin() << QString() << 40;
+    // The practice range's ends, at the long piece's brightest and faintest
+    // scales; the brightest needs the most room, the seed its highest noise
+    // of 200 tried.
+    QTest::newRow("coolest, brightest") << starAt(24000.0, 340.0, 137) << "K7QF-2MXT" << -2;
+    QTest::newRow("coolest, faintest") << starAt(24000.0, 200.0, 1) << "K7QF-2MXT" << 40;
+    QTest::newRow("hottest, brightest") << starAt(36000.0, 340.0, 1) << "K7QF-2MXT" << 40;
+    QTest::newRow("hottest, faintest") << starAt(36000.0, 200.0, 1) << "K7QF-2MXT" << 40;
+    for (const char *code : {"K7QF-2MXT", "X2WX-FTJ2", "ASF2-J6HU", "2222-2222", "ZZZZ-ZZZ6"})
+        QTest::newRow(code) << testCode(QString::fromLatin1(code)).star() << QString::fromLatin1(code) << -1;
+}
+
+// The strip's box holds none of the star's data pixels and none of the
+// curve fitted to its slope, and stays clear of the title; it moves only
+// where it must.
+void TestStarPicture::testResidualStripCoversNoDataNorFittedCurve()
+{
+    QFETCH(Star, star);
+    QFETCH(QString, code);
+    QFETCH(int, top);
+
+    const Spectrum spectrum = star.spectrum();
+    const QImage picture = StarPicture::of(star, 1, &spectrum).convertToFormat(QImage::Format_Grayscale8);
+    const std::optional<StarCode> starCode = code.isEmpty() ? std::nullopt : std::optional(testCode(code));
+    const QRect title = StarPicture::titleRect(starCode);
+    const QRect box = ChartSpace::of(picture, title)->residualBox();
+    if (top >= 0)
+        QCOMPARE(box.top(), top);
+    if (top == -2)
+        QVERIFY(box.top() < ResidualStrip::Box.top());
+    QCOMPARE(box.size(), ResidualStrip::Box.size());
+    QVERIFY(box.top() >= 0);
+    QVERIFY(!box.intersects(title));
+
+    // No data pixel in the box, nor in the gap kept below it.
+    const QRect kept = box.adjusted(0, 0, 0, ResidualStrip::DataGap);
+    for (int y = kept.top(); y <= kept.bottom(); ++y)
+        for (int x = kept.left(); x <= kept.right(); ++x)
+            QVERIFY2(qGray(picture.pixel(x, y)) == 255, qPrintable(QStringLiteral("data at %1,%2").arg(x).arg(y)));
+
+    // The curve of the slope's temperature, fitted in height, passes below.
+    const PlanckCurve curve(LessonFigures::of(star).key);
+    const double zoom = FitMeasure::of(curve, 1.0, spectrum)->fittedZoom;
+    CurveMapping::forEachPoint(curve, zoom, [&box](int x, int y) {
+        QVERIFY2(!box.adjusted(0, 0, 0, 1).contains(x, y), qPrintable(QStringLiteral("curve at %1,%2").arg(x).arg(y)));
+    });
 }
 
 QTEST_MAIN(TestStarPicture)

@@ -9,12 +9,14 @@
 #include <QTest>
 #include <QTimer>
 
-QString closeNextMessageBox(const std::function<void()> &action)
+QString closeNextMessageBox(const std::function<void()> &action, Qt::TextFormat *format)
 {
     QString text;
-    QTimer::singleShot(0, qApp, [&text] {
+    QTimer::singleShot(0, qApp, [&text, format] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             text = box->text();
+            if (format)
+                *format = box->textFormat();
             box->button(QMessageBox::Ok)->click();
         }
     });

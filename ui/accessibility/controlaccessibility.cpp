@@ -1,6 +1,7 @@
 #include "controlaccessibility.h"
 
 #include "charttools.h"
+#include "plaintext.h"
 #include "tform1.h"
 #include "tpaintbox.h"
 #include "tscrollbar.h"
@@ -321,12 +322,18 @@ private:
     QLineEdit *edit() const { return static_cast<QLineEdit *>(widget()); }
 };
 
-// The text of the tool tip that is to be spoken; Qt makes a new tool tip
-// window each time one appears.
-QString &spokenTip()
+// The tool tip that is to be spoken, as its window shows it and as it is
+// spoken; Qt makes a new tool tip window each time one appears.
+struct SpokenTip
 {
-    static QString text;
-    return text;
+    QString shown;
+    QString text;
+};
+
+SpokenTip &spokenTip()
+{
+    static SpokenTip tip;
+    return tip;
 }
 
 class ToolTipAccessible : public QAccessibleWidget
@@ -336,18 +343,17 @@ public:
         : QAccessibleWidget(tip, QAccessible::ToolTip)
     { }
 
-    QAccessible::Role role() const override
-    {
-        return !spokenTip().isEmpty() && tip()->text() == spokenTip() ? QAccessible::Notification
-                                                                      : QAccessible::ToolTip;
-    }
+    QAccessible::Role role() const override { return isSpoken() ? QAccessible::Notification : QAccessible::ToolTip; }
     QString text(QAccessible::Text type) const override
     {
-        return type == QAccessible::Name ? tip()->text() : QAccessibleWidget::text(type);
+        if (type != QAccessible::Name)
+            return QAccessibleWidget::text(type);
+        return isSpoken() ? spokenTip().text : tip()->text();
     }
 
 private:
     QLabel *tip() const { return static_cast<QLabel *>(widget()); }
+    bool isSpoken() const { return !spokenTip().shown.isEmpty() && tip()->text() == spokenTip().shown; }
 };
 
 // What announce() has spoken, as a child of the widget that is not among its
@@ -470,9 +476,9 @@ void showSpokenToolTip(const QPoint &at, const QString &text, QWidget *widget)
     // hidden first, so that the next appears anew.
     if (QWidget *shown = shownToolTip())
         shown->hide();
-    spokenTip() = text;
+    spokenTip() = {PlainText::forToolTip(text), text};
     record(text);
-    QToolTip::showText(at, text, widget);
+    QToolTip::showText(at, spokenTip().shown, widget);
     // Qt's bridge passes over the appearance of a new tool tip window; told
     // once more, after the window is up, it reports it.
     if (QWidget *shown = shownToolTip()) {

@@ -1,6 +1,8 @@
 #include "commandline.h"
 
+#include "characternames.h"
 #include "chartsettings.h"
+#include "checkedsave.h"
 #include "curvemapping.h"
 #include "starcodeinput.h"
 #include "temperatureinput.h"
@@ -48,16 +50,20 @@ enum OptionIndex {
     Table,
     StarOption,
     Sound,
+    Grade,
+    GradebookOption,
+    Overview,
     OptionCount
 };
 
 constexpr Option Options[OptionCount] = {
-    {"help", "h", false, false},        {"help-all", nullptr, false, false},   {"version", "v", false, false},
-    {"export", nullptr, true, false},   {"temperature", nullptr, true, false}, {"zoom", nullptr, true, false},
-    {"pin", nullptr, true, true},       {"mark", nullptr, true, false},        {"no-curve", nullptr, false, false},
-    {"language", nullptr, true, false}, {"worksheet", nullptr, true, false},   {"stars", nullptr, true, false},
-    {"class", nullptr, true, false},    {"key", nullptr, true, false},         {"table", nullptr, true, false},
-    {"star", nullptr, true, false},     {"sound", nullptr, true, false},
+    {"help", "h", false, false},         {"help-all", nullptr, false, false},   {"version", "v", false, false},
+    {"export", nullptr, true, false},    {"temperature", nullptr, true, false}, {"zoom", nullptr, true, false},
+    {"pin", nullptr, true, true},        {"mark", nullptr, true, false},        {"no-curve", nullptr, false, false},
+    {"language", nullptr, true, false},  {"worksheet", nullptr, true, false},   {"stars", nullptr, true, false},
+    {"class", nullptr, true, false},     {"key", nullptr, true, false},         {"table", nullptr, true, false},
+    {"star", nullptr, true, false},      {"sound", nullptr, true, false},       {"grade", nullptr, true, false},
+    {"gradebook", nullptr, true, false}, {"overview", nullptr, true, false},
 };
 
 // The options that only make sense with --export; the curve's also with
@@ -70,6 +76,11 @@ constexpr OptionIndex WorksheetOptions[] = {Stars, Class, Key};
 // What writes another file or shows another star, which a worksheet's
 // pages cannot take.
 constexpr OptionIndex NotWithWorksheet[] = {Export, Table, StarOption, Sound};
+// The options that only make sense with --grade, and what grading goes
+// with: nothing but the language.
+constexpr OptionIndex GradeOptions[] = {GradebookOption, Overview};
+constexpr OptionIndex NotWithGrade[]
+    = {Export, Temperature, Zoom, Pin, Mark, NoCurve, WorksheetOption, Stars, Class, Key, Table, StarOption, Sound};
 
 // Qt's standard options, which every Qt program takes for its window: Qt
 // reads them with one dash or two, and -style, -stylesheet and
@@ -137,10 +148,16 @@ bool isNumberOutside(const QString &text, long long minimum, long long maximum)
     return outside(trimmed) && (decimalMark < 0 || outside(trimmed.left(decimalMark)));
 }
 
+// Every number option is read as the temperature box reads what is typed:
+// white space around the number, a line break included, is no part of it.
 std::optional<int> parseZoom(const QString &text)
 {
+    static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]{1,9}$"));
+    const QString trimmed = text.trimmed();
+    if (!digits.match(trimmed).hasMatch())
+        return std::nullopt;
     bool isNumber = false;
-    const int zoom = text.toInt(&isNumber);
+    const int zoom = trimmed.toInt(&isNumber);
     if (!isNumber || zoom < ChartSettings::MinimumZoom || zoom > ChartSettings::MaximumZoom)
         return std::nullopt;
     return zoom;
@@ -192,40 +209,85 @@ QString readWorksheet(Worksheet::Request &request, const QString &file, const st
                       const std::optional<QString> &className, const std::optional<QString> &key)
 {
     request.file = file;
-    if (suffixOf(file) != QLatin1String("pdf"))
-        return CommandLine::tr("Die Datei „%1“ muss auf .pdf enden.").arg(literal(file));
+    if (QString refusal = CheckedSave::nameRefusal(file, {QStringLiteral("pdf")}); !refusal.isEmpty())
+        return refusal;
     if (!stars)
         return CommandLine::tr("Mit --worksheet fehlt --stars, die Zahl der Sterne von 1 bis %1.")
             .arg(Worksheet::MaximumStars);
     static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
-    request.stars = digits.match(*stars).hasMatch() ? stars->toInt() : 0;
+    const QString count = stars->trimmed();
+    request.stars = digits.match(count).hasMatch() ? count.toInt() : 0;
+    // One arg() for all, so that a "%1" in the typed text stays text.
+    const QString maximumStars = QString::number(Worksheet::MaximumStars);
     if (request.stars < 1 || request.stars > Worksheet::MaximumStars) {
         if (isNumberOutside(*stars, 1, Worksheet::MaximumStars))
             return CommandLine::tr("Die Zahl der Sterne „%1“ liegt nicht zwischen 1 und %2.")
-                .arg(literal(*stars))
-                .arg(Worksheet::MaximumStars);
+                .arg(literal(*stars), maximumStars);
         return CommandLine::tr("Die Zahl der Sterne „%1“ ist keine ganze Zahl von 1 bis %2.")
-            .arg(literal(*stars))
-            .arg(Worksheet::MaximumStars);
+            .arg(literal(*stars), maximumStars);
     }
     if (className) {
-        // Written on one line of the page, so nothing that breaks or hides it.
-        for (const QChar character : *className) {
-            if (character.category() == QChar::Other_Control || character.category() == QChar::Separator_Line
-                || character.category() == QChar::Separator_Paragraph)
-                return CommandLine::tr("Der Klassenname „%1“ enthält ein Steuerzeichen.").arg(literal(*className));
+        // Written on one line of the page, so nothing that breaks it, and
+        // nothing that turns the writing direction of what follows it.
+        bool visible = false;
+        for (const char32_t character : className->toUcs4()) {
+            const QChar::Category category = QChar::category(character);
+            if (category == QChar::Other_Control || category == QChar::Separator_Line
+                || category == QChar::Separator_Paragraph || CharacterNames::isDirectionControl(character))
+                return CommandLine::tr("Der Klassenname „%1“ enthält das Steuerzeichen %2.")
+                    .arg(literal(*className), CharacterNames::shown(character));
+            visible = visible || !CharacterNames::isInvisible(character);
         }
         request.className = className->trimmed();
         if (request.className.isEmpty())
             return CommandLine::tr("Der Klassenname „%1“ ist leer.").arg(literal(*className));
+        if (!visible)
+            return CommandLine::tr("Der Klassenname „%1“ enthält kein sichtbares Zeichen.").arg(literal(*className));
         if (request.className.toUcs4().size() > Worksheet::MaximumClassLength)
             return CommandLine::tr("Der Klassenname „%1“ ist länger als %2 Zeichen.")
-                .arg(literal(*className))
-                .arg(Worksheet::MaximumClassLength);
+                .arg(literal(*className), QString::number(Worksheet::MaximumClassLength));
     }
-    if (key && suffixOf(*key) != QLatin1String("csv"))
-        return CommandLine::tr("Die Datei „%1“ für den Schlüssel muss auf .csv enden.").arg(literal(*key));
+    if (key && suffixOf(*key) != QLatin1String("csv") && suffixOf(*key) != QLatin1String("pdf"))
+        return CommandLine::tr("Die Datei „%1“ für den Schlüssel muss auf .csv oder .pdf enden.").arg(literal(*key));
+    if (key) {
+        if (QString refusal = CheckedSave::nameRefusal(*key, {QStringLiteral("csv"), QStringLiteral("pdf")});
+            !refusal.isEmpty())
+            return refusal;
+    }
     request.keyFile = key.value_or(QString());
+    return {};
+}
+
+// The grading's request from its options and the results named after
+// them; the one line that refuses them, or nothing.
+QString readGrade(CommandLine &result, const std::vector<bool> &set, const std::vector<QStringList> &given,
+                  const QStringList &positional)
+{
+    for (const OptionIndex index : NotWithGrade) {
+        if (set[index])
+            return CommandLine::tr("Die Option --grade gilt nicht zusammen mit --%1.")
+                .arg(QLatin1String(Options[index].name));
+    }
+    Gradebook::Request &request = result.grade;
+    request.keyFile = given[Grade].constFirst();
+    if (suffixOf(request.keyFile) != QLatin1String("csv"))
+        return CommandLine::tr("Der Schlüssel „%1“ muss auf .csv enden.").arg(literal(request.keyFile));
+    if (set[GradebookOption]) {
+        request.gradebookFile = given[GradebookOption].constFirst();
+        if (suffixOf(request.gradebookFile) != QLatin1String("csv"))
+            return CommandLine::tr("Die Datei „%1“ muss auf .csv enden.").arg(literal(request.gradebookFile));
+    }
+    if (set[Overview]) {
+        request.overviewFile = given[Overview].constFirst();
+        if (suffixOf(request.overviewFile) != QLatin1String("pdf"))
+            return CommandLine::tr("Die Datei „%1“ muss auf .pdf enden.").arg(literal(request.overviewFile));
+    }
+    if (!set[GradebookOption] && !set[Overview])
+        return CommandLine::tr("Mit --grade fehlt --gradebook oder --overview: wohin die Bewertung geschrieben wird.");
+    if (positional.isEmpty())
+        return CommandLine::tr("Mit --grade fehlen die Ergebnisse: Ergebnisdateien oder Listen davon.");
+    request.resultFiles = positional;
+    result.mode = CommandLine::Mode::Grade;
     return {};
 }
 
@@ -310,7 +372,8 @@ QString composeHelp(const QString &program, bool withQtOptions)
                          "%1-mal.")
              .arg(CurveMapping::MaximumPins)},
         {QStringLiteral("--mark") + value.arg(CommandLine::tr("Liste")),
-         CommandLine::tr("Markierungen, durch Komma getrennt: wien (Wien-Maximum), lyman (Lyman-Linien).")},
+         CommandLine::tr("Markierungen, durch Komma getrennt: wien (Wien-Maximum), lyman (Lyman-Linien), residuals "
+                         "(Abweichung am Abfall 140–190 nm).")},
         {QStringLiteral("--no-curve"),
          CommandLine::tr("Das Bild ohne die Planck-Kurve: nur Diagramm, Vergleichskurven und Lyman-Linien.")},
         {QStringLiteral("--star") + value.arg(CommandLine::tr("Code")),
@@ -324,7 +387,15 @@ QString composeHelp(const QString &program, bool withQtOptions)
          CommandLine::tr("Name der Klasse, vorgedruckt im Feld „Klasse“; bis zu %1 Zeichen.")
              .arg(Worksheet::MaximumClassLength)},
         {QStringLiteral("--key") + value.arg(CommandLine::tr("Datei")),
-         CommandLine::tr("Schreibt den Schlüssel für die Lehrkraft als CSV in <Datei>: Code und Temperatur je Stern.")},
+         CommandLine::tr("Schreibt den Schlüssel für die Lehrkraft in <Datei>: als CSV Code, Temperatur, Klasse, Datum "
+                         "und Blatt je Stern, als PDF die Lösung jedes Blatts mit Diagramm.")},
+        {QStringLiteral("--grade") + value.arg(CommandLine::tr("Schlüssel")),
+         CommandLine::tr("Bewertet die Ergebnisse der Klasse, die als weitere Argumente folgen (Ergebnisdateien oder "
+                         "Listen mit Zeilen „Name;Sterncode;Ergebnis-Code“), gegen den Schlüssel (.csv) und endet.")},
+        {QStringLiteral("--gradebook") + value.arg(CommandLine::tr("Datei")),
+         CommandLine::tr("Mit --grade: schreibt das Notenbuch als CSV in <Datei>, eine Zeile je Ergebnis.")},
+        {QStringLiteral("--overview") + value.arg(CommandLine::tr("Datei")),
+         CommandLine::tr("Mit --grade: schreibt die Klassenübersicht als PDF in <Datei>.")},
         {QStringLiteral("--language") + value.arg(CommandLine::tr("Sprache")),
          CommandLine::tr("Sprache: %1 oder %2.")
              .arg(languages.first(languages.size() - 1).join(QStringLiteral(", ")), languages.constLast())},
@@ -351,6 +422,11 @@ QString composeHelp(const QString &program, bool withQtOptions)
     text += wrapped(CommandLine::tr("Mit --sound fit oder --sound spectrum schreibt es die Töne des Diagramms als "
                                     "WAV-Datei, zum Anhören ohne Bildschirm."),
                     0, Width)
+        + QLatin1Char('\n');
+    text += wrapped(CommandLine::tr("Mit --grade bewertet es die Ergebnisse einer Klasse: Aufruf %1 --grade "
+                                    "<Schlüssel> [--gradebook <Datei>] [--overview <Datei>] <Ergebnis> …")
+                        .arg(program),
+                    0, Width)
         + QStringLiteral("\n\n");
     text += CommandLine::tr("Optionen:") + QLatin1Char('\n');
     for (const auto &[label, description] : rows)
@@ -369,7 +445,8 @@ QString composeHelp(const QString &program, bool withQtOptions)
                     + (option.value ? QStringLiteral("\u00a0<%1>").arg(CommandLine::tr(option.value)) : QString());
         text += QLatin1Char('\n')
             + wrapped(CommandLine::tr("Die Optionen von Qt für das Fenster, wie in jedem Qt-Programm (mit --export, "
-                                      "--table, --worksheet, --sound, --help und --version ohne Wirkung):"),
+                                      "--table, --worksheet, --sound, --grade, --help und --version ohne "
+                                      "Wirkung):"),
                       0, Width)
             + QLatin1Char('\n') + QStringLiteral("  ") + wrapped(names.join(QStringLiteral(", ")), 2, Width)
             + QLatin1Char('\n');
@@ -397,8 +474,8 @@ bool readSound(CommandLine &result, const QString &kind, const std::vector<bool>
     result.soundOfSpectrum = kind == QLatin1String("spectrum");
     if (result.soundFile.isEmpty())
         return refuse(CommandLine::tr("Nach „--sound %1“ fehlt die Datei (.wav).").arg(literal(kind)));
-    if (suffixOf(result.soundFile) != QLatin1String("wav"))
-        return refuse(CommandLine::tr("Die Datei „%1“ muss auf .wav enden.").arg(literal(result.soundFile)));
+    if (QString refusal = CheckedSave::nameRefusal(result.soundFile, {QStringLiteral("wav")}); !refusal.isEmpty())
+        return refuse(refusal);
     if (const std::optional<QString> error = readCurve(set, given, result.scene.settings))
         return refuse(*error);
     return true;
@@ -497,14 +574,22 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         result.mode = Mode::Version;
         return result;
     }
+    if (set[LanguageOption] && !ProgramLanguage::fromCode(value(LanguageOption)))
+        return refuse(tr("Unbekannte Sprache „%1“; gültig sind: %2.")
+                          .arg(literal(value(LanguageOption)), ProgramLanguage::codes().join(QStringLiteral(", "))));
+    if (set[Grade]) {
+        const QString error = readGrade(result, set, given, positional);
+        return error.isEmpty() ? result : refuse(error);
+    }
+    for (const OptionIndex index : GradeOptions) {
+        if (set[index])
+            return refuse(tr("Die Option --%1 gilt nur zusammen mit --grade.").arg(QLatin1String(Options[index].name)));
+    }
     // The sound's file follows its kind: "--sound fit FILE.wav".
     if (set[Sound] && !positional.isEmpty())
         result.soundFile = positional.takeFirst();
     if (!positional.isEmpty())
         return refuse(tr("Unerwartetes Argument „%1“.").arg(literal(positional.constFirst())));
-    if (set[LanguageOption] && !ProgramLanguage::fromCode(value(LanguageOption)))
-        return refuse(tr("Unbekannte Sprache „%1“; gültig sind: %2.")
-                          .arg(literal(value(LanguageOption)), ProgramLanguage::codes().join(QStringLiteral(", "))));
     // The star is the window's as well as the picture's.
     if (set[StarOption]) {
         const StarCodeInput::Result star = StarCodeInput::parse(value(StarOption));
@@ -558,8 +643,9 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         }
         result.mode = Mode::Table;
         result.tableFile = value(Table);
-        if (suffixOf(result.tableFile) != QLatin1String("csv"))
-            return refuse(tr("Die Datei „%1“ muss auf .csv enden.").arg(literal(result.tableFile)));
+        if (const QString refusal = CheckedSave::nameRefusal(result.tableFile, {QStringLiteral("csv")});
+            !refusal.isEmpty())
+            return refuse(refusal);
         if (const std::optional<QString> error = readCurve(set, given, result.scene.settings))
             return refuse(*error);
         return result;
@@ -567,9 +653,10 @@ CommandLine CommandLine::parse(const QStringList &arguments)
 
     result.mode = Mode::Export;
     result.exportFile = value(Export);
-    const QString suffix = suffixOf(result.exportFile);
-    if (suffix != QLatin1String("png") && suffix != QLatin1String("pdf"))
-        return refuse(tr("Die Datei „%1“ muss auf .png oder .pdf enden.").arg(literal(result.exportFile)));
+    if (const QString refusal
+        = CheckedSave::nameRefusal(result.exportFile, {QStringLiteral("png"), QStringLiteral("pdf")});
+        !refusal.isEmpty())
+        return refuse(refusal);
     // The chart as the window would hold it, then its picture's scene.
     ChartModel chart;
     if (result.star)
@@ -607,8 +694,13 @@ CommandLine CommandLine::parse(const QStringList &arguments)
                 return refuse(tr("Das Wien-Maximum gehört zur Planck-Kurve und fehlt mit --no-curve."));
             else if (mark.trimmed() == QLatin1String("lyman"))
                 chart.setLymanMarks(true);
+            else if (mark.trimmed() == QLatin1String("residuals") && chart.curveOn())
+                chart.setResiduals(true);
+            else if (mark.trimmed() == QLatin1String("residuals"))
+                return refuse(tr("Die Abweichung gehört zur Planck-Kurve und fehlt mit --no-curve."));
             else
-                return refuse(tr("Unbekannte Markierung „%1“; gültig sind: wien, lyman.").arg(literal(mark)));
+                return refuse(
+                    tr("Unbekannte Markierung „%1“; gültig sind: wien, lyman, residuals.").arg(literal(mark)));
         }
     }
     result.scene = ResultScene::of(chart);

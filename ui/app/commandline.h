@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gradebook.h"
 #include "language.h"
 #include "resultpicture.h"
 #include "starcode.h"
@@ -16,7 +17,8 @@
 // --export it writes the picture of a chart to a file and ends, for teachers
 // preparing worksheets; with --worksheet it writes a class's worksheets of
 // practice stars, and their key; with --table the spectrum's table as CSV;
-// with --sound the chart's sound as a WAV file.
+// with --sound the chart's sound as a WAV file; with --grade a class's
+// gradebook and overview from their results.
 // Qt's own options for the window (-platform, -style
 // ...) are told apart here, before the application object exists, so that
 // their values are never taken for the program's arguments. Every message
@@ -26,7 +28,7 @@ class CommandLine
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 
 public:
-    enum class Mode { Window, Export, Table, Worksheet, Sound, Help, HelpAll, Version };
+    enum class Mode { Window, Export, Table, Worksheet, Sound, Grade, Help, HelpAll, Version };
 
     Mode mode = Mode::Window;
     QString exportFile;
@@ -38,6 +40,8 @@ public:
     QString soundFile;
     bool soundOfSpectrum = false;
     Worksheet::Request worksheet;
+    // --grade: the key, the results and what to write.
+    Gradebook::Request grade;
     // --star: the practice star to show, in the window or in the picture.
     std::optional<StarCode> star;
     QString helpText;

@@ -85,21 +85,24 @@ QString literal(const QString &typed)
 {
     QString shown;
     shown.reserve(typed.size());
-    for (const QChar character : typed) {
-        const char16_t code = character.unicode();
-        if (code == u'\n')
+    for (const char32_t code : typed.toUcs4()) {
+        if (code == U'\n')
             shown += QLatin1String("\\n");
-        else if (code == u'\r')
+        else if (code == U'\r')
             shown += QLatin1String("\\r");
-        else if (code == u'\t')
+        else if (code == U'\t')
             shown += QLatin1String("\\t");
-        // Other control characters, and the line and paragraph separators
-        // that some terminals and viewers break at.
-        else if (character.category() == QChar::Other_Control || code == 0x2028 || code == 0x2029)
+        // Other control characters, the line and paragraph separators that
+        // some terminals and viewers break at, and the format characters:
+        // those that turn the writing direction would reorder the message
+        // around them, the others show nothing.
+        else if (const QChar::Category category = QChar::category(code); category == QChar::Other_Control
+                 || category == QChar::Other_Format || code == 0x2028 || code == 0x2029)
             shown += code < 0x100 ? QStringLiteral("\\x%1").arg(uint(code), 2, 16, QLatin1Char('0'))
-                                  : QStringLiteral("\\u%1").arg(uint(code), 4, 16, QLatin1Char('0'));
+                : code < 0x10000  ? QStringLiteral("\\u%1").arg(uint(code), 4, 16, QLatin1Char('0'))
+                                  : QStringLiteral("\\U%1").arg(uint(code), 8, 16, QLatin1Char('0'));
         else
-            shown += character;
+            shown += QString::fromUcs4(&code, 1);
     }
     return shown;
 }

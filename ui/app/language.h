@@ -74,8 +74,9 @@ void install(const Language &language);
 QString translate(const Language &language, const char *context, const char *source);
 
 // What the user typed, as a message repeats it: literally, but on one line,
-// so control characters are written as escapes ("\n" for a line break) and
-// nothing in it is read as a placeholder.
+// so control characters are written as escapes ("\n" for a line break), as
+// are the format characters that show nothing or turn the writing direction
+// ("\u202e"), and nothing in it is read as a placeholder.
 QString literal(const QString &typed);
 
 } // namespace ProgramLanguage

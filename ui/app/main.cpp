@@ -21,13 +21,16 @@ namespace {
 // Bad input is told in one line, and the program ends without doing anything.
 constexpr int BadInputExitCode = 2;
 
-// Without a window, Qt's notes (a missing runtime folder and the like) would
-// crowd the one line of the program's own; only its errors are passed on.
+// Without a window, Qt's notes would crowd the one line of the program's
+// own: what it says while it starts (a runtime folder it cannot make, even as
+// an error, in Qt 6.4) is about the desktop the program does not open and is
+// dropped; after that only its errors are passed on.
 QtMessageHandler qtHandler = nullptr;
+bool starting = true;
 
 void passOnErrorsOnly(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
+    if (type == QtFatalMsg || (type == QtCriticalMsg && !starting))
         qtHandler(type, context, message);
 }
 
@@ -88,6 +91,7 @@ int main(int argc, char *argv[])
     ProgramLanguage::install(language);
 
     const CommandLine commandLine = CommandLine::parse(arguments);
+    starting = false;
     if (!commandLine.error.isEmpty())
         return fail(commandLine.error);
     switch (commandLine.mode) {
@@ -118,6 +122,10 @@ int main(int argc, char *argv[])
     case CommandLine::Mode::Worksheet: {
         const QString failure
             = Worksheet::save(commandLine.worksheet, Worksheet::drawStars(commandLine.worksheet.stars));
+        return failure.isEmpty() ? 0 : fail(failure);
+    }
+    case CommandLine::Mode::Grade: {
+        const QString failure = Gradebook::run(commandLine.grade);
         return failure.isEmpty() ? 0 : fail(failure);
     }
     case CommandLine::Mode::Window:

@@ -1,5 +1,6 @@
 #include "starcodeinput.h"
 
+#include "characternames.h"
 #include "language.h"
 
 #include <QCoreApplication>
@@ -21,9 +22,9 @@ Result parse(const QString &typed)
         break;
     case ParsedStarCode::Fault::UnknownCharacter:
         why = QCoreApplication::translate("StarCodeInput",
-                                          "„%1“ ist kein Sterncode: Das Zeichen „%2“ kommt darin nicht vor, nur die "
+                                          "„%1“ ist kein Sterncode: Das Zeichen %2 kommt darin nicht vor, nur die "
                                           "Ziffern 2 bis 9 und die Buchstaben außer I, L und O.")
-                  .arg(shown, ProgramLanguage::literal(QString::fromStdString(parsed.character)));
+                  .arg(shown, CharacterNames::shown(QString::fromStdString(parsed.character).toUcs4().value(0)));
         break;
     case ParsedStarCode::Fault::WrongLength:
         why = QCoreApplication::translate("StarCodeInput", "„%1“ ist kein Sterncode: Er hat %n Zeichen statt %2.",

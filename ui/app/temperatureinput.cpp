@@ -9,7 +9,7 @@
 
 namespace TemperatureInput {
 
-std::optional<int> parse(const QString &typed)
+std::optional<int> wholeKelvin(const QString &typed)
 {
     // Groups of three digits after the first, as a number is written; so
     // "25.5" is refused rather than read as 255. Only the language's own
@@ -25,10 +25,18 @@ std::optional<int> parse(const QString &typed)
     digits.remove(QRegularExpression(QStringLiteral("[^0-9]")));
     bool fits = false;
     const int kelvin = digits.toInt(&fits);
-    if (!fits || kelvin < ChartSettings::MinimumKelvin || kelvin > ChartSettings::MaximumKelvin)
+    if (!fits)
+        return std::nullopt;
+    return kelvin;
+}
+
+std::optional<int> parse(const QString &typed)
+{
+    const std::optional<int> kelvin = wholeKelvin(typed);
+    if (!kelvin || *kelvin < ChartSettings::MinimumKelvin || *kelvin > ChartSettings::MaximumKelvin)
         return std::nullopt;
     const int step = ChartSettings::KelvinPerPosition;
-    return (kelvin + step / 2) / step * step;
+    return (*kelvin + step / 2) / step * step;
 }
 
 QString refusal()

@@ -10,6 +10,11 @@
 // by a space (also a no-break or narrow one), and an optional "K".
 namespace TemperatureInput {
 
+// The typed number of kelvin as it stands, in any range and unrounded, or
+// nothing when the text is no whole number written so: decimal fractions and
+// wrongly grouped digits are refused rather than guessed at.
+std::optional<int> wholeKelvin(const QString &typed);
+
 // The typed temperature rounded to the nearest step of the temperature bar,
 // or nothing when the text is not such a temperature in the program's
 // language (QLocale's default, which the language sets).

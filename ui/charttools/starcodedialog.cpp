@@ -1,5 +1,7 @@
 #include "starcodedialog.h"
 
+#include "controlaccessibility.h"
+#include "plaintext.h"
 #include "starcodeinput.h"
 #include "wholelineedit.h"
 
@@ -76,13 +78,15 @@ void StarCodeDialog::tryOpen()
         accept();
         return;
     }
-    m_message->setText(typed.refusal);
+    PlainText::show(m_message, typed.refusal);
     m_message->setVisible(true);
     // Grown, never shrunk, to the message's lines: a dialog that moves its
     // buttons at every try is hard to aim at.
     const QSize needed = sizeHint();
     resize(std::max(width(), needed.width()), std::max(height(), needed.height()));
-    // Screen readers speak a label's new text only where the focus comes to
-    // it; Tab goes on to the buttons, Shift+Tab back to the code.
-    m_message->setFocus(Qt::OtherFocusReason);
+    // The focus and the typed text stay in the box, so that the next keys
+    // mend the code; screen readers speak the reason as a notification. The
+    // line stays in the Tab cycle to be read again.
+    m_box->setFocus(Qt::OtherFocusReason);
+    ControlAccessibility::announce(m_box, typed.refusal);
 }

@@ -1,22 +1,17 @@
 #pragma once
 
+#include "groupsave.h"
+
 #include <QByteArray>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QString>
-
-#include <sys/stat.h>
+#include <QStringList>
 
 class QFileDialog;
 
 // A file written as a whole or not at all: checked before anything is
 // written, written beside its place and made sure to be on the disk, and only
-// then put in its place. On failure nothing is left behind and an old file
-// stays as it was; a replaced file keeps its permissions (and owner, where
-// the user may give it), a symbolic link stays one and its file is written,
-// and what is no regular file (a device, a pipe) is refused. Writing and
-// putting in place are apart, so that several files can all be written
-// before any of them replaces what was there.
+// then put in its place; a group of one file (GroupSave says the rest).
 //
 // Each step returns an empty string on success, else the reason as one
 // sentence in the program's language, for a message that names the file.
@@ -36,15 +31,16 @@ public:
     // check(), write() and commit() in one: for a single file.
     QString save(const QByteArray &bytes);
 
+    // Why path is no name for a file of one of suffixes (in lower case,
+    // "pdf"): it ends in none of them, or its name starts with a dot and the
+    // file would be hidden. One sentence that names it, or nothing.
+    static QString nameRefusal(const QString &path, const QStringList &suffixes);
+
     // Sets up Qt's own file dialog, which speaks the program's language
     // whatever the desktop's, for saving: in the folder of location (the home
     // folder where there is none), with name suggested.
     static void setUpDialog(QFileDialog &dialog, QStandardPaths::StandardLocation location, const QString &name);
 
 private:
-    QString m_path;
-    QSaveFile m_file;
-    struct stat m_old = {};
-    bool m_replacing = false;
-    bool m_checked = false;
+    GroupSave m_group;
 };

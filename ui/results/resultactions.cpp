@@ -2,9 +2,13 @@
 
 #include "chartoverlay.h"
 #include "charttools.h"
+#include "checkcount.h"
 #include "checkdialog.h"
 #include "checkedsave.h"
+#include "curvemapping.h"
+#include "fitmeasure.h"
 #include "handlerguard.h"
+#include "plaintext.h"
 #include "resultpicture.h"
 #include "spectrumtable.h"
 #include "spectrumtabledialog.h"
@@ -16,8 +20,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QPainter>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStandardPaths>
 
@@ -94,7 +98,7 @@ bool ResultActions::saveTo(const QString &path)
     const QString failure = ResultPicture::save(path, scene());
     if (failure.isEmpty())
         return true;
-    QMessageBox::warning(m_form, tr("Bild speichern"), failure);
+    PlainText::tell(m_form, QMessageBox::Warning, tr("Bild speichern"), failure);
     return false;
 }
 
@@ -124,7 +128,7 @@ void ResultActions::printOn([[maybe_unused]] QPrinter &printer)
 #if TAVELIN_PRINTING
     QPainter painter(&printer);
     if (!painter.isActive()) {
-        QMessageBox::warning(m_form, tr("Drucken"), tr("Der Drucker ließ sich nicht ansprechen."));
+        PlainText::tell(m_form, QMessageBox::Warning, tr("Drucken"), tr("Der Drucker ließ sich nicht ansprechen."));
         return;
     }
     ResultPicture::paintOnPage(painter, printer.pageLayout().paintRectPixels(printer.resolution()).size(), scene());
@@ -138,14 +142,15 @@ void ResultActions::check()
     // The question names the star as the chart does; the checks are counted
     // under its name, for the star the dialog was opened for.
     start.starName = StarPicture::starName(chart.star().code());
-    start.starTemperature = chart.star().star().temperature;
+    start.figures = chart.star().figures();
     start.temperature = chart.settings().kelvin;
     start.uncertainty = m_lastUncertainty;
     start.checksMade = checksMade();
+    start.starCode = chart.star().code();
     for (const PinnedCurve &pin : chart.pins())
         start.pinnedKelvins.push_back(pin.settings.kelvin);
     CheckDialog dialog(start, m_form);
-    connect(&dialog, &CheckDialog::checked, this, [this, star = chart.star().name()] { ++m_checks[star]; });
+    connect(&dialog, &CheckDialog::checked, this, [star = chart.star().name()] { CheckCount::add(star); });
     dialog.exec();
     // Kept also when it was entered but not checked: the student's own estimate.
     m_lastUncertainty = dialog.uncertaintyBox()->value();
@@ -155,7 +160,7 @@ void ResultActions::showTable()
 {
     if (!m_table) {
         const ChartStar &star = m_form->chartModel->star();
-        m_table = new SpectrumTableDialog(star.spectrum(), StarPicture::starName(star.code()), m_form);
+        m_table = new SpectrumTableDialog(star, m_form);
         const auto follow = [this](ChartModel::Aspects what) {
             const ChartModel &chart = *m_form->chartModel;
             if (what & ChartModel::Star) {
@@ -168,6 +173,14 @@ void ResultActions::showTable()
         };
         follow(ChartModel::Curve);
         connect(m_form->chartModel, &ChartModel::changed, m_table, follow);
+        // Beside the chart, so that the table and the slope are seen together.
+        m_table->adjustSize();
+        const QRect chart(m_form->Image1->mapToGlobal(QPoint(0, 0)), m_form->Image1->size());
+        const int slopeStart = chart.left()
+            + CurveMapping::column(FitMeasure::SlopeFrom) * m_form->Image1->width() / CurveMapping::Width;
+        if (const QScreen *screen = m_form->screen())
+            m_table->move(SpectrumTableDialog::placeBeside(m_table->frameGeometry().size(), chart, slopeStart,
+                                                           screen->availableGeometry()));
     }
     m_table->show();
     m_table->raise();
@@ -176,6 +189,5 @@ void ResultActions::showTable()
 
 int ResultActions::checksMade() const
 {
-    const auto found = m_checks.find(m_form->chartModel->star().name());
-    return found == m_checks.end() ? 0 : found->second;
+    return CheckCount::of(m_form->chartModel->star().name());
 }

@@ -6,8 +6,6 @@
 
 #include <QString>
 
-#include <map>
-
 class QPrinter;
 class SpectrumTableDialog;
 class TForm1;
@@ -43,13 +41,12 @@ public:
     void showTable();
     SpectrumTableDialog *tableDialog() const { return m_table; }
 
-    // Checks of an answer made for the star shown, in this run of the program.
+    // Checks of an answer made for the star shown, in this run of the program
+    // and the ones before (CheckCount).
     int checksMade() const;
 
 private:
     TForm1 *m_form;
-    // By the name of the star shown.
-    std::map<QString, int> m_checks;
     // The last uncertainty entered, for the next check to start from.
     int m_lastUncertainty;
     SpectrumTableDialog *m_table = nullptr;

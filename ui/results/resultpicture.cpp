@@ -125,7 +125,7 @@ void ResultPicture::paint(QPainter &painter, const ResultScene &scene)
         ? *scene.layout
         : ChartPainting::layoutStatic(scene.star.space(), scene.lymanMarks, scene.pins, residuals);
     if (residuals)
-        ResidualStrip::paint(painter, scene.settings, scene.star.spectrum());
+        ResidualStrip::paint(painter, scene.settings, scene.star.spectrum(), scene.star.space()->residualBox());
     if (scene.wienMark && scene.curveOn)
         ChartPainting::paintWienMark(painter, scene.settings.kelvin, layout);
     if (pixels) {

@@ -1,33 +1,13 @@
 #include "spectrumtable.h"
 
 #include "checkedsave.h"
+#include "csvtext.h"
 #include "fitmeasure.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
 namespace {
-
-// A field of a CSV line, quoted where it holds the separator, a quote or a
-// line break, as spreadsheets read it.
-QString field(const QString &text, QChar separator)
-{
-    if (!text.contains(separator) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
-QLocale localeOf(const Language &language)
-{
-    // As ProgramLanguage::install() sets the program's numbers.
-    QLocale locale(language.code());
-    // The values stay below a thousand; a separator would only get in a
-    // spreadsheet's way.
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale;
-}
 
 // The window's own texts are in the installed language; a file may be
 // written for the other.
@@ -36,6 +16,13 @@ QString translated(const Language &language, const char *source)
     return language == SpectrumTableModel::shownLanguage()
         ? QCoreApplication::translate("SpectrumTableModel", source)
         : ProgramLanguage::translate(language, "SpectrumTableModel", source);
+}
+
+// The bins are 0.2 nm wide with centres on odd tenths; the heights are read
+// to a hundredth of a pixel, well below the noise.
+int decimals(int column)
+{
+    return column == SpectrumTableModel::Wavelength ? 1 : 2;
 }
 
 } // namespace
@@ -95,9 +82,7 @@ QString SpectrumTableModel::text(int row, int column, const QLocale &locale) con
     const std::optional<double> number = value(row, column);
     if (!number)
         return {};
-    // The bins are 0.2 nm wide with centres on odd tenths; the heights are
-    // read to a hundredth of a pixel, well below the noise.
-    return locale.toString(*number, 'f', column == Wavelength ? 1 : 2);
+    return locale.toString(*number, 'f', decimals(column));
 }
 
 QVariant SpectrumTableModel::data(const QModelIndex &index, int role) const
@@ -155,22 +140,20 @@ QString SpectrumTableModel::header(int column, const Language &language, bool na
 
 QString SpectrumTableModel::csv(const Language &language) const
 {
-    const QLocale locale = localeOf(language);
-    // Where the decimal mark is a comma, spreadsheets of that language
-    // separate fields by semicolons.
-    const QChar separator = locale.decimalPoint() == QLatin1String(",") ? QLatin1Char(';') : QLatin1Char(',');
-    QString lines;
-    QStringList fields;
+    CsvText csv(language);
     for (int column = 0; column < ColumnCount; ++column)
-        fields << field(header(column, language, true), separator);
-    lines += fields.join(separator) + QLatin1Char('\n');
+        csv.text(header(column, language, true));
+    csv.endLine();
     for (int row = 0; row < rowCount(); ++row) {
-        fields.clear();
-        for (int column = 0; column < ColumnCount; ++column)
-            fields << text(row, column, locale);
-        lines += fields.join(separator) + QLatin1Char('\n');
+        for (int column = 0; column < ColumnCount; ++column) {
+            if (const std::optional<double> number = value(row, column))
+                csv.number(*number, decimals(column));
+            else
+                csv.empty();
+        }
+        csv.endLine();
     }
-    return lines;
+    return csv.lines();
 }
 
 QString SpectrumTableModel::save(const QString &path, const Language &language) const

@@ -2,26 +2,31 @@
 
 #include "chartpainting.h"
 #include "checkedsave.h"
+#include "plaintext.h"
 #include "spectrumtable.h"
+#include "starpicture.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
-SpectrumTableDialog::SpectrumTableDialog(const Spectrum &spectrum, const QString &starName, QWidget *parent)
+#include <algorithm>
+
+SpectrumTableDialog::SpectrumTableDialog(const ChartStar &star, QWidget *parent)
     : QDialog(parent)
-    , m_model(new SpectrumTableModel(spectrum, this))
+    , m_fileName(suggestedFileName(star))
+    , m_model(new SpectrumTableModel(star.spectrum(), this))
     , m_summary(new QLabel)
     , m_table(new QTableView)
     , m_save(new QPushButton(tr("&Speichern …")))
     , m_close(new QPushButton(tr("S&chließen")))
 {
+    const QString starName = StarPicture::starName(star.code());
     setWindowTitle(tr("Messwerte von %1").arg(starName));
     m_summary->setWordWrap(true);
 
@@ -89,10 +94,18 @@ void SpectrumTableDialog::describe()
     m_table->setAccessibleDescription(text);
 }
 
+QString SpectrumTableDialog::suggestedFileName(const ChartStar &star)
+{
+    if (!star.code())
+        return QStringLiteral("tavelin-spektrum.csv");
+    //: The file name offered for the table of a practice star: its code in the middle.
+    return tr("uebungsstern-%1-spektrum.csv").arg(star.name());
+}
+
 void SpectrumTableDialog::save()
 {
     QFileDialog dialog(this, tr("Tabelle speichern"));
-    CheckedSave::setUpDialog(dialog, QStandardPaths::DocumentsLocation, QStringLiteral("tavelin-spektrum.csv"));
+    CheckedSave::setUpDialog(dialog, QStandardPaths::DocumentsLocation, m_fileName);
     dialog.setNameFilters({tr("CSV-Tabelle (*.csv)")});
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -100,11 +113,27 @@ void SpectrumTableDialog::save()
     saveTo(dialog.selectedFiles().constFirst());
 }
 
+QPoint SpectrumTableDialog::placeBeside(QSize frame, const QRect &chart, int slopeStart, const QRect &screen)
+{
+    int x = 0;
+    if (screen.right() - chart.right() >= frame.width())
+        x = chart.right() + 1;
+    else if (chart.left() - screen.left() >= frame.width())
+        x = chart.left() - frame.width();
+    else
+        x = std::max(screen.left(), std::min(slopeStart, screen.right() + 1) - frame.width());
+    const int y = std::max(screen.top(), std::min(chart.top(), screen.bottom() + 1 - frame.height()));
+    return {x, y};
+}
+
 bool SpectrumTableDialog::saveTo(const QString &path)
 {
-    const QString failure = m_model->save(path, SpectrumTableModel::shownLanguage());
+    // As --table: a table under another name would open as something else.
+    QString failure = CheckedSave::nameRefusal(path, {QStringLiteral("csv")});
+    if (failure.isEmpty())
+        failure = m_model->save(path, SpectrumTableModel::shownLanguage());
     if (failure.isEmpty())
         return true;
-    QMessageBox::warning(this, tr("Tabelle speichern"), failure);
+    PlainText::tell(this, QMessageBox::Warning, tr("Tabelle speichern"), failure);
     return false;
 }

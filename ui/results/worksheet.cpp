@@ -1,9 +1,13 @@
 #include "worksheet.h"
 
+#include "characternames.h"
 #include "chartpicture.h"
 #include "checkedsave.h"
+#include "csvtext.h"
 #include "curvemapping.h"
 #include "language.h"
+#include "lessonfigures.h"
+#include "solutionsheet.h"
 #include "starpicture.h"
 #include "windowstyle.h"
 
@@ -15,6 +19,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRandomGenerator>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <optional>
@@ -27,6 +32,12 @@ constexpr double PageWidth = 595.0 * 25.4 / 72.0; // millimetres, A4
 constexpr double MarginMillimetres = 15;
 constexpr double Width = (PageWidth - 2 * MarginMillimetres) * 72.0 / 25.4;
 constexpr double ChartScale = Width / CurveMapping::Width;
+
+// The class name's sizes on its line, and the room the line leaves it:
+// from the end of its label to the date's field.
+constexpr int ClassPoints = 11;
+constexpr int SmallestClassPoints = 7;
+constexpr double ClassFieldRight = 340;
 
 const QColor Rule(120, 120, 120);
 const QColor Quiet(80, 80, 80);
@@ -50,12 +61,18 @@ void paintField(QPainter &painter, double x, double right, double baseline, cons
         return;
     // A long class name gets a smaller font before it is cut short.
     const double room = right - start - 4;
-    QFont written = font(11);
-    for (int points = 11; points > 7 && QFontMetricsF(written).horizontalAdvance(text) > room; --points)
+    QFont written = font(ClassPoints);
+    for (int points = ClassPoints;
+         points > SmallestClassPoints && QFontMetricsF(written).horizontalAdvance(text) > room; --points)
         written = font(points - 1);
     painter.setFont(written);
     painter.setPen(Qt::black);
     painter.drawText(QPointF(start + 4, baseline), QFontMetricsF(written).elidedText(text, Qt::ElideRight, room));
+}
+
+bool suffixIs(const QString &file, const char *suffix)
+{
+    return file.endsWith(QLatin1Char('.') + QLatin1String(suffix), Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -109,7 +126,7 @@ void Worksheet::paintPage(QPainter &painter, const QSizeF &area, const StarCode 
     painter.drawText(QPointF(0, 50), tr("Stern %1").arg(codeText));
 
     paintField(painter, 0, Width, 84, tr("Name"), {});
-    paintField(painter, 0, 340, 112, tr("Klasse"), className);
+    paintField(painter, 0, ClassFieldRight, 112, tr("Klasse"), className);
     paintField(painter, 356, Width, 112, tr("Datum"), {});
 
     // The chart as the program shows it before a curve is laid on it: its
@@ -150,6 +167,9 @@ void Worksheet::paintPage(QPainter &painter, const QSizeF &area, const StarCode 
     y = taskBox.bottom() + 34;
     paintField(painter, 0, 250, y, tr("Farbtemperatur T ="), {});
     paintField(painter, 270, Width, y, tr("Unsicherheit ΔT ="), {});
+    // Where the student copies the code the answer check gives.
+    y += 34;
+    paintField(painter, 0, Width, y, tr("Ergebnis-Code"), {});
     y += 34;
     painter.setPen(Qt::black);
     painter.setFont(font(10, true));
@@ -178,69 +198,108 @@ bool Worksheet::writePdf(QIODevice *device, const std::vector<StarCode> &codes, 
     return painter.end();
 }
 
-QByteArray Worksheet::key(const std::vector<StarCode> &codes)
+int Worksheet::keyTemperature(const StarCode &code)
 {
-    // Where the decimal mark is a comma, spreadsheets take a semicolon
-    // between the fields.
-    const QChar separator = QLocale().decimalPoint() == QLatin1String(",") ? QLatin1Char(';') : QLatin1Char(',');
-    QString text = tr("Code") + separator + tr("Temperatur (K)") + QLatin1Char('\n');
-    for (const StarCode &code : codes)
-        text += QString::fromStdString(code.text()) + separator + QString::number(qRound64(code.star().temperature))
-            + QLatin1Char('\n');
-    return text.toUtf8();
+    return LessonFigures::of(code.star()).key;
 }
 
-QString Worksheet::save(const Request &request, const std::vector<StarCode> &codes)
+QByteArray Worksheet::key(const std::vector<StarCode> &codes, const QString &className, const QDate &date)
+{
+    CsvText csv{QLocale()};
+    csv.text(tr("Code")).text(tr("Temperatur (K)")).text(tr("Klasse")).text(tr("Datum")).text(tr("Blatt")).endLine();
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        csv.text(QString::fromStdString(codes[i].text()))
+            .number(keyTemperature(codes[i]))
+            .text(className)
+            .text(date.toString(Qt::ISODate))
+            .number(qint64(i) + 1)
+            .endLine();
+    }
+    return csv.bytes();
+}
+
+QString Worksheet::classNameRefusal(const QString &className)
+{
+    if (className.isEmpty())
+        return {};
+    const QString shown = ProgramLanguage::literal(className);
+    // What the page's fonts have no glyph for would be printed as a box:
+    // each character laid out as the page lays it out, with the fonts Qt
+    // falls back on.
+    for (const char32_t character : className.toUcs4()) {
+        if (CharacterNames::isInvisible(character))
+            continue;
+        QTextLayout layout(QString::fromUcs4(&character, 1), font(ClassPoints));
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        bool drawn = true;
+        for (const QGlyphRun &run : layout.glyphRuns())
+            drawn = drawn && !run.glyphIndexes().contains(0);
+        if (!drawn)
+            return tr("Der Klassenname „%1“ enthält %2, wofür die Schrift des Arbeitsblatts kein Zeichen hat.")
+                .arg(shown, CharacterNames::shown(character));
+    }
+    // Wide letters fill the line long before the number of characters
+    // the field takes: the smallest size must hold the whole name.
+    const double room = ClassFieldRight - QFontMetricsF(font(10, true)).horizontalAdvance(tr("Klasse")) - 6 - 4;
+    if (QFontMetricsF(font(SmallestClassPoints)).horizontalAdvance(className) > room)
+        return tr("Der Klassenname „%1“ ist zu breit für das Feld „Klasse“.").arg(shown);
+    return {};
+}
+
+QString Worksheet::save(const Request &request, const std::vector<StarCode> &codes, const GroupSave::Fault &fault)
 {
     const auto named = [](const QString &path) { return ProgramLanguage::literal(QDir::toNativeSeparators(path)); };
+    if (QString refusal = classNameRefusal(request.className); !refusal.isEmpty())
+        return refusal;
+    // The key first: where only one of them could take its place, a sheet
+    // whose answers are lost would be handed out in vain.
     const bool withKey = !request.keyFile.isEmpty();
-    const auto keyFailed = [&](const QString &why) {
-        return tr("Der Schlüssel konnte nicht als „%1“ gespeichert werden. %2 Das Arbeitsblatt ist darum nicht "
-                  "geschrieben.")
-            .arg(named(request.keyFile), why);
-    };
-    const auto sheetFailed = [&](const QString &why) {
-        const QString failed
-            = tr("Das Arbeitsblatt konnte nicht als „%1“ gespeichert werden. %2").arg(named(request.file), why);
-        return withKey ? failed + QLatin1Char(' ') + tr("Der Schlüssel ist darum auch nicht geschrieben.") : failed;
+    const int keyFile = withKey ? 0 : -1;
+    const int sheetFile = withKey ? 1 : 0;
+    QStringList paths;
+    if (withKey)
+        paths << request.keyFile;
+    paths << request.file;
+    GroupSave files(paths, fault);
+
+    const auto failed = [&](const GroupSave::Outcome &outcome) {
+        if (outcome.file == keyFile) {
+            const QString failure = tr("Der Schlüssel konnte nicht als „%1“ gespeichert werden. %2")
+                                        .arg(named(request.keyFile), outcome.why);
+            return failure + QLatin1Char(' ')
+                + (outcome.mixed.isEmpty() ? tr("Das Arbeitsblatt ist darum nicht geschrieben.") : outcome.mixed);
+        }
+        const QString failure
+            = tr("Das Arbeitsblatt konnte nicht als „%1“ gespeichert werden. %2").arg(named(request.file), outcome.why);
+        if (!outcome.mixed.isEmpty())
+            return failure + QLatin1Char(' ') + outcome.mixed;
+        return withKey ? failure + QLatin1Char(' ') + tr("Der Schlüssel ist darum auch nicht geschrieben.") : failure;
     };
 
-    std::optional<CheckedSave> keyFile;
-    if (withKey) {
-        keyFile.emplace(request.keyFile);
-        if (const QString why = keyFile->check(); !why.isEmpty())
-            return keyFailed(why);
-    }
-    CheckedSave sheetFile(request.file);
-    if (const QString why = sheetFile.check(); !why.isEmpty())
-        return sheetFailed(why);
-
+    if (const GroupSave::Outcome outcome = files.check(); outcome.failed())
+        return failed(outcome);
     QByteArray sheet;
     QBuffer buffer(&sheet);
     buffer.open(QIODevice::WriteOnly);
     if (!writePdf(&buffer, codes, request.className))
-        return sheetFailed(tr("Das Arbeitsblatt ließ sich nicht erzeugen."));
+        return failed({sheetFile, tr("Das Arbeitsblatt ließ sich nicht erzeugen."), {}});
     buffer.close();
 
     // Both written in full before either takes its place: a full disk stops
     // them here, where nothing has changed yet.
-    if (keyFile) {
-        if (const QString why = keyFile->write(key(codes)); !why.isEmpty())
-            return keyFailed(why);
+    if (withKey) {
+        const QByteArray keyBytes = suffixIs(request.keyFile, "pdf") ? SolutionSheet::pdf(codes, request.className)
+                                                                     : key(codes, request.className, request.date);
+        if (keyBytes.isEmpty())
+            return failed({keyFile, tr("Die Lösung ließ sich nicht erzeugen."), {}});
+        if (const GroupSave::Outcome outcome = files.write(keyFile, keyBytes); outcome.failed())
+            return failed(outcome);
     }
-    if (const QString why = sheetFile.write(sheet); !why.isEmpty())
-        return sheetFailed(why);
-    if (keyFile) {
-        if (const QString why = keyFile->commit(); !why.isEmpty())
-            return keyFailed(why);
-    }
-    if (const QString why = sheetFile.commit(); !why.isEmpty()) {
-        const QString failed
-            = tr("Das Arbeitsblatt konnte nicht als „%1“ gespeichert werden. %2").arg(named(request.file), why);
-        return withKey ? failed + QLatin1Char(' ')
-                + tr("Der Schlüssel „%1“ ist schon geschrieben und gehört zu keinem Arbeitsblatt.")
-                      .arg(named(request.keyFile))
-                       : failed;
-    }
+    if (const GroupSave::Outcome outcome = files.write(sheetFile, sheet); outcome.failed())
+        return failed(outcome);
+    if (const GroupSave::Outcome outcome = files.commit(); outcome.failed())
+        return failed(outcome);
     return {};
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "groupsave.h"
 #include "starcode.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDate>
 #include <QPageLayout>
 #include <QString>
 
@@ -15,7 +17,7 @@ class QPainter;
 // Worksheets for a class: one A4 page per practice star, each with the
 // star's chart without a curve, its code, fields for name, class and date,
 // and the task; and the teacher's key, the stars' codes and temperatures as
-// CSV. Nothing on the pages gives a temperature: no curve, no Wien mark, no
+// CSV or as a PDF of the solution (SolutionSheet). Nothing on the pages gives a temperature: no curve, no Wien mark, no
 // number in the text.
 class Worksheet
 {
@@ -30,9 +32,15 @@ public:
     {
         QString file; // the PDF
         int stars = 1;
-        QString className; // written into the class field; may be empty
-        QString keyFile;   // empty for none
+        QString className;                 // written into the class field; may be empty
+        QString keyFile;                   // empty for none; CSV, or PDF by its suffix
+        QDate date = QDate::currentDate(); // in the key
     };
+
+    // The temperature a star's answers are judged against, which the key
+    // gives: the colour temperature its slope gives (LessonFigures), in
+    // whole kelvin.
+    static int keyTemperature(const StarCode &code);
 
     // count practice stars with distinct codes, from the system's randomness.
     static std::vector<StarCode> drawStars(int count);
@@ -47,15 +55,22 @@ public:
     static void paintPage(QPainter &painter, const QSizeF &area, const StarCode &code, const QString &className,
                           int page, int pages);
     static bool writePdf(QIODevice *device, const std::vector<StarCode> &codes, const QString &className);
-    // "Code;Temperatur (K)" and a line per star in German, with commas in
-    // English; the temperature in whole kelvin without grouping.
-    static QByteArray key(const std::vector<StarCode> &codes);
+    // "Code;Temperatur (K);Klasse;Datum;Blatt" and a line per star in German,
+    // with commas in English (CsvText); the temperature in whole kelvin
+    // without grouping, the date as yyyy-MM-dd, which spreadsheets of every
+    // language read as a date.
+    static QByteArray key(const std::vector<StarCode> &codes, const QString &className, const QDate &date);
 
-    // Writes the sheet, and the key where one is asked for, for codes. The
-    // key goes first and the sheet only after it: a sheet whose answers are
-    // lost would be handed out in vain. Both are written in full before
-    // either takes its place. Returns an empty string on success, else one
-    // sentence that names the file and the reason, and says what was
-    // written where only part was.
-    static QString save(const Request &request, const std::vector<StarCode> &codes);
+    // Why the class name cannot be printed whole in its field: a character
+    // the page's fonts have no glyph for, or a name too wide even at the
+    // field's smallest size. One sentence that repeats it, or nothing.
+    static QString classNameRefusal(const QString &className);
+
+    // Writes the sheet, and the key where one is asked for, for codes, as a
+    // group (GroupSave): the two are never one file, both are written in
+    // full before either takes its place, and either both take their
+    // places or neither. Returns an empty string on success, else one
+    // sentence that names the file and the reason, and says which file is
+    // new and which old where only part was written. fault is for tests.
+    static QString save(const Request &request, const std::vector<StarCode> &codes, const GroupSave::Fault &fault = {});
 };

@@ -1,7 +1,8 @@
 #include "handlerguard.h"
 
+#include "plaintext.h"
+
 #include <QApplication>
-#include <QMessageBox>
 
 #include <stdexcept>
 
@@ -15,7 +16,5 @@ void reportHandlerException(const std::exception_ptr &exception)
     } catch (...) {
         message = QCoreApplication::translate("TForm1", "Unbekannter Fehler");
     }
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), message, QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.exec();
+    PlainText::tell(QApplication::activeWindow(), QMessageBox::Critical, QCoreApplication::applicationName(), message);
 }

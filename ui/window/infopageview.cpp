@@ -39,7 +39,15 @@ InfoPageView::InfoPageView(QWidget *parent)
     setLineWrapColumnOrWidth(InfoPage::Width);
     // Reading starts at the title, not where filling the page left the caret.
     moveCursor(QTextCursor::Start);
-    setAccessibleDescription(tr("H oder ? nennt die Tasten des Programms."));
+    // The page itself is the original one and has no room left; the students
+    // who play the chart as sound are the ones whose screen reader speaks
+    // this when the page takes the focus, after the key that names the
+    // program's keys.
+    setAccessibleDescription(
+        tr("H oder ? nennt die Tasten des Programms. Das Diagramm zum Hören: Mit dem Fokus auf dem Diagramm spielt T die Anpassung als zwei Töne. Steigt der "
+           "zweite Ton, ist die Kurve zu heiß; fällt er, zu kühl; liegt er über dem Bezugston, ist sie zu tief, "
+           "darunter zu hoch. Bleibt er in einem Halbton um den Bezugston, liegt die Kurve im Rauschen: Die wärmste "
+           "und die kühlste solche Kurve geben T und ΔT."));
 }
 
 QString InfoPageView::keysText()
@@ -83,6 +91,15 @@ void InfoPageView::focusOutEvent(QFocusEvent *event)
 {
     QTextBrowser::focusOutEvent(event);
     viewport()->update();
+}
+
+void InfoPageView::showStar(const InfoPage::StarParts &star)
+{
+    if (star == m_star)
+        return;
+    m_star = star;
+    InfoPage::setUp(*document(), star);
+    moveCursor(QTextCursor::Start);
 }
 
 bool InfoPageView::event(QEvent *event)

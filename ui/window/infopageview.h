@@ -1,5 +1,7 @@
 #pragma once
 
+#include "infopage.h"
+
 #include <QColor>
 #include <QTextBrowser>
 
@@ -18,6 +20,10 @@ class InfoPageView : public QTextBrowser
 
 public:
     explicit InfoPageView(QWidget *parent = nullptr);
+
+    // The page for the star shown: Tavelin's as written, a practice star's
+    // with its name and its own figures.
+    void showStar(const InfoPage::StarParts &star);
 
     // The focus mark: a band this wide, this far inside the page's edge, so
     // that the white page surrounds it on both sides.
@@ -40,4 +46,6 @@ private:
     // Whether the caret's line goes on with a word the line before broke at
     // a soft hyphen.
     static bool continuesBrokenWord(const QTextCursor &cursor);
+
+    InfoPage::StarParts m_star; // Tavelin's: the page as written
 };

@@ -5,6 +5,7 @@
 #include "controlaccessibility.h"
 #include "drawplanckcurve.h"
 #include "handlerguard.h"
+#include "planckcurve.h"
 #include "restoredgeometry.h"
 #include "resultactions.h"
 #include "spokenfit.h"
@@ -17,12 +18,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QFont>
+#include <QLocale>
 #include <QPalette>
 #include <QScreen>
 #include <QTextBlock>
 #include <QTimer>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
+
+#include <algorithm>
+#include <cmath>
 
 TForm1 *Form1 = nullptr;
 
@@ -234,6 +239,8 @@ void TForm1::informationShown(bool shown)
     m_informationKey->setEnabled(!shown);
     m_leaveInformationKey->setEnabled(shown);
     if (shown)
+        showInfoPageStar();
+    if (shown)
         Button3->setFocus(Qt::OtherFocusReason);
     else
         CheckBox1->setFocus(Qt::OtherFocusReason);
@@ -254,6 +261,44 @@ void TForm1::starShown()
     setWindowTitle(code ? tr("Tavelin - Spektrum – Übungsstern %1").arg(QString::fromStdString(code->text()))
                         : m_programTitle);
     PaintBox1->setAccessibleName(title);
+    // Laid out again only when the page is shown: a page set up anew takes
+    // longer than all the rest of a star's change.
+    m_infoPageStale = true;
+    if (Panel2->isVisibleTo(this))
+        showInfoPageStar();
+}
+
+void TForm1::showInfoPageStar()
+{
+    if (!m_infoPageStale)
+        return;
+    m_infoPageStale = false;
+    Image2->showStar(infoPageParts());
+}
+
+InfoPage::StarParts TForm1::infoPageParts() const
+{
+    const ChartStar &shown = chartModel->star();
+    if (shown.isTavelin())
+        return {};
+    // The eye's reach on the slope as two steps s, which move the curve at
+    // 140 nm by twice the noise there.
+    const LessonFigures &figures = shown.figures();
+    const int eye = std::max(100, int(std::lround(2.0 * figures.step / 100.0)) * 100);
+    const double move = eye / figures.step * figures.noiseAtSlopeStart;
+    const QLocale locale;
+    //: The information page's sentence for a practice star: %1 kelvin, %2 and %3 pixels.
+    const QString sentence = tr("Am Abfall legt das Auge die Temperatur dieses Sterns auf etwa ±%1 fest: So weit "
+                                "verschoben, weicht die neu angepasste Kurve bei 140 nm um etwa %2 Pixel ab, bei "
+                                "%3 Pixel Rauschen.")
+                                 .arg(ChartTexts::kelvin(eye), locale.toString(move, 'f', 1),
+                                      locale.toString(figures.noiseAtSlopeStart, 'f', 1));
+    // The trough's wall begins at the long piece's start, 115 nm: a hotter
+    // curve peaks left of it, behind the lines and the gap in the data.
+    const bool leftOfTrough = PlanckCurve::PeakWienConstant / figures.key < 115.0;
+    //: Where the maximum lies: "Verborgen im Tal der Lyman-α-Linie" on the information page.
+    const QString place = leftOfTrough ? tr("links vom Tal") : tr("im Tal");
+    return {StarPicture::starName(shown.code()).toHtmlEscaped(), sentence.toHtmlEscaped(), place.toHtmlEscaped()};
 }
 
 ChartSettings TForm1::chartSettings() const

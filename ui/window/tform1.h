@@ -85,10 +85,15 @@ private:
     void informationShown(bool shown);
     void chartChanged(ChartModel::Aspects what);
     // The model's star in Tavelin's place: its chart picture, its name in the
-    // chart's title, the window's title and what a screen reader hears.
+    // chart's title, the window's title, what a screen reader hears and the
+    // information page.
     void starShown();
+    InfoPage::StarParts infoPageParts() const;
+    // The information page for the star shown, where it has not been yet.
+    void showInfoPageStar();
 
     QAction *m_informationKey = nullptr;
+    bool m_infoPageStale = false; // the page shows another star than the chart
     QAction *m_leaveInformationKey = nullptr;
     QString m_programTitle; // the stored form's, for Tavelin
 };

@@ -302,11 +302,11 @@ void TestCommandLine::testArguments()
             QCOMPARE(lines[0],
                      english ? QStringLiteral("Wavelength (nm),Measured value (pixels),Uncertainty (pixels),"
                                               "\"Curve 25000 K, zoom 281 (pixels)\",Measured − curve (pixels)")
-                             : QStringLiteral("Wellenlänge (nm);Messwert (Pixel);Unsicherheit (Pixel);Kurve "
-                                              "25000 K, Zoom 281 (Pixel);Messwert − Kurve (Pixel)"));
+                             : QStringLiteral("Wellenlänge (nm);Messwert (Pixel);Unsicherheit (Pixel);\"Kurve "
+                                              "25000 K, Zoom 281 (Pixel)\";Messwert − Kurve (Pixel)"));
             QCOMPARE(lines[261],
                      english ? QStringLiteral("150.1,242.27,2.40,243.16,-0.89")
-                             : QStringLiteral("150,1;242,27;2,40;243,16;-0,89"));
+                             : QStringLiteral(R"("150,1";"242,27";"2,40";"243,16";"-0,89")"));
         }
     }
 }
@@ -458,6 +458,27 @@ void TestCommandLine::testHostileCommandLines_data()
         QStringLiteral("tavelin: Die Datei „DIR/a\\x1b[2Jb.gif“ muss auf .png oder .pdf enden."));
     row("in English", {"--language", "en", "--export", "DIR/bild.png", "--temperature", "45000"}, Screen::None, 2,
         QStringLiteral("tavelin: The temperature “45000” is not between 10,000 and 40,000 K."));
+    // Qt's complaint about a runtime folder it cannot make must not stand
+    // beside the line, nor say anything where the program says nothing.
+    QTest::newRow("a runtime folder Qt cannot make, a refusal")
+        << QStringList{"--stars", "2"} << QStringList{"XDG_RUNTIME_DIR=DIR/fehlt/laufzeit"} << Screen::None
+        << Fixture::Nothing << 0 << false << 2
+        << QStringLiteral("tavelin: Die Option --stars gilt nur zusammen mit --worksheet.") << QString() << QString()
+        << QByteArray();
+    QTest::newRow("a runtime folder Qt cannot make, an export")
+        << QStringList{"--export", "DIR/bild.png"} << QStringList{"XDG_RUNTIME_DIR=DIR/fehlt/laufzeit"} << Screen::None
+        << Fixture::Nothing << 0 << false << 0 << QString() << QString() << QStringLiteral("bild.png") << png;
+    row("a code that turns the writing", {"--star", "K7QF\u202e2MXT"}, Screen::None, 2,
+        QStringLiteral("tavelin: „K7QF\\u202e2MXT“ ist kein Sterncode: Das Zeichen U+202E RIGHT-TO-LEFT OVERRIDE kommt "
+                       "darin nicht vor, nur die Ziffern 2 bis 9 und die Buchstaben außer I, L und O."));
+    row("a code with a Cyrillic letter", {"--star", "\u041a7QF2MXT", "--language", "en"}, Screen::None, 2,
+        QStringLiteral(
+            "tavelin: “\u041a7QF2MXT” is no star code: the character U+041A CYRILLIC CAPITAL LETTER KA "
+            "(looks like K) does not occur in one, only the digits 2 to 9 and the letters except I, L and O."));
+    row("an image naming a device in a missing folder", {"--export", "DIR/<img src=/dev/zero>.png"}, Screen::None, 2,
+        QStringLiteral(
+            "tavelin: Das Bild konnte nicht als „DIR/<img src=/dev/zero>.png“ gespeichert werden. Den Ordner "
+            "„DIR/<img src=/dev“ gibt es nicht."));
 
     // Paths as given, and the real reason.
     row("folder through a missing one", {"--export", "fehlt/../bild.png"}, Screen::None, 2,

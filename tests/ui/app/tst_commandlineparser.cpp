@@ -29,6 +29,8 @@ QString describe(const CommandLine &commandLine)
         parts << QStringLiteral("wien");
     if (scene.lymanMarks)
         parts << QStringLiteral("lyman");
+    if (scene.residuals)
+        parts << QStringLiteral("residuals");
     return commandLine.exportFile + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
 }
 
@@ -45,6 +47,10 @@ private slots:
     void testAccepted();
     void testRefused_data();
     void testRefused();
+    void testEveryNumberOptionTakesWhiteSpaceAroundItAsTheBoxDoes_data();
+    void testEveryNumberOptionTakesWhiteSpaceAroundItAsTheBoxDoes();
+    void testHostileValuesAreRepeatedLiterallyOnOneLine_data();
+    void testHostileValuesAreRepeatedLiterallyOnOneLine();
     void testQtOptionsAreSetApartWithTheirValues_data();
     void testQtOptionsAreSetApartWithTheirValues();
     void testLanguageOfTheArguments_data();
@@ -118,6 +124,9 @@ void TestCommandLineParser::testAccepted_data()
     QTest::newRow("marks in the other order, with spaces")
         << QStringList{"--export", "bild.png", "--mark", " lyman , wien"} << M::Export
         << "bild.png: 10000 K zoom 419, wien, lyman";
+    QTest::newRow("the residual strip, as in the window")
+        << QStringList{"--export", "bild.png", "--temperature", "25000", "--zoom", "281", "--mark", "residuals,lyman"}
+        << M::Export << "bild.png: 25000 K zoom 281, lyman, residuals";
     QTest::newRow("without the curve") << QStringList{"--export", "bild.png", "--no-curve", "--zoom", "281",
                                                       "--pin",    "20000",    "--mark",     "lyman"}
                                        << M::Export << "bild.png: no curve, zoom 281, pin 20000@281, lyman";
@@ -221,6 +230,9 @@ void TestCommandLineParser::testRefused_data()
                                                 << "Die Option --temperature gilt nicht zusammen mit --no-curve.";
     QTest::newRow("no curve but its Wien mark") << de << file + QStringList{"--no-curve", "--mark", "wien"}
                                                 << "Das Wien-Maximum gehört zur Planck-Kurve und fehlt mit --no-curve.";
+    QTest::newRow("no curve but its residual strip")
+        << de << file + QStringList{"--no-curve", "--mark", "residuals"}
+        << "Die Abweichung gehört zur Planck-Kurve und fehlt mit --no-curve.";
 
     // The values.
     QTest::newRow("temperature not a number")
@@ -263,9 +275,9 @@ void TestCommandLineParser::testRefused_data()
         << de << file + QStringList{"--pin", "20000@"}
         << "Vergleichskurve „20000@“: Der Zoom „“ ist keine ganze Zahl von 0 bis 1200.";
     QTest::newRow("unknown mark") << de << file + QStringList{"--mark", "wien,sonne"}
-                                  << "Unbekannte Markierung „sonne“; gültig sind: wien, lyman.";
+                                  << "Unbekannte Markierung „sonne“; gültig sind: wien, lyman, residuals.";
     QTest::newRow("empty mark") << de << file + QStringList{"--mark="}
-                                << "Unbekannte Markierung „“; gültig sind: wien, lyman.";
+                                << "Unbekannte Markierung „“; gültig sind: wien, lyman, residuals.";
     QTest::newRow("unknown language") << de << QStringList{"--language", "fr"}
                                       << "Unbekannte Sprache „fr“; gültig sind: de, en.";
     QTest::newRow("language in capitals")
@@ -291,7 +303,7 @@ void TestCommandLineParser::testRefused_data()
         << de << QStringList{QStringLiteral("--a\u2028b")} << "Unbekannte Option „--a\\u2028b“.";
     QTest::newRow("quotes and letters of other scripts")
         << de << file + QStringList{"--mark", QStringLiteral("„wien“,λ")}
-        << "Unbekannte Markierung „„wien““; gültig sind: wien, lyman.";
+        << "Unbekannte Markierung „„wien““; gültig sind: wien, lyman, residuals.";
 
     // In English.
     const Language en = Language::English;
@@ -435,6 +447,100 @@ void TestCommandLineParser::testTypedTemperatureFollowsTheProgramsLanguage()
         QVERIFY2(temperature.error.contains(typed), qPrintable(temperature.error));
         QVERIFY2(pin.error.contains(typed), qPrintable(pin.error));
     }
+}
+
+void TestCommandLineParser::testEveryNumberOptionTakesWhiteSpaceAroundItAsTheBoxDoes_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("read"); // what was read, or the refusal
+
+    const QStringList file{"--export", "bild.png"};
+    const QStringList sheet{"--worksheet", "blatt.pdf", "--stars"};
+    const struct
+    {
+        const char *name;
+        const char *before;
+        const char *after;
+    } spaces[] = {{"a space before", " ", ""}, {"a line break after", "", "\n"}, {"tabs around", "\t", "\t"}};
+    for (const auto &space : spaces) {
+        const auto around = [&space](const char *number) {
+            return QLatin1String(space.before) + QLatin1String(number) + QLatin1String(space.after);
+        };
+        QTest::addRow("temperature, %s", space.name)
+            << file + QStringList{"--temperature", around("25000")} << "bild.png: 25000 K zoom 419";
+        QTest::addRow("zoom, %s", space.name)
+            << file + QStringList{"--zoom", around("300")} << "bild.png: 10000 K zoom 300";
+        QTest::addRow("comparison curve, %s", space.name)
+            << file + QStringList{"--pin", around("20000") + QLatin1Char('@') + around("300")}
+            << "bild.png: 10000 K zoom 419, pin 20000@300";
+        QTest::addRow("stars, %s", space.name) << sheet + QStringList{around("5")} << "5 stars";
+    }
+    QTest::newRow("stars with a space inside")
+        << sheet + QStringList{"4 0"} << "Die Zahl der Sterne „4 0“ ist keine ganze Zahl von 1 bis 40.";
+    QTest::newRow("zoom with a space inside")
+        << file + QStringList{"--zoom", "3 00"} << "Der Zoom „3 00“ ist keine ganze Zahl von 0 bis 1200.";
+    QTest::newRow("stars of white space alone")
+        << sheet + QStringList{" \n"} << "Die Zahl der Sterne „ \\n“ ist keine ganze Zahl von 1 bis 40.";
+}
+
+void TestCommandLineParser::testEveryNumberOptionTakesWhiteSpaceAroundItAsTheBoxDoes()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, read);
+
+    const CommandLine commandLine = CommandLine::parse(QStringList{QStringLiteral("tavelin")} + arguments);
+    const QString seen = !commandLine.error.isEmpty()      ? commandLine.error
+        : commandLine.mode == CommandLine::Mode::Worksheet ? QStringLiteral("%1 stars").arg(commandLine.worksheet.stars)
+                                                           : describe(commandLine);
+    QCOMPARE(seen, read);
+}
+
+void TestCommandLineParser::testHostileValuesAreRepeatedLiterallyOnOneLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+
+    const QStringList sheet{"--worksheet", "blatt.pdf", "--stars", "3"};
+    QTest::newRow("a placeholder after the number of stars")
+        << QStringList{"--worksheet", "blatt.pdf", "--stars", "40%1"}
+        << "Die Zahl der Sterne „40%1“ ist keine ganze Zahl von 1 bis 40.";
+    QTest::newRow("a placeholder beyond the range") << QStringList{"--worksheet", "blatt.pdf", "--stars", "%1 99"}
+                                                    << "Die Zahl der Sterne „%1 99“ ist keine ganze Zahl von 1 bis 40.";
+    const QString longClass = QString(59, QLatin1Char('x')) + QStringLiteral("%1");
+    QTest::newRow("a long class name ending in a placeholder")
+        << sheet + QStringList{"--class", longClass}
+        << QStringLiteral("Der Klassenname „%1“ ist länger als 60 Zeichen.").arg(longClass);
+    QTest::newRow("a class name that turns the writing")
+        << sheet + QStringList{"--class", "7b\u202e"}
+        << "Der Klassenname „7b\\u202e“ enthält das Steuerzeichen U+202E RIGHT-TO-LEFT OVERRIDE.";
+    QTest::newRow("a class name with a mark of direction")
+        << sheet + QStringList{"--class", "\u200f7b"}
+        << "Der Klassenname „\\u200f7b“ enthält das Steuerzeichen U+200F RIGHT-TO-LEFT MARK.";
+    QTest::newRow("a class name of a zero-width space")
+        << sheet + QStringList{"--class", "\u200b"} << "Der Klassenname „\\u200b“ enthält kein sichtbares Zeichen.";
+    QTest::newRow("a class name of invisible characters and spaces")
+        << sheet + QStringList{"--class", " \u2060\u00ad "}
+        << "Der Klassenname „ \\u2060\\xad “ enthält kein sichtbares Zeichen.";
+    QTest::newRow("a hidden worksheet") << QStringList{"--worksheet", ".pdf", "--stars", "3"}
+                                        << "Der Name „.pdf“ beginnt mit einem Punkt: Die Datei wäre versteckt.";
+    QTest::newRow("a hidden key") << sheet + QStringList{"--key", "ordner/.csv"}
+                                  << "Der Name „ordner/.csv“ beginnt mit einem Punkt: Die Datei wäre versteckt.";
+    QTest::newRow("a hidden table") << QStringList{"--table", ".csv"}
+                                    << "Der Name „.csv“ beginnt mit einem Punkt: Die Datei wäre versteckt.";
+    QTest::newRow("a hidden picture") << QStringList{"--export", ".png"}
+                                      << "Der Name „.png“ beginnt mit einem Punkt: Die Datei wäre versteckt.";
+    QTest::newRow("a hidden sound") << QStringList{"--sound", "fit", ".wav"}
+                                    << "Der Name „.wav“ beginnt mit einem Punkt: Die Datei wäre versteckt.";
+    QTest::newRow("HTML as a file name") << QStringList{"--export", "<h1>BIG</h1>"}
+                                         << "Die Datei „<h1>BIG</h1>“ muss auf .png oder .pdf enden.";
+}
+
+void TestCommandLineParser::testHostileValuesAreRepeatedLiterallyOnOneLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+
+    QCOMPARE(CommandLine::parse(QStringList{QStringLiteral("tavelin")} + arguments).error, error);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLineParser)

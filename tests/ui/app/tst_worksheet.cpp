@@ -1,9 +1,12 @@
 #include "chartpicture.h"
+#include "lessonfigures.h"
 #include "pdfpages.h"
 #include "reachableprogram.h"
+#include "resultcode.h"
 #include "smalldisk.h"
 #include "starcode.h"
 
+#include <QDate>
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
@@ -60,10 +63,17 @@ private slots:
     void initTestCase();
     void testSheetAndKey_data();
     void testSheetAndKey();
+    void testSolutionShowsEachSheetsStar();
+    void testGradingAClass_data();
+    void testGradingAClass();
+    void testGradingThatCannotFinishWritesNothing_data();
+    void testGradingThatCannotFinishWritesNothing();
     void testBadOptions_data();
     void testBadOptions();
     void testFailedSaves_data();
     void testFailedSaves();
+    void testSheetAndKeyThatAreOneFileAreRefused_data();
+    void testSheetAndKeyThatAreOneFileAreRefused();
 
 private:
     Run run(const QStringList &arguments, const QString &folder, bool unprivileged = true);
@@ -117,16 +127,17 @@ void TestWorksheet::testSheetAndKey_data()
     QTest::newRow("one star, German") << QStringList{"--stars", "1"} << 1
                                       << QStringLiteral("Tavelin Spektrum – Arbeitsblatt") << QStringLiteral("Stern %1")
                                       << QStringLiteral("UV-Spektrum von Übungsstern %1")
-                                      << QStringLiteral("Code;Temperatur (K)") << QChar(u';') << QString();
+                                      << QStringLiteral("Code;Temperatur (K);Klasse;Datum;Blatt") << QChar(u';')
+                                      << QString();
     QTest::newRow("a class of 12, German, with the class written in")
         << QStringList{"--stars", "12", "--class", "7b Physik – Gruppe Süd"} << 12
         << QStringLiteral("Tavelin Spektrum – Arbeitsblatt") << QStringLiteral("Stern %1")
-        << QStringLiteral("UV-Spektrum von Übungsstern %1") << QStringLiteral("Code;Temperatur (K)") << QChar(u';')
-        << QStringLiteral("7b Physik – Gruppe Süd");
+        << QStringLiteral("UV-Spektrum von Übungsstern %1") << QStringLiteral("Code;Temperatur (K);Klasse;Datum;Blatt")
+        << QChar(u';') << QStringLiteral("7b Physik – Gruppe Süd");
     QTest::newRow("five stars, English") << QStringList{"--stars=5", "--language", "en", "--class", "Grade 11"} << 5
                                          << QStringLiteral("Tavelin Spektrum – Worksheet") << QStringLiteral("Star %1")
                                          << QStringLiteral("UV spectrum of Practice Star %1")
-                                         << QStringLiteral("Code,Temperature (K)") << QChar(u',')
+                                         << QStringLiteral("Code,Temperature (K),Class,Date,Sheet") << QChar(u',')
                                          << QStringLiteral("Grade 11");
 }
 
@@ -162,19 +173,30 @@ void TestWorksheet::testSheetAndKey()
     QCOMPARE(lines.size(), stars + 2); // and the empty one after the last line break
     QCOMPARE(lines.constFirst(), header);
     QCOMPARE(lines.constLast(), QString());
-    static const QRegularExpression row(QStringLiteral("^([2-9A-HJKMNP-Z]{4}-[2-9A-HJKMNP-Z]{4})(.)([0-9]{5})$"));
+    // Code, temperature, class, date, page; the class as typed, with no
+    // separator or comma in it to be quoted.
+    static const QRegularExpression row(QStringLiteral(
+        "^([2-9A-HJKMNP-Z]{4}-[2-9A-HJKMNP-Z]{4})(.)([0-9]{5})\\2([^;,\"]*)\\2(\\d{4}-\\d\\d-\\d\\d)\\2(\\d+)$"));
     std::set<QString> codes;
     for (int page = 1; page <= stars; ++page) {
         const QRegularExpressionMatch fields = row.match(lines[page]);
         QVERIFY2(fields.hasMatch(), qPrintable(lines[page]));
         const QString code = fields.captured(1);
         QCOMPARE(fields.captured(2), QString(separator));
+        QCOMPARE(fields.captured(4), className);
+        QCOMPARE(fields.captured(5), QDate::currentDate().toString(Qt::ISODate));
+        QCOMPARE(fields.captured(6).toInt(), page);
         codes.insert(code);
 
-        // The temperature is the code's star's, in whole kelvin.
+        // The key is the colour temperature the star's slope gives, in whole
+        // kelvin: the one the answer check judges by, a little below the
+        // black body's.
         const ParsedStarCode parsed = StarCode::parse(code.toStdString());
         QVERIFY(parsed.code);
-        QCOMPARE(fields.captured(3).toDouble(), parsed.code->star().temperature);
+        const Star keyed = parsed.code->star();
+        const int key = fields.captured(3).toInt();
+        QCOMPARE(key, LessonFigures::of(keyed).key);
+        QVERIFY2(key < keyed.temperature && key > keyed.temperature - 400.0, qPrintable(lines[page]));
 
         // The page names its star, as text, in the title of its chart too,
         // and says nothing of the temperature.
@@ -214,6 +236,216 @@ void TestWorksheet::testSheetAndKey()
     QVERIFY2(toOwn < 0.6, qPrintable(QString::number(toOwn)));
 }
 
+namespace {
+
+QStringList linesOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    if (lines.constLast().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QString text(const QString &pdf, int page)
+{
+    return PdfPages::run(QStringLiteral("pdftotext"),
+                         {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page), pdf,
+                          QStringLiteral("-")})
+        .simplified();
+}
+
+} // namespace
+
+void TestWorksheet::testSolutionShowsEachSheetsStar()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7777));
+    const Run result = run({"--worksheet", "blatt.pdf", "--stars", "3", "--key", "loesung.pdf"}, folder.path());
+    QCOMPARE(result.standardError, QString());
+    QCOMPARE(result.exitCode, 0);
+    const QString solution = folder.filePath(QStringLiteral("loesung.pdf"));
+    // Each chart as the saved chart carries it, one picture a page.
+    QCOMPARE(PdfPages::summary(solution).first(3),
+             QStringList({"pages 3", "size 842 x 595 pts (A4)", "title Tavelin Spektrum – Lösung"}));
+    static const QRegularExpression stern(QStringLiteral("Stern ([2-9A-HJKMNP-Z]{4}-[2-9A-HJKMNP-Z]{4})"));
+    for (int page = 1; page <= 3; ++page) {
+        // The sheet's page and the solution's name the same star, which the
+        // solution gives with its temperature and its curve's.
+        const QString code = stern.match(text(folder.filePath(QStringLiteral("blatt.pdf")), page)).captured(1);
+        QVERIFY(!code.isEmpty());
+        const int kelvin = LessonFigures::of(StarCode::parse(code.toStdString()).code->star()).key;
+        const QString grouped = QStringLiteral("%1 %2").arg(kelvin / 1000).arg(kelvin % 1000, 3, 10, QLatin1Char('0'));
+        const QString solved = text(solution, page);
+        QVERIFY2(solved.contains(QStringLiteral("Stern %1: %2 K").arg(code, grouped)), qPrintable(solved));
+        QVERIFY2(solved.contains(QStringLiteral("Planck-Kurve %1 K").arg(grouped)), qPrintable(solved));
+        QVERIFY2(solved.contains(QStringLiteral("Blatt %1 von 3").arg(page)), qPrintable(solved));
+    }
+}
+
+void TestWorksheet::testGradingAClass_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("summary");
+
+    QTest::newRow("German") << "de"
+                            << "Name;Stern;T (K);ΔT (K);Schlüssel (K);Urteil;Prüfungen;Hinweis;Quelle"
+                            << "2 von 3 Ergebnissen verträglich, nicht gezählt: 1 ungültig, 1 nicht im Schlüssel.";
+    QTest::newRow("English") << "en"
+                             << "Name,Star,T (K),ΔT (K),Key (K),Verdict,Checks,Note,Source"
+                             << "2 of 3 results consistent, not counted: 1 invalid, 1 not in the key.";
+}
+
+void TestWorksheet::testGradingAClass()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, header);
+    QFETCH(QString, summary);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7777));
+    Run result = run({"--worksheet", "blatt.pdf", "--stars", "3", "--key", "schluessel.csv", "--class", "7b",
+                      "--language", language},
+                     folder.path());
+    QCOMPARE(result.exitCode, 0);
+    const QStringList key = linesOf(folder.filePath(QStringLiteral("schluessel.csv")));
+    QCOMPARE(key.size(), 4);
+    const QChar separator = language == QLatin1String("de") ? QLatin1Char(';') : QLatin1Char(',');
+    std::vector<StarCode> stars;
+    std::vector<int> kelvins;
+    for (int i = 1; i <= 3; ++i) {
+        const QStringList fields = key[i].split(separator);
+        stars.push_back(*StarCode::parse(fields[0].toStdString()).code);
+        kelvins.push_back(fields[1].toInt());
+    }
+    const auto code
+        = [](int temperature, int uncertainty, AnswerCheck::Verdict verdict, int checks, const StarCode &star) {
+              return QString::fromStdString(ResultCode::text({temperature, uncertainty, verdict, checks}, star));
+          };
+    const QString star0 = QString::fromStdString(stars[0].text());
+    const QString star1 = QString::fromStdString(stars[1].text());
+    const QString star2 = QString::fromStdString(stars[2].text());
+    // Typed by the teacher, with a heading and a name with a comma; a
+    // the maxima's answer; a neighbour's code; a star of another class.
+    const StarCode other = *StarCode::parse("K7QF-2MXT").code;
+    const int maxima = LessonFigures::of(stars[1].star()).maximaAnswer;
+    const QStringList typed{
+        "Name;Stern;Code",
+        QStringLiteral("\"Muster, Anna\";%1;%2")
+            .arg(star0, code(kelvins[0] + 200, 800, AnswerCheck::Verdict::Consistent, 2, stars[0])),
+        QStringLiteral("Ben;%1;%2").arg(star1, code(maxima, 700, AnswerCheck::Verdict::MaximaCompared, 3, stars[1])),
+        QStringLiteral("Cem;%1;%2")
+            .arg(star2, code(kelvins[0] + 200, 800, AnswerCheck::Verdict::Consistent, 2, stars[0])),
+        QStringLiteral("Dora;K7QF-2MXT;%1").arg(code(25000, 800, AnswerCheck::Verdict::Close, 1, other)),
+    };
+    QFile list(folder.filePath(QStringLiteral("klasse.csv")));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write(typed.join(QLatin1Char('\n')).toUtf8());
+    list.close();
+    // A result file as the check dialog saves it, without a name.
+    QFile handedIn(folder.filePath(QStringLiteral("ergebnis.txt")));
+    QVERIFY(handedIn.open(QIODevice::WriteOnly));
+    handedIn.write(QStringLiteral(";%1;%2\n")
+                       .arg(star2, code(kelvins[2] - 300, 600, AnswerCheck::Verdict::Consistent, 6, stars[2]))
+                       .toUtf8());
+    handedIn.close();
+
+    result = run({"--grade", "schluessel.csv", "klasse.csv", "ergebnis.txt", "--gradebook", "noten.csv", "--overview",
+                  "uebersicht.pdf", "--language", language},
+                 folder.path());
+    QCOMPARE(result.standardError, QString());
+    QCOMPARE(result.exitCode, 0);
+
+    const QStringList gradebook = linesOf(folder.filePath(QStringLiteral("noten.csv")));
+    QCOMPARE(gradebook.size(), 6);
+    QCOMPARE(gradebook[0], header);
+    const QString s(separator);
+    const bool german = language == QLatin1String("de");
+    QCOMPARE(gradebook[1],
+             QStringList({"\"Muster, Anna\"", star0, QString::number(kelvins[0] + 200), "800",
+                          QString::number(kelvins[0]), german ? "verträglich" : "consistent", "2", "", "klasse.csv:2"})
+                 .join(s));
+    QCOMPARE(gradebook[2],
+             QStringList({"Ben", star1, QString::number(maxima), "700", QString::number(kelvins[1]),
+                          german ? "Maxima verglichen" : "maxima compared", "3", "", "klasse.csv:3"})
+                 .join(s));
+    QVERIFY2(
+        gradebook[3].startsWith(QStringList({"Cem", star2, "", "", "", german ? "ungültig" : "invalid", ""}).join(s)),
+        qPrintable(gradebook[3]));
+    QCOMPARE(gradebook[4],
+             QStringList({"Dora", "K7QF-2MXT", "25000", "800", "", german ? "nicht im Schlüssel" : "not in the key",
+                          "1", "", "klasse.csv:5"})
+                 .join(s));
+    QCOMPARE(gradebook[5],
+             QStringList({"", star2, QString::number(kelvins[2] - 300), "600", QString::number(kelvins[2]),
+                          german ? "verträglich" : "consistent", "6", "", "ergebnis.txt:1"})
+                 .join(s));
+
+    const QString overview = folder.filePath(QStringLiteral("uebersicht.pdf"));
+    QCOMPARE(PdfPages::summary(overview),
+             QStringList(
+                 {"pages 1", "size 595 x 842 pts (A4)",
+                  german ? "title Tavelin Spektrum – Klassenübersicht" : "title Tavelin Spektrum – Class Overview"}));
+    const QString page = text(overview, 1);
+    QVERIFY2(page.contains(summary), qPrintable(page));
+    QVERIFY2(page.contains(german ? "Klasse 7b" : "Class 7b"), qPrintable(page));
+    QVERIFY2(page.contains(QStringLiteral("Muster, Anna")), qPrintable(page));
+}
+
+void TestWorksheet::testGradingThatCannotFinishWritesNothing_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // with schluessel.csv and klasse.csv in the folder
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("a result that is a folder")
+        << QStringList{"--grade", "schluessel.csv", "ordner", "--gradebook", "noten.csv"}
+        << QStringLiteral("„ordner“ ist keine gewöhnliche Datei.");
+    QTest::newRow("a result that is a device")
+        << QStringList{"--grade", "schluessel.csv", "/dev/zero", "--gradebook", "noten.csv"}
+        << QStringLiteral("„/dev/zero“ ist keine gewöhnliche Datei.");
+    QTest::newRow("the overview cannot be written: neither is")
+        << QStringList{"--grade",   "schluessel.csv", "klasse.csv",          "--gradebook",
+                       "noten.csv", "--overview",     "fehlt/uebersicht.pdf"}
+        << QStringLiteral("„fehlt/uebersicht.pdf“ konnte nicht gespeichert werden. Den Ordner „fehlt“ gibt es nicht.");
+    // verweis.pdf is a symbolic link to noten.csv, which is not there yet.
+    QTest::newRow("gradebook and overview one file by two names")
+        << QStringList{"--grade",   "schluessel.csv", "klasse.csv", "--gradebook",
+                       "noten.csv", "--overview",     "verweis.pdf"}
+        << QStringLiteral("„verweis.pdf“ konnte nicht gespeichert werden. Das ist dieselbe Datei wie „noten.csv“.");
+    QTest::newRow("a key without stars")
+        << QStringList{"--grade", "klasse.csv", "klasse.csv", "--gradebook", "noten.csv"}
+        << QStringLiteral("Der Schlüssel „klasse.csv“, Zeile 1 („Anna;X2WX-FTJ2;3RGF-7ABS-47WE“): „Anna“ ist kein "
+                          "Sterncode: Er hat 4 Zeichen statt 8.");
+}
+
+void TestWorksheet::testGradingThatCannotFinishWritesNothing()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7777));
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("ordner")));
+    for (const auto &[name, content] : {std::pair{"schluessel.csv", "Code;Temperatur (K)\nX2WX-FTJ2;17260\n"},
+                                        std::pair{"klasse.csv", "Anna;X2WX-FTJ2;3RGF-7ABS-47WE\n"}}) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    QVERIFY(QFile::link(QStringLiteral("noten.csv"), folder.filePath(QStringLiteral("verweis.pdf"))));
+    const Run result = run(arguments, folder.path());
+    QCOMPARE(result.standardError, QStringLiteral("tavelin: ") + error + QLatin1Char('\n'));
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+             QStringList({"klasse.csv", "ordner", "schluessel.csv", "verweis.pdf"}));
+}
+
 void TestWorksheet::testBadOptions_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -240,15 +472,15 @@ void TestWorksheet::testBadOptions_data()
                                   << QStringLiteral("Die Zahl der Sterne „“ ist keine ganze Zahl von 1 bis 40.");
     QTest::newRow("not a PDF") << QStringList{"--worksheet", "blatt.png", "--stars", "3"}
                                << QStringLiteral("Die Datei „blatt.png“ muss auf .pdf enden.");
-    QTest::newRow("key not a CSV") << sheet + QStringList{"--stars", "3", "--key", "schluessel.pdf"}
-                                   << QStringLiteral(
-                                          "Die Datei „schluessel.pdf“ für den Schlüssel muss auf .csv enden.");
+    QTest::newRow("key neither CSV nor PDF")
+        << sheet + QStringList{"--stars", "3", "--key", "schluessel.txt"}
+        << QStringLiteral("Die Datei „schluessel.txt“ für den Schlüssel muss auf .csv oder .pdf enden.");
     QTest::newRow("class with a line break")
         << sheet + QStringList{"--stars", "3", "--class", "7b\nrm -rf"}
-        << QStringLiteral("Der Klassenname „7b\\nrm -rf“ enthält ein Steuerzeichen.");
+        << QStringLiteral("Der Klassenname „7b\\nrm -rf“ enthält das Steuerzeichen U+000A LINE FEED.");
     QTest::newRow("class with an escape character")
         << sheet + QStringList{"--stars", "3", "--class", "7b\x1b[31m"}
-        << QStringLiteral("Der Klassenname „7b\\x1b[31m“ enthält ein Steuerzeichen.");
+        << QStringLiteral("Der Klassenname „7b\\x1b[31m“ enthält das Steuerzeichen U+001B ESCAPE.");
     QTest::newRow("class of spaces") << sheet + QStringList{"--stars", "3", "--class", "   "}
                                      << QStringLiteral("Der Klassenname „   “ ist leer.");
     const QString longName(61, QLatin1Char('x'));
@@ -271,10 +503,52 @@ void TestWorksheet::testBadOptions_data()
     QTest::newRow("worksheet twice")
         << sheet + QStringList{"--worksheet", "b.pdf", "--stars", "3"}
         << QStringLiteral("Die Option „--worksheet“ steht mehrfach; nur --pin darf sich wiederholen.");
+    QTest::newRow("grading against a key not in CSV")
+        << QStringList{"--grade", "schluessel.txt", "--gradebook", "noten.csv", "klasse.csv"}
+        << QStringLiteral("Der Schlüssel „schluessel.txt“ muss auf .csv enden.");
+    QTest::newRow("grading without an output") << QStringList{"--grade", "schluessel.csv", "klasse.csv"}
+                                               << QStringLiteral("Mit --grade fehlt --gradebook oder --overview: "
+                                                                 "wohin die Bewertung geschrieben wird.");
+    QTest::newRow("grading without results")
+        << QStringList{"--grade", "schluessel.csv", "--overview", "klasse.pdf"}
+        << QStringLiteral("Mit --grade fehlen die Ergebnisse: Ergebnisdateien oder Listen davon.");
+    QTest::newRow("a gradebook not in CSV")
+        << QStringList{"--grade", "schluessel.csv", "--gradebook", "noten.pdf", "klasse.csv"}
+        << QStringLiteral("Die Datei „noten.pdf“ muss auf .csv enden.");
+    QTest::newRow("an overview not in PDF")
+        << QStringList{"--grade", "schluessel.csv", "--overview", "klasse.png", "klasse.csv"}
+        << QStringLiteral("Die Datei „klasse.png“ muss auf .pdf enden.");
+    QTest::newRow("a gradebook without grading") << QStringList{"--gradebook", "noten.csv"}
+                                                 << QStringLiteral("Die Option --gradebook gilt nur zusammen mit "
+                                                                   "--grade.");
+    QTest::newRow("grading with a worksheet")
+        << QStringList{"--grade", "schluessel.csv", "--gradebook", "noten.csv", "--worksheet", "b.pdf", "k.csv"}
+        << QStringLiteral("Die Option --grade gilt nicht zusammen mit --worksheet.");
+    QTest::newRow("a key that is not there")
+        << QStringList{"--grade", "fehlt.csv", "--gradebook", "noten.csv", "klasse.csv"}
+        << QStringLiteral("Die Datei „fehlt.csv“ gibt es nicht.");
     QTest::newRow("English") << sheet + QStringList{"--language", "en", "--stars", "vierzig"}
                              << QStringLiteral("The number of stars “vierzig” is not a whole number from 1 to 40.");
-    QTest::newRow("English class") << sheet + QStringList{"--stars", "2", "--class", "a\tb", "--language=en"}
-                                   << QStringLiteral("The class name “a\\tb” contains a control character.");
+    QTest::newRow("class with a character no font has")
+        << sheet + QStringList{"--stars", "3", "--class", "7b \ue000"}
+        << QStringLiteral("Der Klassenname „7b \ue000“ enthält „\ue000“, wofür die Schrift des Arbeitsblatts kein "
+                          "Zeichen hat.");
+    const QString wide(60, QLatin1Char('W'));
+    QTest::newRow("class of 60 wide letters")
+        << sheet + QStringList{"--stars", "3", "--class", wide}
+        << QStringLiteral("Der Klassenname „%1“ ist zu breit für das Feld „Klasse“.").arg(wide);
+    QTest::newRow("class that turns the writing, English")
+        << sheet + QStringList{"--stars", "3", "--class", "7b\u202e", "--language", "en"}
+        << QStringLiteral("The class name “7b\\u202e” contains the control character U+202E RIGHT-TO-LEFT OVERRIDE.");
+    QTest::newRow("stars with a placeholder")
+        << QStringList{"--worksheet", "blatt.pdf", "--stars", "40%1"}
+        << QStringLiteral("Die Zahl der Sterne „40%1“ ist keine ganze Zahl von 1 bis 40.");
+    QTest::newRow("a hidden sheet") << QStringList{"--worksheet", ".pdf", "--stars", "3"}
+                                    << QStringLiteral(
+                                           "Der Name „.pdf“ beginnt mit einem Punkt: Die Datei wäre versteckt.");
+    QTest::newRow("English class")
+        << sheet + QStringList{"--stars", "2", "--class", "a\tb", "--language=en"}
+        << QStringLiteral("The class name “a\\tb” contains the control character U+0009 CHARACTER TABULATION.");
 }
 
 void TestWorksheet::testBadOptions()
@@ -373,6 +647,60 @@ void TestWorksheet::testFailedSaves()
                     || QStringList(old).replaceInStrings(QStringLiteral("voll/"), QString()).contains(name)
                     || (error.isEmpty() && (name == QFileInfo(sheet).fileName() || name == QFileInfo(key).fileName())),
                 qPrintable(name));
+    }
+}
+
+void TestWorksheet::testSheetAndKeyThatAreOneFileAreRefused_data()
+{
+    QTest::addColumn<QStringList>("links");     // symbolic links made first, "link>target"
+    QTest::addColumn<QStringList>("arguments"); // in the test's folder
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("the key a link to the sheet")
+        << QStringList{"k.csv>w.pdf"} << QStringList{"--worksheet", "w.pdf", "--stars", "3", "--key", "k.csv"}
+        << QStringLiteral("Das Arbeitsblatt konnte nicht als „w.pdf“ gespeichert werden. Das ist dieselbe Datei wie "
+                          "„k.csv“. Der Schlüssel ist darum auch nicht geschrieben.");
+    QTest::newRow("the key in a subfolder a link to the sheet")
+        << QStringList{"sub/k.csv>../w.pdf"}
+        << QStringList{"--worksheet", "w.pdf", "--stars", "1", "--key", "sub/k.csv"}
+        << QStringLiteral("Das Arbeitsblatt konnte nicht als „w.pdf“ gespeichert werden. Das ist dieselbe Datei wie "
+                          "„sub/k.csv“. Der Schlüssel ist darum auch nicht geschrieben.");
+    QTest::newRow("the sheet a link to the key")
+        << QStringList{"w.pdf>k.csv"} << QStringList{"--worksheet", "w.pdf", "--stars", "2", "--key", "k.csv"}
+        << QStringLiteral("Das Arbeitsblatt konnte nicht als „w.pdf“ gespeichert werden. Das ist dieselbe Datei wie "
+                          "„k.csv“. Der Schlüssel ist darum auch nicht geschrieben.");
+    QTest::newRow("one file by two spellings")
+        << QStringList{} << QStringList{"--worksheet", "w.csv.pdf", "--stars", "1", "--key", "./w.csv"} << QString();
+}
+
+void TestWorksheet::testSheetAndKeyThatAreOneFileAreRefused()
+{
+    QFETCH(QStringList, links);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7777));
+    const QDir dir(folder.path());
+    QVERIFY(dir.mkdir(QStringLiteral("sub")));
+    QFile::setPermissions(dir.filePath(QStringLiteral("sub")), QFileDevice::Permissions(0x7777));
+    for (const QString &link : links) {
+        const QStringList parts = link.split(QLatin1Char('>'));
+        QVERIFY(QFile::link(parts[1], dir.filePath(parts[0])));
+    }
+    const Run result = run(arguments, folder.path());
+    QCOMPARE(result.standardError,
+             error.isEmpty() ? QString() : QStringLiteral("tavelin: ") + error + QLatin1Char('\n'));
+    QCOMPARE(result.exitCode, error.isEmpty() ? 0 : 2);
+    // Refused, nothing is written: the links are all there is.
+    if (!error.isEmpty()) {
+        for (const QString &sub : {QStringLiteral("."), QStringLiteral("sub")}) {
+            for (const QFileInfo &entry :
+                 QDir(dir.filePath(sub))
+                     .entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+                QVERIFY2(entry.isSymLink() || entry.fileName() == QLatin1String("sub"), qPrintable(entry.fileName()));
+        }
     }
 }
 

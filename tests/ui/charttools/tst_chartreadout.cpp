@@ -5,6 +5,7 @@
 #include "language.h"
 #include "shownchart.h"
 #include "tform1.h"
+#include "windowsetup.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -19,21 +20,6 @@
 // to speak.
 
 namespace {
-
-// What the chart last gave screen readers to speak, as a notification that
-// is none of its children: the announcement's own object, held by the chart.
-QString announced(const QWidget *chart)
-{
-    QString text;
-    for (QObject *child : chart->children()) {
-        if (child->isWidgetType())
-            continue;
-        QAccessibleInterface *announcement = QAccessible::queryAccessibleInterface(child);
-        if (announcement && announcement->role() == QAccessible::Notification)
-            text = announcement->text(QAccessible::Name);
-    }
-    return text;
-}
 
 // Presses keys written as "Right shift+Right 3*Left" on widget.
 void pressKeys(QWidget *widget, const QString &keys)

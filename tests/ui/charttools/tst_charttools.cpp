@@ -528,11 +528,17 @@ void TestChartTools::testLabelsReadAndHideNothing()
     }
     QList<QRgb> textColours;
     const QStringList pinList = pins.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // The comparison curves belong to their star: pinned on the practice
+    // star, they come back with it after Tavelin was shown in between.
+    if (!star.isEmpty())
+        m_form->chartModel->setStar(practiceStar);
     for (int i = 0; i < pinList.size(); ++i) {
         setCurve(settingsOf(pinList[i]));
         m_tools->pinAction()->trigger();
         beneath = withCurve(beneath, settingsOf(pinList[i]), PinCurves[i]);
     }
+    if (!star.isEmpty())
+        m_form->chartModel->setStar(ChartStar());
     if (marks == Marks::Lyman || marks == Marks::Both) {
         m_tools->lymanAction()->trigger();
         textColours << LymanColour << LymanColour << LymanColour << LymanColour;

@@ -3,6 +3,7 @@
 #include "language.h"
 #include "messagebox.h"
 #include "tform1.h"
+#include "windowsetup.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStyleFactory>
 #include <QTest>
 
 #include <memory>
@@ -38,8 +38,7 @@ private slots:
 
 void TestCheckFromPins::initTestCase()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    ProgramLanguage::install(Language::German);
+    setUpWindowTests();
 }
 
 void TestCheckFromPins::cleanup()

@@ -1,5 +1,7 @@
 #include "charttools.h"
+#include "checkcount.h"
 #include "checkdialog.h"
+#include "controlaccessibility.h"
 #include "curveimage.h"
 #include "curvemapping.h"
 #include "language.h"
@@ -7,22 +9,34 @@
 #include "modelstar.h"
 #include "pdfpages.h"
 #include "resultactions.h"
+#include "resultcode.h"
 #include "resultpicture.h"
 #include "shownchart.h"
 #include "smalldisk.h"
+#include "spectrumtabledialog.h"
+#include "starcodedialog.h"
+#include "testcode.h"
 #include "tform1.h"
 #include "windowsetup.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScopeGuard>
+#include <QSettings>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include <algorithm>
 #include <climits>
@@ -32,6 +46,7 @@
 
 #include <grp.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // Keeping and checking a result in the real window: the picture that copy,
@@ -46,6 +61,10 @@ Q_DECLARE_METATYPE(Tools)
 Q_DECLARE_METATYPE(Language)
 
 enum class Route { Saved, Printed };
+
+// Where the program repeats what the user typed or named.
+enum class Surface { StarCodeLine, PictureSaveBox, TableSaveBox, SpokenToolTip };
+Q_DECLARE_METATYPE(Surface)
 Q_DECLARE_METATYPE(Route)
 
 namespace {
@@ -106,10 +125,16 @@ private slots:
     void testCheckOpensWithTheCurveAndTheLastUncertaintyAndCountsItsChecks();
     void testCaptionNamesTheChecksMade_data();
     void testCaptionNamesTheChecksMade();
+    void testAVerdictOnAPracticeStarGivesAResultCode();
     void testAnswerNeverTellsTheTemperature();
-    void testCloseAnswerTellsNoSide();
+    void testMissTellsNoSide_data();
+    void testMissTellsNoSide();
+    void testCheckRefusesWhatIsNoWholeKelvin_data();
+    void testCheckRefusesWhatIsNoWholeKelvin();
     void testCheckBoxesGroupKelvinAsTheProgramDoes_data();
     void testCheckBoxesGroupKelvinAsTheProgramDoes();
+    void testTypedTextShowsAsPlainTextEverywhere_data();
+    void testTypedTextShowsAsPlainTextEverywhere();
 
 private:
     void showChartWithCurve(const ChartSettings &settings);
@@ -427,25 +452,58 @@ void TestResults::testPdfIsAnA4PageWithLinesAndText()
 
 void TestResults::testAnswerCheck_data()
 {
+    QTest::addColumn<QString>("code"); // empty for Tavelin
     QTest::addColumn<int>("temperature");
     QTest::addColumn<int>("uncertainty");
     QTest::addColumn<QString>("answer");
 
-    QTest::newRow("above the star, pointed at the slope's height")
-        << 29000 << 1000
-        << "Nicht verträglich: Ihr Bereich 29 000 K ± 1 000 K liegt zu hoch. Haben Sie bei "
-           "jeder Temperatur die Höhe neu angepasst?";
-    QTest::newRow("too precise, not judged") << 25000 << 100
+    // Tavelin's key is 24,880 K, its maxima answer 21,880 K, the answer of a
+    // curve not fitted in height again 23,880 K.
+    QTest::newRow("the slope's answer") << QString() << 24970 << 500
+                                        << "Verträglich: Die Temperatur des Modellsterns liegt in Ihrem Bereich";
+    QTest::newRow("maxima matched, pointed at the slope")
+        << QString() << 22000 << 1000
+        << "Nicht verträglich: Ihr Bereich 22 000 K ± 1 000 K liegt zu tief. Haben Sie nur die Maxima verglichen?";
+    QTest::newRow("height left, pointed at fitting it again")
+        << QString() << 23800 << 400
+        << "Nicht verträglich: Ihr Bereich 23 800 K ± 400 K liegt zu tief. Haben Sie bei jeder Temperatur die Höhe "
+           "neu angepasst?";
+    QTest::newRow("far above, no side") << QString() << 29000 << 1000
+                                        << "Nicht verträglich: Die Temperatur des Modellsterns liegt weit außerhalb "
+                                           "Ihres Bereichs 29 000 K ± 1 000 K.";
+    QTest::newRow("far below, no side") << QString() << 19000 << 1000
+                                        << "Nicht verträglich: Die Temperatur des Modellsterns liegt weit außerhalb "
+                                           "Ihres Bereichs 19 000 K ± 1 000 K.";
+    QTest::newRow("too precise, not judged") << QString() << 25000 << 100
                                              << "Unsicherheit unrealistisch klein: Genauer als "
                                                 "±300 K lässt sich die Temperatur";
+    // ZZZZ-ZZZ6: its key 32,400 K, s 1,040 K, gates 310 K and 6,250 K.
+    QTest::newRow("practice star: the slope's answer with dT of 3 s")
+        << "ZZZZ-ZZZ6" << 32500 << 3100 << "Verträglich: Die Temperatur des Modellsterns liegt in Ihrem Bereich";
+    QTest::newRow("practice star: Tavelin's gate is no gate") << "ZZZZ-ZZZ6" << 32400 << 2500 << "Verträglich: ";
+    QTest::newRow("practice star: too precise, its own limit")
+        << "ZZZZ-ZZZ6" << 32400 << 300
+        << "Unsicherheit unrealistisch klein: Genauer als ±310 K lässt sich die Temperatur an diesem Diagramm nicht "
+           "ablesen, daher wird Ihr T nicht beurteilt. Für diesen Stern beurteilt die Prüfung ΔT von 310 K bis "
+           "6 250 K.";
+    QTest::newRow("practice star: too vague, its own limit")
+        << "ZZZZ-ZZZ6" << 32400 << 7000
+        << "Zu ungenau: Eine Unsicherheit über 6 250 K lässt zu viele Temperaturen zu, daher wird Ihr T nicht "
+           "beurteilt. Für diesen Stern beurteilt die Prüfung ΔT von 310 K bis 6 250 K.";
+    QTest::newRow("practice star: maxima matched")
+        << "ZZZZ-ZZZ6" << 22500 << 1000
+        << "Nicht verträglich: Ihr Bereich 22 500 K ± 1 000 K liegt zu tief. Haben Sie nur";
 }
 
 void TestResults::testAnswerCheck()
 {
+    QFETCH(QString, code);
     QFETCH(int, temperature);
     QFETCH(int, uncertainty);
     QFETCH(QString, answer);
 
+    if (!code.isEmpty())
+        m_form->chartModel->setStar(ChartStar(testCode(code)));
     QString shown;
     useAnswerCheck(*m_form, [&](CheckDialog *dialog) {
         dialog->temperatureBox()->setValue(temperature);
@@ -481,6 +539,8 @@ void TestResults::testCheckOpensWithTheCurveAndTheLastUncertaintyAndCountsItsChe
         return seen;
     };
 
+    // Counted across the test's windows as across the program's runs.
+    QFile::remove(CheckCount::settingsPath());
     showChartWithCurve({23450, 281});
     // The same answer twice in a row is one check: the second tells nothing new.
     const Seen first = checkWith({{24000, 700}, {24000, 700}, {24100, 700}});
@@ -495,6 +555,18 @@ void TestResults::testCheckOpensWithTheCurveAndTheLastUncertaintyAndCountsItsChe
     QCOMPARE(second.temperature, 26000);
     QCOMPARE(second.uncertainty, 700);
     QCOMPARE(second.numbers, QStringList({"3. Prüfung"}));
+
+    // Kept in the user's settings, for the next run of the program; each star
+    // counts its own.
+    QCOMPARE(QSettings(CheckCount::settingsPath(), QSettings::IniFormat).value("checks/Tavelin").toInt(), 2);
+    m_form->chartModel->setStar(ChartStar(testCode("ZZZZ-ZZZ6")));
+    QCOMPARE(checkWith({}).numbers, QStringList({"1. Prüfung"}));
+    m_form->chartModel->setStar(ChartStar());
+    m_form = std::make_unique<TForm1>();
+    m_results = m_form->resultActions;
+    QVERIFY(showMaximized(m_form.get()));
+    QTest::mouseClick(m_form->Button3, Qt::LeftButton);
+    QCOMPARE(checkWith({}).numbers, QStringList({"3. Prüfung"}));
 }
 
 void TestResults::testCaptionNamesTheChecksMade_data()
@@ -520,28 +592,168 @@ void TestResults::testCaptionNamesTheChecksMade()
     QCOMPARE(ResultPicture::caption(scene), caption);
 }
 
+void TestResults::testAVerdictOnAPracticeStarGivesAResultCode()
+{
+    // Tavelin's check stays as it was: no code to hand in.
+    bool shownForTavelin = true;
+    useAnswerCheck(*m_form, [&](CheckDialog *dialog) {
+        QTest::keyClick(dialog->uncertaintyBox(), Qt::Key_Return);
+        shownForTavelin = dialog->resultCodeBox()->isVisible() || dialog->saveResultButton()->isVisible();
+    });
+    QVERIFY(!shownForTavelin);
+
+    // Its key is 25,830 K, its maxima give 21,990 K.
+    const StarCode star = *StarCode::parse("X2WX-FTJ2").code;
+    m_form->chartModel->setStar(ChartStar(star));
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("ergebnis.txt"));
+    QString before;
+    QString after;
+    std::vector<bool> focusOrder;
+    QString name;
+    QString description;
+    QString offered;
+    bool saved = false;
+    useAnswerCheck(*m_form, [&](CheckDialog *dialog) {
+        QVERIFY(!dialog->resultCodeBox()->isVisible());
+        dialog->temperatureBox()->setValue(25895);
+        dialog->uncertaintyBox()->setValue(800);
+        QTest::keyClick(dialog->uncertaintyBox(), Qt::Key_Return);
+        before = dialog->resultCodeBox()->text();
+        dialog->temperatureBox()->setValue(21990);
+        QTest::keyClick(dialog->temperatureBox(), Qt::Key_Return);
+        after = dialog->resultCodeBox()->text();
+        // From the verdict on with Tab: the code, the name, the save.
+        for (QWidget *next :
+             std::initializer_list<QWidget *>{dialog->resultCodeBox(), dialog->nameBox(), dialog->saveResultButton()}) {
+            // The dialog's own focus, whether or not its window is the active
+            // one while the tests run.
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+            focusOrder.push_back(dialog->focusWidget() == next);
+        }
+        name = QAccessible::queryAccessibleInterface(dialog->resultCodeBox())->text(QAccessible::Name);
+        description = QAccessible::queryAccessibleInterface(dialog->resultCodeBox())->text(QAccessible::Description);
+        offered = dialog->suggestedResultFileName();
+        QTest::keyClicks(dialog->nameBox(), QStringLiteral("Muster, Anna"));
+        saved = dialog->saveResultTo(file);
+    });
+
+    // T to 10 K, the verdict, the count of checks, for this star only.
+    const ParsedResultCode first = ResultCode::parse(before.toStdString(), star);
+    QVERIFY2(first.result, qPrintable(before));
+    QCOMPARE(*first.result, (ResultCode::Result{25900, 800, AnswerCheck::Verdict::Consistent, 1}));
+    const ParsedResultCode second = ResultCode::parse(after.toStdString(), star);
+    QVERIFY2(second.result, qPrintable(after));
+    QCOMPARE(*second.result, (ResultCode::Result{21990, 800, AnswerCheck::Verdict::MaximaCompared, 2}));
+    QVERIFY(!ResultCode::parse(after.toStdString(), *StarCode::parse("K7QF-2MXT").code).result);
+
+    QCOMPARE(focusOrder, std::vector<bool>({true, true, true}));
+    QCOMPARE(name, QStringLiteral("Ergebnis-Code für 21\u00a0990\u00a0K ± 800\u00a0K:"));
+    // Spelled for a screen reader: the characters apart, the groups by commas.
+    QString spelled = after;
+    spelled.replace(QLatin1Char('-'), QStringLiteral(", "));
+    for (qsizetype i = spelled.size() - 1; i > 0; --i) {
+        if (spelled[i] != u',' && spelled[i] != u' ' && spelled[i - 1] != u' ')
+            spelled.insert(i, QLatin1Char(' '));
+    }
+    QCOMPARE(description, QStringLiteral("Zeichen für Zeichen: ") + spelled);
+    QCOMPARE(offered, QStringLiteral("ergebnis-X2WX-FTJ2.txt"));
+    QVERIFY(saved);
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(written.readAll()), QStringLiteral("\"Muster, Anna\";X2WX-FTJ2;%1\n").arg(after));
+}
+
 void TestResults::testAnswerNeverTellsTheTemperature()
 {
-    const std::vector<std::pair<double, QStringList>> stars{
-        {25000.0, {"25 000", "25000"}},
-        {17500.0, {"17 500", "17500"}},
+    // Tavelin and a practice star: neither the black body's temperature nor
+    // the key is ever written.
+    const std::vector<std::pair<ChartStar, QStringList>> stars{
+        {ChartStar(), {"25 000", "25000", "24 880", "24880"}},
+        {ChartStar(testCode("ZZZZ-ZZZ6")), {"32 650", "32650", "32 400", "32400"}},
     };
     for (const auto &[star, written] : stars)
-        for (int temperature : {20000, 24800, 26000, 30000})
+        for (int temperature : {20000, 24800, 26000, 30000, 33000})
             for (int uncertainty : {100, 1000, 1900, 3000, 8000}) {
-                const QString answer = CheckDialog::answer(temperature, uncertainty, star);
+                const QString answer = CheckDialog::answer(temperature, uncertainty, star.figures());
                 for (const QString &number : written)
                     QVERIFY2(!answer.contains(number), qPrintable(answer));
             }
 }
 
-void TestResults::testCloseAnswerTellsNoSide()
+void TestResults::testMissTellsNoSide_data()
 {
-    QString below = CheckDialog::answer(23500, 1000, ModelStar::Temperature);
-    QString above = CheckDialog::answer(26500, 1000, ModelStar::Temperature);
-    QVERIFY2(below.startsWith(QStringLiteral("Knapp daneben: ")), qPrintable(below));
-    QCOMPARE(below.replace(QStringLiteral("23 500 K ±"), QStringLiteral("T ±")),
-             above.replace(QStringLiteral("26 500 K ±"), QStringLiteral("T ±")));
+    QTest::addColumn<int>("below");
+    QTest::addColumn<int>("above");
+    QTest::addColumn<int>("uncertainty");
+    QTest::addColumn<QString>("start");
+    // Tavelin's key, 24,880 K, 500 K and 4,000 K to either side.
+    QTest::newRow("close") << 24380 << 25380 << 300 << "Knapp daneben: ";
+    QTest::newRow("far") << 20880 << 28880 << 500 << "Nicht verträglich: ";
+}
+
+void TestResults::testMissTellsNoSide()
+{
+    QFETCH(int, below);
+    QFETCH(int, above);
+    QFETCH(int, uncertainty);
+    QFETCH(QString, start);
+
+    const LessonFigures &figures = ChartStar().figures();
+    QString belowAnswer = CheckDialog::answer(below, uncertainty, figures);
+    QString aboveAnswer = CheckDialog::answer(above, uncertainty, figures);
+    QVERIFY2(belowAnswer.startsWith(start), qPrintable(belowAnswer));
+    QCOMPARE(belowAnswer.replace(ChartTexts::kelvin(below), QStringLiteral("T")),
+             aboveAnswer.replace(ChartTexts::kelvin(above), QStringLiteral("T")));
+}
+
+void TestResults::testCheckRefusesWhatIsNoWholeKelvin_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("de decimal fraction") << Language::German << "26.900,5";
+    QTest::newRow("de wrongly grouped") << Language::German << "2.5000";
+    QTest::newRow("de the English separator") << Language::German << "26,900";
+    QTest::newRow("de letters") << Language::German << "warm";
+    QTest::newRow("en the German separator") << Language::English << "26.900";
+}
+
+// As the temperature box: the box falls back to its value, the answer says
+// why in one line repeating the text, and no check is counted.
+void TestResults::testCheckRefusesWhatIsNoWholeKelvin()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, typed);
+
+    ProgramLanguage::install(language);
+    const auto german = qScopeGuard([] { ProgramLanguage::install(Language::German); });
+    CheckDialog::Start start;
+    start.temperature = 24000;
+    CheckDialog dialog(start);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QSignalSpy checks(&dialog, &CheckDialog::checked);
+    for (QSpinBox *box : {dialog.temperatureBox(), dialog.uncertaintyBox()}) {
+        const int before = box->value();
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+        const QString shown = box->text(); // with the unit the box keeps
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(box->value(), before);
+        QCOMPARE(dialog.answerLabel()->text(), CheckDialog::refusal(shown));
+        QVERIFY(dialog.answerLabel()->text().contains(typed));
+        QVERIFY(!dialog.answerLabel()->text().contains(QLatin1Char('\n')));
+        QCOMPARE(dialog.answerLabel()->textFormat(), Qt::PlainText);
+        QCOMPARE(checks.count(), 0);
+    }
+    // A number typed anew is checked.
+    dialog.temperatureBox()->selectAll();
+    QTest::keyClicks(dialog.temperatureBox(), QStringLiteral("24000"));
+    QTest::keyClick(dialog.temperatureBox(), Qt::Key_Return);
+    QCOMPARE(checks.count(), 1);
 }
 
 void TestResults::testCheckBoxesGroupKelvinAsTheProgramDoes_data()
@@ -584,6 +796,100 @@ void TestResults::testCheckBoxesGroupKelvinAsTheProgramDoes()
         QCOMPARE(box->value(), value);
         QCOMPARE(box->text(), shown);
     }
+}
+
+void TestResults::testTypedTextShowsAsPlainTextEverywhere_data()
+{
+    QTest::addColumn<Surface>("surface");
+    QTest::addColumn<QString>("typed"); // FIFO stands for a named pipe's path
+
+    const struct
+    {
+        const char *name;
+        Surface surface;
+    } surfaces[] = {{"the line under the code", Surface::StarCodeLine},
+                    {"the picture's save", Surface::PictureSaveBox},
+                    {"the table's save", Surface::TableSaveBox},
+                    {"a spoken tool tip", Surface::SpokenToolTip}};
+    const struct
+    {
+        const char *name;
+        const char *text;
+    } texts[] = {{"a heading", "<h1>BIG</h1>"},
+                 {"an image read from a device", "<img src=\"/dev/zero\">"},
+                 {"an image read from a pipe", "<img src=FIFO>"},
+                 {"entities", "&lt;b&gt; &amp; &#x41;"}};
+    for (const auto &surface : surfaces) {
+        for (const auto &text : texts)
+            QTest::addRow("%s in %s", text.name, surface.name) << surface.surface << QString::fromUtf8(text.text);
+    }
+}
+
+void TestResults::testTypedTextShowsAsPlainTextEverywhere()
+{
+    QFETCH(Surface, surface);
+    QFETCH(QString, typed);
+
+    // Read as rich text, the device would be read without end and the pipe
+    // would block the window until something writes to it.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString fifo = folder.filePath(QStringLiteral("fifo"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    typed.replace(QStringLiteral("FIFO"), fifo);
+    const QString missing = folder.filePath(QStringLiteral("fehlt/"));
+
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    switch (surface) {
+    case Surface::StarCodeLine: {
+        StarCodeDialog dialog(m_form.get());
+        dialog.findChild<QLineEdit *>()->setText(typed);
+        for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+            if (button->text() == QStringLiteral("Öffnen"))
+                button->click();
+        }
+        for (QLabel *label : dialog.findChildren<QLabel *>()) {
+            if (label->isVisibleTo(&dialog) && label->text().startsWith(QStringLiteral("„"))) {
+                shown = label->text();
+                format = label->textFormat();
+            }
+        }
+        dialog.grab();
+        break;
+    }
+    case Surface::PictureSaveBox:
+        shown = closeNextMessageBox([&] { m_results->saveTo(missing + typed + QStringLiteral(".png")); }, &format);
+        break;
+    case Surface::TableSaveBox: {
+        SpectrumTableDialog dialog(ChartStar(), m_form.get());
+        shown = closeNextMessageBox([&] { dialog.saveTo(missing + typed + QStringLiteral(".csv")); }, &format);
+        break;
+    }
+    case Surface::SpokenToolTip: {
+        ControlAccessibility::showSpokenToolTip(m_form->mapToGlobal(QPoint(100, 100)), typed, m_form->Edit1);
+        QLabel *tip = nullptr;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->inherits("QTipLabel") && window->isVisible())
+                tip = qobject_cast<QLabel *>(window);
+        }
+        QVERIFY(tip);
+        tip->grab();
+        // What the tip shows, read as the tip reads its text.
+        QTextDocument document;
+        if (Qt::mightBeRichText(tip->text()))
+            document.setHtml(tip->text());
+        else
+            document.setPlainText(tip->text());
+        shown = document.toPlainText();
+        format = Qt::PlainText;
+        QCOMPARE(QAccessible::queryAccessibleInterface(tip)->text(QAccessible::Name), typed);
+        QToolTip::hideText();
+        break;
+    }
+    }
+    QCOMPARE(format, Qt::PlainText);
+    QVERIFY2(shown.contains(typed), qPrintable(shown));
 }
 
 QTEST_MAIN(TestResults)

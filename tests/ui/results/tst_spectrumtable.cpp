@@ -1,4 +1,5 @@
 #include "charttools.h"
+#include "checkedsave.h"
 #include "language.h"
 #include "messagebox.h"
 #include "resultactions.h"
@@ -12,9 +13,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -23,13 +27,16 @@
 #include <memory>
 #include <optional>
 
+#include <pwd.h>
+#include <unistd.h>
+
 // The spectrum as a table: the model's rows against the star's bins, the
 // curve beside them, the CSV text in both languages, its save, and the
 // dialog the chart's menu opens beside the window.
 
 Q_DECLARE_METATYPE(Language)
 
-enum class Target { NewFile, Folder, MissingFolder, FullDisk };
+enum class Target { NewFile, Folder, MissingFolder, FullDisk, RefusedName };
 Q_DECLARE_METATYPE(Target)
 
 namespace {
@@ -64,7 +71,11 @@ private slots:
     void testSaving_data();
     void testSaving();
     void testMenuOpensTheTableBesideTheWindowAndItFollowsTheCurve();
+    void testTheOfferedNameNamesTheStar();
+    void testTableIsPlacedBesideTheChart_data();
+    void testTableIsPlacedBesideTheChart();
     void testTableIsReadByKeyboardAndScreenReader();
+    void testSaveDialogStartsAtHomeAlsoWithoutHOME();
 
 private:
     QTemporaryDir m_diskFolder;
@@ -165,7 +176,7 @@ void TestSpectrumTable::testCurveAndDifferenceFollowTheCurve()
     // The window names the curve above the table; the file, which has no
     // such place, in its heading.
     QCOMPARE(model.headerData(SpectrumTableModel::Curve, Qt::Horizontal).toString(), QStringLiteral("Kurve (Pixel)"));
-    QVERIFY(model.csv(Language::German).contains(QStringLiteral(";Kurve 25000 K, Zoom 281 (Pixel);")));
+    QVERIFY(model.csv(Language::German).contains(QStringLiteral(";\"Kurve 25000 K, Zoom 281 (Pixel)\";")));
 
     // The same curve again is no change.
     model.setCurve(ChartSettings{25000, 281});
@@ -184,8 +195,8 @@ void TestSpectrumTable::testCurveOffLeavesItsColumnsEmpty()
              QStringLiteral("keine Kurve"));
     QCOMPARE(model.headerData(SpectrumTableModel::Curve, Qt::Horizontal).toString(), QStringLiteral("Kurve (Pixel)"));
     const QStringList lines = model.csv(Language::German).split(QLatin1Char('\n'));
-    QCOMPARE(lines.value(1), QStringLiteral("93,1;0,00;1,50;;"));
-    QCOMPARE(lines.value(RowAt150 + 1), QStringLiteral("150,1;242,27;2,40;;"));
+    QCOMPARE(lines.value(1), QStringLiteral("\"93,1\";\"0,00\";\"1,50\";;"));
+    QCOMPARE(lines.value(RowAt150 + 1), QStringLiteral("\"150,1\";\"242,27\";\"2,40\";;"));
 }
 
 void TestSpectrumTable::testCsvIsWrittenInTheLanguagesFormat_data()
@@ -194,11 +205,13 @@ void TestSpectrumTable::testCsvIsWrittenInTheLanguagesFormat_data()
     QTest::addColumn<Language>("language");  // the file's
     QTest::addColumn<QStringList>("lines");  // the header, the first two bins, the bin at 150.1 nm
 
+    // A field with a comma is quoted in either language: spreadsheets that
+    // split on commas and semicolons at once still read "93,1" whole.
     const QStringList german{
-        "Wellenlänge (nm);Messwert (Pixel);Unsicherheit (Pixel);Kurve 25000 K, Zoom 281 (Pixel);Messwert − Kurve "
-        "(Pixel)",
-        "93,1;0,00;1,50;247,14;-247,14", "93,3;0,00;1,50;247,78;-247,78", "150,1;242,27;2,40;243,16;-0,89"};
-    // The curve's heading holds the separator and is quoted.
+        "Wellenlänge (nm);Messwert (Pixel);Unsicherheit (Pixel);\"Kurve 25000 K, Zoom 281 (Pixel)\";Messwert − "
+        "Kurve (Pixel)",
+        R"("93,1";"0,00";"1,50";"247,14";"-247,14")", R"("93,3";"0,00";"1,50";"247,78";"-247,78")",
+        R"("150,1";"242,27";"2,40";"243,16";"-0,89")"};
     const QStringList english{
         "Wavelength (nm),Measured value (pixels),Uncertainty (pixels),\"Curve 25000 K, zoom 281 (pixels)\",Measured "
         "− curve (pixels)",
@@ -236,6 +249,10 @@ void TestSpectrumTable::testSaving_data()
                                            << "Dort steht ein Ordner.";
     QTest::newRow("folder that does not exist") << Target::MissingFolder << "fehlt/messwerte.csv"
                                                 << "Den Ordner „%1/fehlt“ gibt es nicht.";
+    QTest::newRow("a name that is no CSV's") << Target::RefusedName << "messwerte.txt"
+                                             << "Die Datei „%1/messwerte.txt“ muss auf .csv enden.";
+    QTest::newRow("a hidden name") << Target::RefusedName << ".csv"
+                                   << "Der Name „%1/.csv“ beginnt mit einem Punkt: Die Datei wäre versteckt.";
     QTest::newRow("full disk, old file kept") << Target::FullDisk << "alt.csv"
                                               << "Auf dem Datenträger ist kein Platz mehr.";
 }
@@ -256,7 +273,7 @@ void TestSpectrumTable::testSaving()
         QVERIFY(folder.mkdir(fileName));
     const QStringList before = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 
-    SpectrumTableDialog dialog(Star::tavelin().spectrum(), QStringLiteral("Tavelin"));
+    SpectrumTableDialog dialog{ChartStar()};
     dialog.setCurve(ChartSettings{25000, 281});
     bool saved = false;
     const QString message = closeNextMessageBox([&] { saved = dialog.saveTo(path); });
@@ -269,9 +286,13 @@ void TestSpectrumTable::testSaving()
         QCOMPARE(QString::fromUtf8(written.readAll()), dialog.model()->csv(Language::German));
         return;
     }
-    QCOMPARE(message,
-             QStringLiteral("Die Tabelle konnte nicht als „%1“ gespeichert werden. %2")
-                 .arg(path, reason.contains(QLatin1String("%1")) ? reason.arg(folder.path()) : reason));
+    // A name refused is said as --table says it, before any file is looked at.
+    if (target == Target::RefusedName)
+        QCOMPARE(message, reason.arg(folder.path()));
+    else
+        QCOMPARE(message,
+                 QStringLiteral("Die Tabelle konnte nicht als „%1“ gespeichert werden. %2")
+                     .arg(path, reason.contains(QLatin1String("%1")) ? reason.arg(folder.path()) : reason));
     QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
     if (target == Target::FullDisk) {
         QFile old(path);
@@ -304,6 +325,16 @@ void TestSpectrumTable::testMenuOpensTheTableBesideTheWindowAndItFollowsTheCurve
     QVERIFY(!dialog->isModal());
     QCOMPARE(dialog->model()->curve(), std::nullopt); // the curve is off at start
     QVERIFY(dialog->summary()->text().startsWith(QStringLiteral("Keine Planck-Kurve:")));
+    // Placed by the chart as the rule below says: on this screen, 1,280
+    // pixels wide, neither side of the maximized window's chart has room, so
+    // it stands over the wavelengths short of the slope, at most reaching
+    // into the slope by what its width leaves no choice about.
+    const QRect chart(form.Image1->mapToGlobal(QPoint(0, 0)), form.Image1->size());
+    const int slopeStart = chart.left() + 494; // 140 nm
+    const QRect screen = form.screen()->availableGeometry();
+    QCOMPARE(dialog->pos(),
+             SpectrumTableDialog::placeBeside(dialog->frameGeometry().size(), chart, slopeStart, screen));
+    QVERIFY(dialog->frameGeometry().right() < std::max(slopeStart, screen.left() + dialog->frameGeometry().width()));
 
     // Beside it, the window's curve goes on and moves; the table follows.
     QTest::mouseClick(form.CheckBox1, Qt::LeftButton);
@@ -322,9 +353,16 @@ void TestSpectrumTable::testMenuOpensTheTableBesideTheWindowAndItFollowsTheCurve
     QTRY_VERIFY(dialog->isVisible());
 }
 
+void TestSpectrumTable::testTheOfferedNameNamesTheStar()
+{
+    QCOMPARE(SpectrumTableDialog::suggestedFileName(ChartStar()), QStringLiteral("tavelin-spektrum.csv"));
+    QCOMPARE(SpectrumTableDialog::suggestedFileName(ChartStar(*StarCode::parse("K7QF-2MXT").code)),
+             QStringLiteral("uebungsstern-K7QF-2MXT-spektrum.csv"));
+}
+
 void TestSpectrumTable::testTableIsReadByKeyboardAndScreenReader()
 {
-    SpectrumTableDialog dialog(Star::tavelin().spectrum(), QStringLiteral("Tavelin"));
+    SpectrumTableDialog dialog{ChartStar()};
     dialog.setCurve(ChartSettings{25000, 281});
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -363,6 +401,54 @@ void TestSpectrumTable::testTableIsReadByKeyboardAndScreenReader()
     QCOMPARE(QApplication::focusWidget(), dialog.table());
     QTest::keyClick(dialog.table(), Qt::Key_Escape);
     QVERIFY(!dialog.isVisible());
+}
+
+void TestSpectrumTable::testSaveDialogStartsAtHomeAlsoWithoutHOME()
+{
+    const QByteArray home = qgetenv("HOME");
+    const auto restore = qScopeGuard([&home] { qputenv("HOME", home); });
+    qunsetenv("HOME");
+    const passwd *user = ::getpwuid(::getuid());
+    QVERIFY(user);
+    const QString expected
+        = QDir(QFile::decodeName(user->pw_dir)).exists() ? QFile::decodeName(user->pw_dir) : QDir::currentPath();
+
+    QFileDialog dialog;
+    CheckedSave::setUpDialog(dialog, QStandardPaths::DocumentsLocation, QStringLiteral("tavelin-spektrum.csv"));
+    QCOMPARE(dialog.directory().absolutePath(), QDir(expected).absolutePath());
+    QVERIFY(dialog.directory().absolutePath() != QLatin1String("/") || expected == QLatin1String("/"));
+}
+
+void TestSpectrumTable::testTableIsPlacedBesideTheChart_data()
+{
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QRect>("chart");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QPoint>("placed");
+
+    // The chart's 140 nm at 600 pixels right of its left edge.
+    QTest::newRow("room on the right") << QSize(400, 500) << QRect(0, 0, 980, 580) << QRect(0, 0, 1920, 1080)
+                                       << QPoint(980, 0);
+    QTest::newRow("room only on the left")
+        << QSize(400, 500) << QRect(800, 100, 980, 580) << QRect(0, 0, 1920, 1080) << QPoint(400, 100);
+    QTest::newRow("no room: over the wavelengths short of the slope")
+        << QSize(500, 600) << QRect(0, 30, 980, 580) << QRect(0, 0, 1280, 1024) << QPoint(100, 30);
+    QTest::newRow("wider than the chart short of the slope: at the screen's edge")
+        << QSize(700, 600) << QRect(0, 30, 980, 580) << QRect(0, 0, 1280, 1024) << QPoint(0, 30);
+    QTest::newRow("taller than the room below the chart's top")
+        << QSize(400, 1000) << QRect(0, 100, 980, 580) << QRect(0, 0, 1920, 1024) << QPoint(980, 24);
+    QTest::newRow("a second screen to the right")
+        << QSize(400, 500) << QRect(1920, 0, 980, 580) << QRect(1920, 0, 1920, 1080) << QPoint(2900, 0);
+}
+
+void TestSpectrumTable::testTableIsPlacedBesideTheChart()
+{
+    QFETCH(QSize, frame);
+    QFETCH(QRect, chart);
+    QFETCH(QRect, screen);
+    QFETCH(QPoint, placed);
+
+    QCOMPARE(SpectrumTableDialog::placeBeside(frame, chart, chart.left() + 600, screen), placed);
 }
 
 QTEST_MAIN(TestSpectrumTable)

@@ -10,6 +10,7 @@
 #include "starpicture.h"
 #include "testcode.h"
 #include "tform1.h"
+#include "windowsetup.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -18,8 +19,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStyleFactory>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <functional>
@@ -28,13 +30,6 @@
 // Practice stars in the window: the chart's menu shows a new one, opens one by
 // its code or brings Tavelin back, and everything the window says of the
 // chart follows the star shown.
-
-namespace {
-
-// K7QF-2MXT is a star of 31,140 K.
-constexpr double K7QF2MXT = 31140.0;
-
-} // namespace
 
 class TestPracticeStar : public QObject
 {
@@ -50,6 +45,7 @@ private slots:
     void testOpeningACode_data();
     void testOpeningACode();
     void testAnswerCheckAndItsCountFollowTheStarShown();
+    void testInformationPageNamesTheStarShown();
 
 private:
     // Presses Ctrl+key and hands the modal dialog it opens to use, which
@@ -68,8 +64,7 @@ private:
 
 void TestPracticeStar::initTestCase()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    ProgramLanguage::install(Language::German);
+    setUpWindowTests();
     m_bareChart = bareChart();
     // In device pixels: twice the size on a screen of ratio 2.
     QVERIFY(!m_bareChart.isNull());
@@ -260,7 +255,9 @@ void TestPracticeStar::testOpeningACode()
 
     bool open = false;
     QString said;
-    bool messageHasFocus = false;
+    QString spoken;
+    bool boxKeepsFocus = false;
+    QString kept;
     useCodeDialog([&](StarCodeDialog *dialog) {
         // The dialog's own focus, whether or not the platform has made it
         // the active window yet.
@@ -270,12 +267,19 @@ void TestPracticeStar::testOpeningACode()
         QTest::keyClick(dialog->codeBox(), Qt::Key_Return);
         open = dialog->isVisible();
         said = dialog->messageLabel()->isVisible() ? dialog->messageLabel()->text() : QString();
-        messageHasFocus = dialog->focusWidget() == dialog->messageLabel();
+        spoken = announced(dialog->codeBox());
+        // The next keys still mend the code.
+        boxKeepsFocus = dialog->focusWidget() == dialog->codeBox();
+        kept = dialog->codeBox()->text();
     });
 
     QCOMPARE(open, !message.isEmpty());
     QCOMPARE(said, message);
-    QCOMPARE(messageHasFocus, !message.isEmpty());
+    if (!message.isEmpty()) {
+        QVERIFY(boxKeepsFocus);
+        QCOMPARE(kept, typed);
+        QCOMPARE(spoken, message);
+    }
     if (shown.isEmpty())
         QVERIFY(!shownCode());
     else
@@ -293,31 +297,49 @@ void TestPracticeStar::testOpeningACode()
 
 void TestPracticeStar::testAnswerCheckAndItsCountFollowTheStarShown()
 {
-    // Tavelin's temperature is not K7QF-2MXT's: each answer fits one star.
-    const int practice = int(K7QF2MXT);
-    m_form->chartModel->setStar(ChartStar(testCode(QStringLiteral("K7QF-2MXT"))));
-    const QString near = checkOnce(practice + 200, 500);
+    // Tavelin's answer is not ZZZZ-ZZZ6's: each answer fits one star. Its
+    // key is 32,400 K, its maxima answer 22,320 K.
+    m_form->chartModel->setStar(ChartStar(testCode(QStringLiteral("ZZZZ-ZZZ6"))));
+    const QString near = checkOnce(32600, 1000);
     QVERIFY2(near.startsWith(QStringLiteral("Verträglich")), qPrintable(near));
-    const QString low = checkOnce(practice - 1500, 500);
+    const QString low = checkOnce(22000, 1000);
     QVERIFY2(low.startsWith(QStringLiteral("Nicht verträglich: Ihr Bereich")), qPrintable(low));
     QVERIFY2(low.contains(QStringLiteral("zu tief")), qPrintable(low));
     QCOMPARE(m_form->resultActions->checksMade(), 2);
     const QString caption = ResultPicture::caption(m_form->resultActions->scene());
-    QVERIFY2(caption.startsWith(QStringLiteral("Übungsstern K7QF-2MXT – UV-Spektrum")), qPrintable(caption));
+    QVERIFY2(caption.startsWith(QStringLiteral("Übungsstern ZZZZ-ZZZ6 – UV-Spektrum")), qPrintable(caption));
     QVERIFY2(caption.contains(QStringLiteral(" · 2 Prüfungen")), qPrintable(caption));
 
     m_form->starActions->tavelinAction()->trigger();
     QCOMPARE(m_form->resultActions->checksMade(), 0);
-    const QString tavelin = checkOnce(practice + 200, 500);
+    const QString tavelin = checkOnce(32600, 1000);
     QVERIFY2(tavelin.startsWith(QStringLiteral("Nicht verträglich")), qPrintable(tavelin));
     QCOMPARE(m_form->resultActions->checksMade(), 1);
 
     // Back to the practice star, by its code: its checks were kept.
     useCodeDialog([](StarCodeDialog *dialog) {
-        QTest::keyClicks(dialog->codeBox(), QStringLiteral("K7QF-2MXT"));
+        QTest::keyClicks(dialog->codeBox(), QStringLiteral("ZZZZ-ZZZ6"));
         QTest::keyClick(dialog->codeBox(), Qt::Key_Return);
     });
     QCOMPARE(m_form->resultActions->checksMade(), 2);
+}
+
+void TestPracticeStar::testInformationPageNamesTheStarShown()
+{
+    // Chosen while the chart is shown, the star is on the page when it opens.
+    m_form->chartModel->setStar(ChartStar(testCode(QStringLiteral("K7QF-2MXT"))));
+    QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+    QVERIFY(m_form->Image2->isVisible());
+    const auto heading = [this] { return m_form->Image2->document()->firstBlock().text(); };
+    QCOMPARE(heading(),
+             QStringLiteral("Das UV-Spektrum von Übungsstern K7QF-2MXT und die Planck’sche Strahlungskurve"));
+    const QString page = m_form->Image2->document()->toPlainText();
+    QVERIFY(page.contains(QStringLiteral("dieses Sterns auf etwa ±900")));
+    // Its slope's curve peaks at 120.2 nm, in the trough.
+    QVERIFY(page.contains(QStringLiteral("Verborgen im Tal der Lyman-α-Linie")));
+    // And while the page is open.
+    m_form->starActions->tavelinAction()->trigger();
+    QCOMPARE(heading(), QStringLiteral("Das UV-Spektrum von Tavelin und die Planck’sche Strahlungskurve"));
 }
 
 QTEST_MAIN(TestPracticeStar)

@@ -298,8 +298,12 @@ class OrcaSpeech:
 # shortcuts are spoken as the program's menu shows them.
 STEPS = [
     ("", ["zum Programm", "push button"], ["Go to the Program", "push button"]),
-    ("Tab", ["Informationen zum Spektrum", "read only text", "Das UV-Spektrum von Tavelin und die Planck’sche"],
-     ["Information on the spectrum", "read only text", "The UV spectrum of Tavelin and Planck’s radiation curve"]),
+    # The page's description tells how to hear the chart: the page itself is
+    # full.
+    ("Tab", ["Informationen zum Spektrum", "read only text", "Das UV-Spektrum von Tavelin und die Planck’sche",
+             "Das Diagramm zum Hören", "im Rauschen"],
+     ["Information on the spectrum", "read only text", "The UV spectrum of Tavelin and Planck’s radiation curve",
+      "The chart by ear", "within the noise"]),
     ("Tab", ["zum Programm", "push button"], ["Go to the Program", "push button"]),
     ("Return", ["Planck´sche Strahlungskurve", "check box", "not checked"],
      ["Planck's radiation curve", "check box", "not checked"]),
@@ -339,8 +343,8 @@ STEPS = [
     ("Home", ["λ = 89,4 nm: keine Messung, Kurve 2,2"], ["λ = 89.4 nm: no measurement, curve 2.2"]),
     ("ctrl+e", ["Ergebnis prüfen", "dialog", "Farbtemperatur T:", "spin button"],
      ["Check Result", "dialog", "Color temperature T:", "spin button"]),
-    ("Return", ["Nicht verträglich: Ihr Bereich", "label"],
-     ["Not consistent: your range", "label"]),
+    ("Return", ["Nicht verträglich: Die Temperatur des Modellsterns liegt weit außerhalb", "label"],
+     ["Not consistent: the model star's temperature lies far outside", "label"]),
     ("Tab", ["Prüfen", "push button"], ["Check", "push button"]),
     ("Tab", ["Schließen", "push button"], ["Close", "push button"]),
     ("Tab", ["Farbtemperatur T:", "spin button"], ["Color temperature T:", "spin button"]),
