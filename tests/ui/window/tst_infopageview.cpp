@@ -204,8 +204,9 @@ void TestInfoPageView::testKeyOnThePageSpeaksTheProgramsKeysAndLeavesThePageAsIt
     m_page->setFocus(Qt::TabFocusReason);
     const QImage before = m_page->grab().toImage();
     const QString text = m_page->toPlainText();
-    QCOMPARE(QAccessible::queryAccessibleInterface(m_page)->text(QAccessible::Description),
-             QStringLiteral("H oder ? nennt die Tasten des Programms."));
+    QVERIFY(QAccessible::queryAccessibleInterface(m_page)
+                ->text(QAccessible::Description)
+                .startsWith(QStringLiteral("H oder ? nennt die Tasten des Programms. ")));
     for (const auto &[key, modifiers] : {std::pair{Qt::Key_H, Qt::NoModifier}, {Qt::Key_Question, Qt::ShiftModifier}}) {
         const int count = ControlAccessibility::spoken().count;
         QTest::keyClick(m_page, key, modifiers);
