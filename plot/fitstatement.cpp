@@ -1,6 +1,7 @@
 #include "fitstatement.h"
 
 #include <QLocale>
+#include <QStringList>
 
 #include <cmath>
 
@@ -39,4 +40,24 @@ QString FitStatement::text(const std::optional<FitMeasure> &measure)
 QString FitStatement::of(const ChartSettings &settings, const Spectrum &spectrum)
 {
     return text(FitMeasure::of(PlanckCurve(settings.temperature()), settings.zoom, spectrum));
+}
+
+QString FitStatement::advice(const std::optional<FitMeasure> &measure)
+{
+    if (!measure)
+        return {};
+    // The zoom mends the height alone; the slope only the temperature, which
+    // a student hearing "too high" would otherwise lower.
+    QStringList steps;
+    if (!roundsToZero(measure->offset))
+        steps << (measure->offset > 0 ? tr("Zoom senken") : tr("Zoom erhöhen"));
+    if (!roundsToZero(measure->tilt))
+        steps << (measure->tilt > 0 ? tr("kühler") : tr("wärmer"));
+    //: Said after the fit: what to change, then whether the curve lies in the noise.
+    QString said = steps.isEmpty() ? tr("Passt.") : tr("%1.").arg(steps.join(QStringLiteral(", ")));
+    said.front() = said.front().toUpper();
+    // Compared as said, with one decimal.
+    if (std::round(measure->quality * 10.0) <= NoiseQuality * 10.0)
+        said += QLatin1Char(' ') + tr("Im Rauschen (Güte bis %1).").arg(QLocale().toString(NoiseQuality, 'f', 1));
+    return said;
 }

@@ -27,4 +27,15 @@ public:
 
     // The measure of the curve of settings on spectrum, said.
     static QString of(const ChartSettings &settings, const Spectrum &spectrum);
+
+    // The highest quality at which a curve still counts as lying in the
+    // noise band on the slope: its mean systematic distance from the data is
+    // then about one noise width, sqrt(1.5^2 - 1) = 1.1, the band's edge.
+    static constexpr double NoiseQuality = 1.5;
+
+    // What to do about the measure, for those who hear it rather than see the
+    // strip: which control mends the height, which the slope ("Zoom senken,
+    // kühler."), and whether the curve lies in the noise. Empty where nothing
+    // is measured.
+    static QString advice(const std::optional<FitMeasure> &measure);
 };

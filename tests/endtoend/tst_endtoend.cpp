@@ -362,15 +362,16 @@ void TestEndToEnd::testChartMenuOpensByMouseAndByKeyboard()
     waitForColour(lymanMarks, lymanColour, 40);
     QVERIFY(countColour(grabClient(lymanMarks), lymanColour) >= 40);
 
-    // The Menu key opens it as well; its second entry marks the curve's
-    // maximum, which lies beyond the right edge at 10 000 K: an arrow there.
+    // The Menu key opens it as well, on its first entry; the second one marks
+    // the curve's maximum, which lies beyond the right edge at 10 000 K: an
+    // arrow there.
     QCOMPARE(xdotool({"mousemove", "--sync", "0", "0"}), QString());
     const QRect rightEdge(8 + 900, 8 + 450, 80, 50);
     const QRgb wienColour = qRgb(178, 34, 52);
     QCOMPARE(countColour(grabClient(rightEdge), wienColour), 0);
     keys({"Menu"});
     QThread::msleep(500);
-    keys({"Down", "Down", "Return"});
+    keys({"Down", "Return"});
     waitForColour(rightEdge, wienColour, 40);
     QVERIFY(countColour(grabClient(rightEdge), wienColour) >= 40);
     // The live curve lies over the marks as it did without them.

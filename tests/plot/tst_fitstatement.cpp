@@ -17,6 +17,8 @@ private slots:
     void cleanup();
     void testSentence_data();
     void testSentence();
+    void testAdvice_data();
+    void testAdvice();
 };
 
 void TestFitStatement::cleanup()
@@ -80,6 +82,48 @@ void TestFitStatement::testSentence()
     measure.bins = 250;
     measure.fittedZoom = 280.0;
     QCOMPARE(FitStatement::text(measure), sentence);
+}
+
+// What a listener is told to do: the zoom for the height, the temperature for
+// the slope (a curve too high is not too hot), and "in the noise" up to a
+// quality of 1,5 as said, with one decimal.
+void TestFitStatement::testAdvice_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<double>("offset");
+    QTest::addColumn<double>("tilt");
+    QTest::addColumn<double>("quality");
+    QTest::addColumn<QString>("advice");
+
+    const Language de = Language::German;
+    const Language en = Language::English;
+    QTest::newRow("de too high, too flat") << de << 49.6 << -3.1 << 40.2 << QStringLiteral("Zoom senken, wärmer.");
+    QTest::newRow("de too low, too steep") << de << -2.0 << 4.0 << 3.0 << QStringLiteral("Zoom erhöhen, kühler.");
+    QTest::newRow("de height only, quality 1,54 said 1,5")
+        << de << 0.3 << 0.04 << 1.54 << QStringLiteral("Zoom senken. Im Rauschen (Güte bis 1,5).");
+    QTest::newRow("de slope only, quality 1,55 said 1,6") << de << -0.04 << -0.6 << 1.55 << QStringLiteral("Wärmer.");
+    QTest::newRow("de on the data") << de << 0.0 << 0.0 << 0.98 << QStringLiteral("Passt. Im Rauschen (Güte bis 1,5).");
+    QTest::newRow("en too high, too steep") << en << 10.0 << 2.0 << 5.0 << QStringLiteral("Lower the zoom, cooler.");
+    QTest::newRow("en too low, too flat, in the noise")
+        << en << -0.4 << -0.5 << 1.2 << QStringLiteral("Raise the zoom, warmer. In the noise (quality up to 1.5).");
+}
+
+void TestFitStatement::testAdvice()
+{
+    QFETCH(Language, language);
+    QFETCH(double, offset);
+    QFETCH(double, tilt);
+    QFETCH(double, quality);
+    QFETCH(QString, advice);
+
+    ProgramLanguage::install(language);
+    FitMeasure measure{};
+    measure.offset = offset;
+    measure.tilt = tilt;
+    measure.quality = quality;
+    measure.bins = 250;
+    QCOMPARE(FitStatement::advice(measure), advice);
+    QCOMPARE(FitStatement::advice(std::nullopt), QString());
 }
 
 QTEST_GUILESS_MAIN(TestFitStatement)

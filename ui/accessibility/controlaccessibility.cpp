@@ -5,11 +5,14 @@
 #include "tform1.h"
 #include "tpaintbox.h"
 #include "tscrollbar.h"
+#include "wholelineedit.h"
 
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QToolTip>
@@ -99,7 +102,11 @@ public:
     {
         if (m_action->isSeparator())
             return QAccessible::Separator;
-        return m_action->isCheckable() ? QAccessible::CheckBox : QAccessible::MenuItem;
+        if (!m_action->isCheckable())
+            return QAccessible::MenuItem;
+        // Entries of which one only is on, as the kind of star shown.
+        const QActionGroup *group = m_action->actionGroup();
+        return group && group->isExclusive() ? QAccessible::RadioButton : QAccessible::CheckBox;
     }
 
     QAccessible::State state() const override
@@ -195,6 +202,124 @@ public:
             return Form1->chartTools->description();
         return QAccessibleWidget::text(type);
     }
+};
+
+// A line edit whose text a screen reader reads whole. Qt 6.4's own interface
+// for line edits (QAccessibleLineEdit) answers the attribute run at each
+// offset as an empty range at that offset; Orca 43 joins the runs it gets
+// into one that ends where the last one starts, one character before the
+// end, and so reads "1001" for "10010" when the focus enters the box. Here
+// the text is one run with no attributes, as a plain line edit's is. The
+// rest is what a line edit offers: its text, the caret, the selection and
+// editing.
+class LineEditAccessible : public QAccessibleWidget,
+                           public QAccessibleTextInterface,
+                           public QAccessibleEditableTextInterface
+{
+public:
+    explicit LineEditAccessible(QLineEdit *edit)
+        : QAccessibleWidget(edit, QAccessible::EditableText)
+    { }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (type == QAccessible::EditableTextInterface && !edit()->isReadOnly())
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = !edit()->isReadOnly();
+        state.readOnly = edit()->isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+
+    QString text(QAccessible::Text type) const override
+    {
+        if (type == QAccessible::Value)
+            return edit()->text();
+        return QAccessibleWidget::text(type);
+    }
+    void setText(QAccessible::Text type, const QString &text) override
+    {
+        if (type == QAccessible::Value)
+            edit()->setText(text);
+        else
+            QAccessibleWidget::setText(type, text);
+    }
+
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex != 0 || !edit()->hasSelectedText())
+            return;
+        *startOffset = edit()->selectionStart();
+        *endOffset = *startOffset + int(edit()->selectedText().size());
+    }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int selectionIndex) override
+    {
+        if (selectionIndex == 0)
+            edit()->deselect();
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override
+    {
+        if (selectionIndex == 0)
+            edit()->setSelection(startOffset, endOffset - startOffset);
+    }
+
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        if (startOffset > endOffset)
+            return {};
+        return edit()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(edit()->text().size()); }
+
+    QRect characterRect(int offset) const override
+    {
+        // Counted from the caret, where the box says it stands.
+        const QString shown = edit()->text();
+        if (offset < 0 || offset >= shown.size())
+            return {};
+        const QRect caret = edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QFontMetrics metrics = edit()->fontMetrics();
+        const int start = caret.left() - metrics.horizontalAdvance(shown.left(edit()->cursorPosition()));
+        const QRect inBox(start + metrics.horizontalAdvance(shown.left(offset)), caret.top(),
+                          metrics.horizontalAdvance(shown.at(offset)), caret.height());
+        return QRect(edit()->mapToGlobal(inBox.topLeft()), inBox.size());
+    }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int startIndex, int) override { edit()->setCursorPosition(startIndex); }
+
+    QString attributes(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, QString()); }
+    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString &text) override
+    {
+        edit()->setText(edit()->text().replace(startOffset, endOffset - startOffset, text));
+    }
+
+private:
+    QLineEdit *edit() const { return static_cast<QLineEdit *>(widget()); }
 };
 
 // The tool tip that is to be spoken, as its window shows it and as it is
@@ -310,7 +435,30 @@ QAccessibleInterface *create(const QString &className, QObject *object)
         return new SliderAccessible(static_cast<TScrollBar *>(object));
     if (className == QLatin1String(TPaintBox::staticMetaObject.className()))
         return new ChartAccessible(static_cast<QWidget *>(object));
+    // By the class names of the program's own line edits only: Qt's factory
+    // is asked before this one for QLineEdit itself.
+    if ((className == QLatin1String(TEdit::staticMetaObject.className())
+         || className == QLatin1String(WholeLineEdit::staticMetaObject.className()))
+        && qobject_cast<QLineEdit *>(object))
+        return new LineEditAccessible(static_cast<QLineEdit *>(object));
     return nullptr;
+}
+
+static Spoken &spokenRecord()
+{
+    static Spoken record;
+    return record;
+}
+
+static void record(const QString &text)
+{
+    spokenRecord().last = text;
+    ++spokenRecord().count;
+}
+
+const Spoken &spoken()
+{
+    return spokenRecord();
 }
 
 // Qt's tool tip window while it is up.
@@ -329,6 +477,7 @@ void showSpokenToolTip(const QPoint &at, const QString &text, QWidget *widget)
     if (QWidget *shown = shownToolTip())
         shown->hide();
     spokenTip() = {PlainText::forToolTip(text), text};
+    record(text);
     QToolTip::showText(at, spokenTip().shown, widget);
     // Qt's bridge passes over the appearance of a new tool tip window; told
     // once more, after the window is up, it reports it.
@@ -340,6 +489,9 @@ void showSpokenToolTip(const QPoint &at, const QString &text, QWidget *widget)
 
 void announce(QWidget *widget, const QString &text)
 {
+    record(text);
+    if (!widget)
+        return;
     // A new object for each text: a screen reader may keep the name of an
     // object it has asked before. The one before goes, and its interface
     // with it.

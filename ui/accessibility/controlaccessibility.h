@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QString>
+
 class QAccessibleInterface;
 class QObject;
 class QPoint;
-class QString;
 class QWidget;
 
 // How the window's own controls present themselves to screen readers: the
@@ -27,5 +28,14 @@ void showSpokenToolTip(const QPoint &at, const QString &text, QWidget *widget);
 // appears and shows nothing: for what changes while the focus stays on
 // widget, such as the chart's read-out, whose name and description stay.
 void announce(QWidget *widget, const QString &text);
+
+// What announce() and showSpokenToolTip() were last given to speak, and how
+// many texts so far, whether or not a screen reader listened.
+struct Spoken
+{
+    QString last;
+    int count = 0;
+};
+const Spoken &spoken();
 
 } // namespace ControlAccessibility

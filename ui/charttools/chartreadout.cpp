@@ -55,6 +55,16 @@ QString ChartReadOut::text(double wavelength, const Spectrum &spectrum, std::opt
     return ChartTexts::wavelength(wavelength) + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
 }
 
+QString ChartReadOut::keysText()
+{
+    return tr("Tasten am Diagramm: Links und Rechts lesen Spektrum und Kurve ab, in Schritten von 1 nm, mit "
+              "Umschalt von 0,1 nm; Pos1 und Ende springen an die Enden. T spielt die Anpassung als Ton, S das "
+              "Spektrum, Strg+Links und Strg+Rechts das Spektrum links und rechts der Ablesestelle; Plus und Minus "
+              "ändern das Tempo; Escape beendet Ton und Ablesen. Überall: F5 sagt die Anpassung, Strg+F hält die "
+              "Kurve fest, Strg+Umschalt+F entfernt die festgehaltenen, Strg+E prüft das Ergebnis, Umschalt+F10 "
+              "öffnet das Menü. Auf dem Zoom-Regler setzt eine getippte Zahl mit Eingabe den Zoom.");
+}
+
 std::optional<double> ChartReadOut::wavelength() const
 {
     if (!m_tenths)
@@ -90,6 +100,12 @@ bool ChartReadOut::eventFilter(QObject *watched, QEvent *event)
 
 bool ChartReadOut::keyPressed(int key, Qt::KeyboardModifiers modifiers)
 {
+    // "?" needs Shift on many keyboards.
+    if ((key == Qt::Key_H && modifiers == Qt::NoModifier) || key == Qt::Key_Question) {
+        m_spoken = keysText();
+        ControlAccessibility::announce(m_form->PaintBox1, m_spoken);
+        return true;
+    }
     if (modifiers != Qt::NoModifier
         && !(modifiers == Qt::ShiftModifier && (key == Qt::Key_Left || key == Qt::Key_Right)))
         return false;

@@ -13,7 +13,7 @@ struct Spectrum;
 
 // The wavelength read-out from the keyboard, while the chart has the focus:
 // Left and Right step by a nanometre, with Shift by a tenth, Home and End go
-// to the chart's ends, Escape ends it. It shows the pointer's guide at that
+// to the chart's ends, Escape ends it. H (or ?) speaks the chart's keys. It shows the pointer's guide at that
 // wavelength and has screen readers speak the spectrum, the curve and their
 // difference there, all in the chart's unit: pixels above the zero line, in
 // which the curve's zoom and the data's values count alike.
@@ -38,6 +38,9 @@ public:
     // minus the curve; "keine Messung" in the gap and beyond the data, "keine
     // Kurve" where there is none.
     static QString text(double wavelength, const Spectrum &spectrum, std::optional<ChartSettings> curve);
+
+    // The keys of the chart and of the fit, in words.
+    static QString keysText();
 
     // The wavelength read out, none while the read-out is off.
     std::optional<double> wavelength() const;

@@ -3,8 +3,10 @@
 #include "chartoverlay.h"
 #include "chartreadout.h"
 #include "chartsounds.h"
+#include "controlaccessibility.h"
 #include "fitstatement.h"
 #include "handlerguard.h"
+#include "spokenfit.h"
 #include "starpicture.h"
 #include "tform1.h"
 
@@ -24,6 +26,7 @@ ChartTools::ChartTools(TForm1 *form)
     , m_model(form->chartModel)
     , m_overlay(new ChartOverlay(form->chartModel, form->PaintBox1, this))
     , m_keyboardReadOut(new ChartReadOut(form, m_overlay))
+    , m_spokenFit(new SpokenFit(form))
     , m_sounds(nullptr)
     , m_menu(new QMenu(form))
 {
@@ -31,6 +34,7 @@ ChartTools::ChartTools(TForm1 *form)
     // watches the chart's events, and the chart still has some while the
     // rest of the window is already taken down.
     m_keyboardReadOut->setParent(this);
+    m_spokenFit->setParent(this);
 
     m_readOut = addToggle(tr("Wellenlänge am Mauszeiger"), QKeySequence(Qt::CTRL | Qt::Key_1));
     m_wien = addToggle(tr("Wien-Maximum markieren"), QKeySequence(Qt::CTRL | Qt::Key_2));
@@ -57,14 +61,31 @@ ChartTools::ChartTools(TForm1 *form)
     auto *openMenu = new QAction(this);
     openMenu->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
     form->addAction(openMenu);
+    // Nor this one: the fit spoken again, wherever the focus is.
+    m_speakFit = new QAction(this);
+    m_speakFit->setShortcut(QKeySequence(Qt::Key_F5));
+    form->addAction(m_speakFit);
 
     bindHandler(m_readOut, &QAction::toggled, this, [this] { readOutToggled(m_readOut->isChecked()); });
     bindHandler(m_wien, &QAction::toggled, this, [this] { m_model->setWienMark(m_wien->isChecked()); });
     bindHandler(m_residuals, &QAction::toggled, this, [this] { m_model->setResiduals(m_residuals->isChecked()); });
     bindHandler(m_lyman, &QAction::toggled, this, [this] { m_model->setLymanMarks(m_lyman->isChecked()); });
-    bindHandler(m_pin, &QAction::triggered, this, [this] { m_model->pinCurve(); });
-    bindHandler(m_unpin, &QAction::triggered, this, [this] { m_model->unpinCurves(); });
+    // A tool switched by hand is said; one that follows the model is not.
+    for (QAction *tool : {m_readOut, m_wien, m_lyman, m_residuals})
+        bindHandler(tool, &QAction::triggered, this, [this, tool] { toolSwitched(tool); });
+    bindHandler(m_pin, &QAction::triggered, this, [this] {
+        std::optional<PinnedCurve> replaced;
+        if (m_model->pins().size() == CurveMapping::MaximumPins)
+            replaced = m_model->pins().front();
+        if (m_model->pinCurve())
+            pinned(replaced);
+    });
+    bindHandler(m_unpin, &QAction::triggered, this, [this] {
+        m_model->unpinCurves();
+        say(tr("Festgehaltene Kurven entfernt."));
+    });
     bindHandler(openMenu, &QAction::triggered, this, [this] { openMenuFromKeyboard(); });
+    bindHandler(m_speakFit, &QAction::triggered, m_spokenFit, &SpokenFit::speak);
     connect(m_model, &ChartModel::changed, this,
             [this](ChartModel::Aspects what) { runHandler([&] { chartChanged(what); }); });
 
@@ -132,17 +153,9 @@ void ChartTools::chartChanged(ChartModel::Aspects what)
 
 QString ChartTools::description() const
 {
-    QStringList sentences{
-        tr("Das UV-Spektrum von %1 über Wellenlängen von 89 bis 190 nm, in zwei Stücken: von 93 bis 110 nm und "
-           "von 115 nm bis über den rechten Rand; dazwischen fehlen Daten.")
-            .arg(StarPicture::starName(m_model->star().code())),
-        tr("Tiefe Täler an den Lyman-Linien bei 97,3, 102,6 und 121,6 nm reichen fast bis zur Achse."),
-        m_model->star().isTavelin()
-            ? tr("Das kurze Stück steigt bis 110 nm steil an; das lange steigt nach dem Tal bei 121,6 nm bis etwa "
-                 "133 nm und fällt dann langsam zum rechten Rand ab.")
-            : m_shape,
-        tr("Zum Anhören, während das Diagramm den Fokus hat: T die Anpassung, S das Spektrum, Strg+Pfeil links oder "
-           "rechts das Spektrum links oder rechts der Ablesung, Plus und Minus das Tempo, Escape hält an.")};
+    // What changes first: a screen reader reads the description from its
+    // start, and a key pressed meanwhile cuts it off.
+    QStringList sentences;
     const ChartSettings settings = m_model->settings();
     if (m_model->curveOn()) {
         const double maximum = ChartPainting::wienWavelength(settings.kelvin);
@@ -153,15 +166,20 @@ QString ChartTools::description() const
         sentences << tr("Planck-Kurve %1, Maximum bei %2%3, Zoom %4.")
                          .arg(ChartTexts::kelvin(settings.kelvin), ChartTexts::nanometres(maximum), where)
                          .arg(settings.zoom);
-        sentences << FitStatement::of(settings, m_model->star().spectrum());
+        const std::optional<FitMeasure> measure
+            = FitMeasure::of(PlanckCurve(settings.temperature()), settings.zoom, m_model->star().spectrum());
+        sentences << FitStatement::text(measure);
+        const QString advice = FitStatement::advice(measure);
+        if (!advice.isEmpty())
+            sentences << advice;
     } else {
         sentences << tr("Keine Planck-Kurve.");
     }
     if (!m_model->pins().empty()) {
-        QStringList temperatures;
+        QStringList curves;
         for (const PinnedCurve &pin : m_model->pins())
-            temperatures << ChartTexts::kelvin(pin.settings.kelvin);
-        sentences << tr("Festgehaltene Kurven: %1.").arg(temperatures.join(QStringLiteral(", ")));
+            curves << pinText(pin);
+        sentences << tr("Festgehaltene Kurven: %1.").arg(curves.join(QStringLiteral(", ")));
     }
     if (m_model->wienMarkShown())
         sentences << tr("Das Wien-Maximum ist markiert.");
@@ -169,7 +187,44 @@ QString ChartTools::description() const
         sentences << tr("Die Lyman-Linien sind markiert.");
     if (m_model->residualsShown())
         sentences << tr("Die Abweichung von den Daten ist eingeblendet.");
+    sentences << tr("Das UV-Spektrum von %1 über Wellenlängen von 89 bis 190 nm, in zwei Stücken: von 93 bis 110 nm "
+                    "und von 115 nm bis über den rechten Rand; dazwischen fehlen Daten.")
+                     .arg(StarPicture::starName(m_model->star().code()))
+              << tr("Tiefe Täler an den Lyman-Linien bei 97,3, 102,6 und 121,6 nm reichen fast bis zur Achse.")
+              << (m_model->star().isTavelin()
+                      ? tr("Das kurze Stück steigt bis 110 nm steil an; das lange steigt nach dem Tal bei 121,6 nm "
+                           "bis etwa 133 nm und fällt dann langsam zum rechten Rand ab.")
+                      : m_shape)
+              << tr("Tasten: T spielt die Anpassung als Ton, S das Spektrum, Strg+Links und Strg+Rechts das "
+                    "Spektrum neben der Ablesestelle, Plus und Minus das Tempo, Escape hält an; H nennt alle Tasten.");
     return sentences.join(QLatin1Char(' '));
+}
+
+QString ChartTools::pinText(const PinnedCurve &pin)
+{
+    // Pins of one temperature differ by their height.
+    //: A comparison curve: its temperature and its zoom.
+    return tr("%1 bei Zoom %2").arg(ChartTexts::kelvin(pin.settings.kelvin)).arg(pin.settings.zoom);
+}
+
+void ChartTools::say(const QString &text) const
+{
+    QWidget *focus = QApplication::focusWidget();
+    ControlAccessibility::announce(focus && m_form->isAncestorOf(focus) ? focus : m_form->PaintBox1, text);
+}
+
+void ChartTools::toolSwitched(const QAction *tool)
+{
+    //: A tool of the chart switched by its key or menu entry: its name, then on or off.
+    say(tool->isChecked() ? tr("%1: ein").arg(tool->text()) : tr("%1: aus").arg(tool->text()));
+}
+
+void ChartTools::pinned(std::optional<PinnedCurve> replaced)
+{
+    QString text = tr("Kurve festgehalten: %1.").arg(pinText(m_model->pins().back()));
+    if (replaced)
+        text += QLatin1Char(' ') + tr("Sie ersetzt die älteste, %1.").arg(pinText(*replaced));
+    say(text);
 }
 
 void ChartTools::describeShape()
@@ -251,4 +306,15 @@ void ChartTools::openMenuFromKeyboard()
         showMenu(chart->mapToGlobal(seen.center()));
     else if (focus)
         showMenu(focus->mapToGlobal(focus->rect().center()));
+    else
+        return;
+    // Opened by a key, the menu has its first entry chosen, as a menu of a
+    // menu bar has: the next key acts in it, and a screen reader hears that
+    // a menu opened and on which entry.
+    const QList<QAction *> entries = m_menu->actions();
+    const auto first = std::find_if(entries.cbegin(), entries.cend(), [](const QAction *entry) {
+        return entry->isEnabled() && entry->isVisible() && !entry->isSeparator();
+    });
+    if (first != entries.cend())
+        m_menu->setActiveAction(*first);
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class ChartOverlay;
@@ -14,6 +15,7 @@ class ChartSounds;
 class QAction;
 class QKeySequence;
 class QMenu;
+class SpokenFit;
 class TForm1;
 
 // The tools on the chart: the wavelength read-out at the pointer, the Wien and
@@ -47,14 +49,23 @@ public:
     // The chart as sound, on its keys while it has the focus.
     ChartSounds *sounds() const { return m_sounds; }
     const std::vector<PinnedCurve> &pinnedCurves() const { return m_model->pins(); }
+    // The fit, spoken after each change of the curve and by its key (F5).
+    SpokenFit *spokenFit() const { return m_spokenFit; }
+    QAction *speakFitAction() const { return m_speakFit; }
 
     // Opens the chart's menu at a point of the screen.
     void showMenu(QPoint globalPosition);
 
-    // What the chart shows, in words, for a screen reader: the spectrum, and
-    // the curve with its fit to the data, the comparison curves and the marks
-    // that are on.
+    // What the chart shows, in words, for a screen reader: first what
+    // changes, the curve with its fit to the data, the comparison curves and
+    // the marks that are on, then the spectrum.
     QString description() const;
+    // A comparison curve in words: "25 000 K bei Zoom 281".
+    static QString pinText(const PinnedCurve &pin);
+
+    // Has screen readers speak what an action did, from the control that has
+    // the focus.
+    void say(const QString &text) const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -66,6 +77,8 @@ private:
     void openMenuFromKeyboard();
     bool isMenuShortcut(const QKeySequence &keys) const;
     void describe();
+    void toolSwitched(const QAction *tool);
+    void pinned(std::optional<PinnedCurve> replaced);
     // The words for the shape of the star's spectrum, for a new star.
     void describeShape();
 
@@ -73,6 +86,7 @@ private:
     ChartModel *m_model;
     ChartOverlay *m_overlay;
     ChartReadOut *m_keyboardReadOut;
+    SpokenFit *m_spokenFit;
     ChartSounds *m_sounds;
     QMenu *m_menu;
     QAction *m_readOut;
@@ -81,6 +95,7 @@ private:
     QAction *m_residuals;
     QAction *m_pin;
     QAction *m_unpin;
+    QAction *m_speakFit;
     // A practice star's shape in words; Tavelin's are written out.
     QString m_shape;
 };

@@ -37,13 +37,22 @@ void StarActions::newPracticeStar()
     // The system's randomness, not a generator seeded at start: two students
     // who start the program in the same second still get different stars.
     m_form->chartModel->setStar(ChartStar(StarCode::generate(QRandomGenerator::system()->generate64())));
+    sayStar();
+}
+
+void StarActions::sayStar()
+{
+    // The chart's title names the star, a practice star by its code.
+    m_form->chartTools->say(m_form->Label4->text());
 }
 
 void StarActions::openStar()
 {
     StarCodeDialog dialog(m_form);
-    if (dialog.exec() == QDialog::Accepted && dialog.code())
+    if (dialog.exec() == QDialog::Accepted && dialog.code()) {
         m_form->chartModel->setStar(ChartStar(*dialog.code()));
+        sayStar();
+    }
     // A dialog that was cancelled leaves the star as it was, and the radio
     // pair saying so.
     starShown();
@@ -52,6 +61,7 @@ void StarActions::openStar()
 void StarActions::showTavelin()
 {
     m_form->chartModel->setStar(ChartStar());
+    sayStar();
 }
 
 void StarActions::starShown()

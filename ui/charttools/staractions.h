@@ -30,6 +30,8 @@ public:
 private:
     // Follows the star the chart shows, however it came to be shown.
     void starShown();
+    // Has screen readers speak the star now shown, after a key or an entry.
+    void sayStar();
 
     TForm1 *m_form;
     QActionGroup *m_kind;

@@ -3,6 +3,7 @@
 #include "controlaccessibility.h"
 #include "plaintext.h"
 #include "starcodeinput.h"
+#include "wholelineedit.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -25,7 +26,7 @@ constexpr int MessageWidth = 440;
 
 StarCodeDialog::StarCodeDialog(QWidget *parent)
     : QDialog(parent)
-    , m_box(new QLineEdit)
+    , m_box(new WholeLineEdit)
     , m_message(new QLabel)
     , m_open(new QPushButton(tr("Öffnen")))
 {

@@ -1,6 +1,8 @@
 #include "checkdialog.h"
 
 #include "chartpainting.h"
+#include "controlaccessibility.h"
+#include "wholelineedit.h"
 #include "checkedsave.h"
 #include "csvtext.h"
 #include "language.h"
@@ -34,6 +36,8 @@ namespace {
 class KelvinBox : public QSpinBox
 {
 public:
+    // Its text read whole by screen readers when the focus enters it.
+    KelvinBox() { setLineEdit(new WholeLineEdit(this)); }
     std::function<void(const QString &)> onRefusal;
 
 protected:
@@ -136,6 +140,11 @@ CheckDialog::CheckDialog(const Start &start, QWidget *parent)
             : tr("Halten Sie dazu mindestens zwei Kurven fest: die wärmste und die kühlste, die am Abfall noch im "
                  "Rauschen liegen."));
     m_fromPins->setToolTip(m_fromPins->accessibleDescription());
+    // A disabled button is out of the Tab cycle, and its reason with it: the
+    // field before it says it instead.
+    if (!m_fromPins->isEnabled())
+        m_uncertainty->setAccessibleDescription(
+            tr("„aus festgehaltenen Kurven“ ist nicht verfügbar. %1").arg(m_fromPins->accessibleDescription()));
     connect(m_fromPins, &QPushButton::clicked, this, &CheckDialog::takePinnedCurves);
 
     // A new text typed after a refusal is worth checking again.
@@ -149,7 +158,9 @@ CheckDialog::CheckDialog(const Start &start, QWidget *parent)
     // Reachable with Tab, so that the answer can be read again: a label
     // selectable by keyboard takes the focus only from a click by itself.
     m_answer->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_answer->setFocusPolicy(Qt::StrongFocus);
+    // Only once there is an answer: an empty stop would be read as a bare
+    // label.
+    m_answer->setFocusPolicy(Qt::NoFocus);
 
     // The result code: read-only text, which the keyboard selects and copies
     // and a screen reader reads character by character as the caret moves.
@@ -282,6 +293,7 @@ void CheckDialog::check()
         showNumber();
         m_answer->setText(answer(temperature, uncertainty, m_figures));
         showResultCode(AnswerCheck::judge(temperature, uncertainty, m_figures));
+        m_answer->setFocusPolicy(Qt::StrongFocus);
         emit checked();
     }
     // Screen readers pass over a change of a label's text unless the label
@@ -298,10 +310,16 @@ void CheckDialog::takePinnedCurves()
     const AnswerCheck::Estimate estimate = AnswerCheck::fromPinnedCurves(*warmest, *coolest);
     m_temperature->setValue(estimate.temperature);
     m_uncertainty->setValue(estimate.uncertainty);
-    // Where a screen reader speaks the value just filled in, and where the
-    // student would change it.
+    // Where the student would change the value just filled in.
     m_temperature->setFocus(Qt::OtherFocusReason);
     m_temperature->selectAll();
+    // The values changed before the focus came, so a screen reader hears of
+    // them only now, after the focus, and both of them.
+    ControlAccessibility::announce(m_temperature,
+                                   tr("Eingetragen: T %1, ΔT %2, aus den festgehaltenen Kurven von %3 bis %4.")
+                                       .arg(ChartTexts::kelvin(estimate.temperature),
+                                            ChartTexts::kelvin(estimate.uncertainty), ChartTexts::kelvin(*coolest),
+                                            ChartTexts::kelvin(*warmest)));
 }
 
 void CheckDialog::showNumber()

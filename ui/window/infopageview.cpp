@@ -1,5 +1,6 @@
 #include "infopageview.h"
 
+#include "controlaccessibility.h"
 #include "infopage.h"
 #include "infopageaccessible.h"
 
@@ -40,12 +41,25 @@ InfoPageView::InfoPageView(QWidget *parent)
     moveCursor(QTextCursor::Start);
     // The page itself is the original one and has no room left; the students
     // who play the chart as sound are the ones whose screen reader speaks
-    // this when the page takes the focus.
+    // this when the page takes the focus, after the key that names the
+    // program's keys.
     setAccessibleDescription(
-        tr("Das Diagramm zum Hören: Mit dem Fokus auf dem Diagramm spielt T die Anpassung als zwei Töne. Steigt der "
+        tr("H oder ? nennt die Tasten des Programms. Das Diagramm zum Hören: Mit dem Fokus auf dem Diagramm spielt T die Anpassung als zwei Töne. Steigt der "
            "zweite Ton, ist die Kurve zu heiß; fällt er, zu kühl; liegt er über dem Bezugston, ist sie zu tief, "
            "darunter zu hoch. Bleibt er in einem Halbton um den Bezugston, liegt die Kurve im Rauschen: Die wärmste "
            "und die kühlste solche Kurve geben T und ΔT."));
+}
+
+QString InfoPageView::keysText()
+{
+    return tr("Tasten des Programms: F1 zeigt diese Seite, Escape führt zum Programm, Tab von Steuerelement zu "
+              "Steuerelement. Auf dem Temperatur- und dem Zoom-Regler: die Pfeiltasten einen Schritt (10 K, Zoom 1), "
+              "Strg mit Pfeiltaste 100 Schritte; eine getippte Zahl mit Eingabe setzt den Wert. Nach jeder Änderung "
+              "sagt das Programm die Anpassung: zu hoch oder zu tief behebt der Zoom, zu steil oder zu flach die "
+              "Temperatur (kühler oder wärmer); im Rauschen liegt die Kurve bis Güte 1,5. F5 sagt die Anpassung "
+              "wieder. Strg+F hält die Kurve fest, Strg+Umschalt+F entfernt die festgehaltenen, Strg+E prüft das "
+              "Ergebnis, Strg+N zeigt einen neuen Übungsstern, Umschalt+F10 öffnet das Menü. Auf dem Diagramm nennt "
+              "H dessen Tasten.");
 }
 
 QColor InfoPageView::focusMarkColour()
@@ -104,6 +118,13 @@ bool InfoPageView::event(QEvent *event)
 
 void InfoPageView::keyPressEvent(QKeyEvent *event)
 {
+    // "?" needs Shift on many keyboards; the page takes no typing.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_H && modifiers == Qt::NoModifier) || event->key() == Qt::Key_Question) {
+        ControlAccessibility::announce(this, keysText());
+        event->accept();
+        return;
+    }
     // In a table Qt moves the caret from a cell's last line down to the row
     // below, past the cell beside it: the page's right column could not be
     // reached line by line. Across the end of a block the caret goes on to the
@@ -112,14 +133,42 @@ void InfoPageView::keyPressEvent(QKeyEvent *event)
     const bool up = event->key() == Qt::Key_Up;
     const Qt::KeyboardModifiers others = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
     if ((down || up) && others == Qt::NoModifier) {
+        const bool select = event->modifiers() & Qt::ShiftModifier;
         QTextCursor cursor = textCursor();
-        if (moveToNeighbouringBlock(cursor, down, event->modifiers() & Qt::ShiftModifier)) {
+        if (moveToNeighbouringBlock(cursor, down, select))
             setTextCursor(cursor);
-            event->accept();
-            return;
+        else
+            QTextBrowser::keyPressEvent(event);
+        // Screen readers hear the lines on either side of a word broken at a
+        // soft hyphen as one line: the caret passes over the rest of it, so
+        // that the next key does not read that line again.
+        cursor = textCursor();
+        const auto mode = select ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
+        while (continuesBrokenWord(cursor)) {
+            const int before = cursor.position();
+            if (!moveToNeighbouringBlock(cursor, down, select))
+                cursor.movePosition(down ? QTextCursor::Down : QTextCursor::Up, mode);
+            if (cursor.position() == before)
+                break;
         }
+        setTextCursor(cursor);
+        event->accept();
+        return;
     }
     QTextBrowser::keyPressEvent(event);
+}
+
+bool InfoPageView::continuesBrokenWord(const QTextCursor &cursor)
+{
+    const QTextBlock block = cursor.block();
+    const QTextLayout *layout = block.layout();
+    const QTextLine line = layout ? layout->lineForTextPosition(cursor.position() - block.position()) : QTextLine();
+    if (!line.isValid() || line.lineNumber() == 0)
+        return false;
+    const QTextLine before = layout->lineAt(line.lineNumber() - 1);
+    const int last = before.textStart() + before.textLength() - 1;
+    const QString characters = block.text();
+    return last >= 0 && last < characters.size() && characters.at(last) == QChar::SoftHyphen;
 }
 
 bool InfoPageView::moveToNeighbouringBlock(QTextCursor &cursor, bool down, bool select)

@@ -11,7 +11,9 @@ class QTextCursor;
 // language that can be read with the keyboard (a caret moves through it in
 // reading order, text can be selected and copied), shows a focus mark while it
 // has the focus, and is read out by screen readers through
-// InfoPageAccessible.
+// InfoPageAccessible. The page has no room for the program's keys: H or ?
+// speaks them, and only screen readers are told so, in the page's
+// description.
 class InfoPageView : public QTextBrowser
 {
     Q_OBJECT
@@ -28,6 +30,8 @@ public:
     static constexpr int FocusMarkInset = 3;
     static constexpr int FocusMarkWidth = 2;
     static QColor focusMarkColour();
+    // The program's keys and what the spoken fit says.
+    static QString keysText();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -39,6 +43,9 @@ protected:
 
 private:
     static bool moveToNeighbouringBlock(QTextCursor &cursor, bool down, bool select);
+    // Whether the caret's line goes on with a word the line before broke at
+    // a soft hyphen.
+    static bool continuesBrokenWord(const QTextCursor &cursor);
 
     InfoPage::StarParts m_star; // Tavelin's: the page as written
 };

@@ -8,6 +8,7 @@
 #include "planckcurve.h"
 #include "restoredgeometry.h"
 #include "resultactions.h"
+#include "spokenfit.h"
 #include "staractions.h"
 #include "starpicture.h"
 #include "temperatureinput.h"
@@ -20,6 +21,7 @@
 #include <QLocale>
 #include <QPalette>
 #include <QScreen>
+#include <QTextBlock>
 #include <QTimer>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
@@ -314,6 +316,10 @@ void TForm1::Button1Click()
 {
     Panel2->setVisible(true);
     informationShown(true);
+    // The focus goes to the button that leaves the page; a screen reader
+    // would hear only that button. The page's heading says where it is.
+    if (chartTools)
+        chartTools->say(Image2->document()->firstBlock().text());
 }
 
 void TForm1::Button2Click()
@@ -381,8 +387,11 @@ void TForm1::chartChanged(ChartModel::Aspects what)
 void TForm1::Edit1Return()
 {
     const std::optional<int> kelvin = TemperatureInput::parse(Edit1->text());
-    if (kelvin)
+    if (kelvin) {
         ScrollBar1->setValue(ChartSettings{*kelvin, 0}.temperaturePosition());
+        // Said as well where the curve had that temperature already.
+        chartTools->spokenFit()->speakSoon();
+    }
     Edit1Exit();
     if (!kelvin) {
         Edit1->selectAll();

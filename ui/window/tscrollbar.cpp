@@ -1,5 +1,6 @@
 #include "tscrollbar.h"
 
+#include "controlaccessibility.h"
 #include "focusmark.h"
 
 #include <QKeyEvent>
@@ -8,6 +9,7 @@
 #include <QWheelEvent>
 
 #include <cstdlib>
+#include <utility>
 
 TScrollBar::TScrollBar(QWidget *parent)
     : QScrollBar(Qt::Horizontal, parent)
@@ -21,6 +23,10 @@ TScrollBar::TScrollBar(QWidget *parent)
 
 void TScrollBar::keyPressEvent(QKeyEvent *event)
 {
+    if (typedKey(event)) {
+        event->accept();
+        return;
+    }
     const bool large = event->modifiers() & Qt::ControlModifier;
     switch (event->key()) {
     case Qt::Key_Right:
@@ -54,6 +60,58 @@ void TScrollBar::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
+}
+
+bool TScrollBar::typedKey(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier)
+        return false;
+    const QString text = event->text();
+    if (text.size() == 1 && text.front() >= QLatin1Char('0') && text.front() <= QLatin1Char('9')) {
+        // More digits than any range here has say nothing more.
+        if (m_typed.size() < 9)
+            m_typed += text;
+        return true;
+    }
+    if (m_typed.isEmpty())
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+        m_typed.chop(1);
+        return true;
+    case Qt::Key_Escape:
+        m_typed.clear();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        applyTyped();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TScrollBar::applyTyped()
+{
+    const QString typed = std::exchange(m_typed, QString());
+    const long long wanted = typed.toLongLong();
+    const long long lowest = static_cast<long long>(minimum()) * m_spokenFactor;
+    const long long highest = static_cast<long long>(maximum()) * m_spokenFactor;
+    if (wanted < lowest || wanted > highest) {
+        //: A number typed on a scroll bar outside its range; %1 is what was typed.
+        ControlAccessibility::showSpokenToolTip(
+            mapToGlobal(QPoint(0, height())),
+            tr("„%1“ geht nicht: bitte eine Zahl von %2 bis %3 eingeben.").arg(typed).arg(lowest).arg(highest), this);
+        return;
+    }
+    setValue(int((wanted + m_spokenFactor / 2) / m_spokenFactor));
+}
+
+void TScrollBar::focusOutEvent(QFocusEvent *event)
+{
+    m_typed.clear();
+    QScrollBar::focusOutEvent(event);
 }
 
 // As QScrollBar turns the wheel, forwards (away from the user, or tilted to

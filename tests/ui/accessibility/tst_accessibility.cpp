@@ -1,9 +1,13 @@
 #include "charttools.h"
 #include "checkdialog.h"
+#include "controlaccessibility.h"
 #include "focusmark.h"
 #include "infopageview.h"
 #include "language.h"
 #include "shownchart.h"
+#include "spokenfit.h"
+#include "staractions.h"
+#include "starcodedialog.h"
 #include "tform1.h"
 #include "windowsetup.h"
 
@@ -12,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -42,6 +47,17 @@ QString accessibleText(QWidget *widget, QAccessible::Text text)
     return interface ? interface->text(text) : QStringLiteral("<no interface>");
 }
 
+// The notifications that screen readers are given to speak from now on.
+class Notifications
+{
+public:
+    int count() const { return ControlAccessibility::spoken().count - m_before; }
+    QString last() const { return count() > 0 ? ControlAccessibility::spoken().last : QString(); }
+
+private:
+    int m_before = ControlAccessibility::spoken().count;
+};
+
 } // namespace
 
 class TestAccessibility : public QObject
@@ -64,6 +80,15 @@ private slots:
     void testMenuEntryReadsAs();
     void testAnswerCheckReadsInOrder();
     void testRefusalIsANotification();
+    void testActionIsSpoken_data();
+    void testActionIsSpoken();
+    void testFitIsSpokenWhenKeysRest();
+    void testTypedNumberOnABar_data();
+    void testTypedNumberOnABar();
+    void testTypedValueReadsWhole_data();
+    void testTypedValueReadsWhole();
+    void testMenuOpenedByKeysIsOnItsFirstEntry();
+    void testAnswerCheckSaysWhatItFilledIn();
     void testPageLineBrokenAtSoftHyphenIsReadWhole_data();
     void testPageLineBrokenAtSoftHyphenIsReadWhole();
     void testFocusMarkStandsOut_data();
@@ -199,12 +224,13 @@ void TestAccessibility::testChartDescriptionFollowsTheCurve()
     m_form->ScrollBar1->setValue(2500);
     m_form->ScrollBar3->setValue(281);
     const QString before = accessibleText(m_form->PaintBox1, QAccessible::Description);
-    QVERIFY2(before.startsWith(QStringLiteral("Das UV-Spektrum von Tavelin über Wellenlängen von 89 bis 190 nm")),
-             qPrintable(before));
-    // The curve, then how it fits the slope.
-    QVERIFY2(before.contains(QStringLiteral("Planck-Kurve 25\u00a0000\u00a0K, Maximum bei 116,0 nm, Zoom 281. "
-                                            "Anpassung 140–190 nm: Kurve 0,3\u00a0% zu hoch, fällt 0,2\u00a0% zu "
-                                            "steil ab, Güte 1,0 (1 = so gut, wie das Rauschen erlaubt).")),
+    // What changes first: the curve, how it fits the slope and what to do
+    // about it; the spectrum, which stays, after.
+    QVERIFY2(before.startsWith(QStringLiteral("Planck-Kurve 25\u00a0000\u00a0K, Maximum bei 116,0 nm, Zoom 281. "
+                                              "Anpassung 140–190 nm: Kurve 0,3\u00a0% zu hoch, fällt 0,2\u00a0% zu "
+                                              "steil ab, Güte 1,0 (1 = so gut, wie das Rauschen erlaubt). Zoom "
+                                              "senken, kühler. Im Rauschen (Güte bis 1,5). Das UV-Spektrum von "
+                                              "Tavelin über Wellenlängen von 89 bis 190 nm")),
              qPrintable(before));
 
     // That screen readers hear of the change through AT-SPI is for the
@@ -213,11 +239,11 @@ void TestAccessibility::testChartDescriptionFollowsTheCurve()
     QTest::keyClick(m_form->ScrollBar1, key);
 
     const QString after = accessibleText(m_form->PaintBox1, QAccessible::Description);
-    QVERIFY2(after.contains(curve + QStringLiteral(" Anpassung 140–190 nm: ")), qPrintable(after));
+    QVERIFY2(after.startsWith(curve + QStringLiteral(" Anpassung 140–190 nm: ")), qPrintable(after));
 
     QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
-    QVERIFY(
-        accessibleText(m_form->PaintBox1, QAccessible::Description).endsWith(QStringLiteral("Keine Planck-Kurve.")));
+    QVERIFY(accessibleText(m_form->PaintBox1, QAccessible::Description)
+                .startsWith(QStringLiteral("Keine Planck-Kurve. Das UV-Spektrum von Tavelin")));
 }
 
 void TestAccessibility::testFocusGoesToWhatIsShown()
@@ -367,11 +393,10 @@ void TestAccessibility::testAnswerCheckReadsInOrder()
             close = button;
     QVERIFY(close);
 
-    // Tab goes round every field, the verdict and both buttons, in reading
-    // order.
+    // Tab goes round every field and both buttons, in reading order; the
+    // verdict, still empty, is no stop.
     dialog.temperatureBox()->setFocus(Qt::OtherFocusReason);
-    const std::array<QWidget *, 5> cycle{dialog.uncertaintyBox(), dialog.answerLabel(), dialog.checkButton(), close,
-                                         dialog.temperatureBox()};
+    const std::array<QWidget *, 4> cycle{dialog.uncertaintyBox(), dialog.checkButton(), close, dialog.temperatureBox()};
     for (QWidget *next : cycle) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
@@ -391,6 +416,10 @@ void TestAccessibility::testAnswerCheckReadsInOrder()
     QCOMPARE(QApplication::focusWidget(), dialog.answerLabel());
     QVERIFY2(verdict->text(QAccessible::Name).startsWith(QStringLiteral("Verträglich:")),
              qPrintable(verdict->text(QAccessible::Name)));
+    // With a verdict, it is a stop after the fields, to be read again.
+    dialog.uncertaintyBox()->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(dialog.uncertaintyBox(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), dialog.answerLabel());
 }
 
 void TestAccessibility::testRefusalIsANotification()
@@ -426,6 +455,271 @@ void TestAccessibility::testRefusalIsANotification()
     QCOMPARE(shownTip()->role(), QAccessible::ToolTip);
     // It would otherwise lie over the next test's window.
     QToolTip::hideText();
+}
+
+// Each action of the method answers with a notification, from the control
+// that has the focus (here the chart), which keeps it. From 25 000 K at zoom
+// 281 on Tavelin.
+void TestAccessibility::testActionIsSpoken_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("spoken"); // the start of the last notification
+
+    const Language de = Language::German;
+    const Language en = Language::English;
+    const QString pin = QStringLiteral("Kurve festgehalten: 25\u00a0000\u00a0K bei Zoom 281.");
+    QTest::newRow("de pin") << de << "Ctrl+F" << pin;
+    QTest::newRow("de a fourth pin replaces the oldest")
+        << de << "Ctrl+F, Ctrl+F, Ctrl+F, Ctrl+F"
+        << pin + QStringLiteral(" Sie ersetzt die älteste, 25\u00a0000\u00a0K bei Zoom 281.");
+    QTest::newRow("de pins removed") << de << "Ctrl+F, Ctrl+Shift+F"
+                                     << QStringLiteral("Festgehaltene Kurven entfernt.");
+    QTest::newRow("de Wien mark on") << de << "Ctrl+2" << QStringLiteral("Wien-Maximum markieren: ein");
+    QTest::newRow("de residual strip on and off") << de << "Ctrl+4, Ctrl+4" << QStringLiteral("Abweichung zeigen: aus");
+    QTest::newRow("de the chart's keys")
+        << de << "H"
+        << QStringLiteral("Tasten am Diagramm: Links und Rechts lesen Spektrum und Kurve ab, in Schritten von 1 nm, "
+                          "mit Umschalt von 0,1 nm; Pos1 und Ende springen an die Enden. T spielt die Anpassung als "
+                          "Ton, S das Spektrum, Strg+Links und Strg+Rechts das Spektrum links und rechts der "
+                          "Ablesestelle; Plus und Minus ändern das Tempo; Escape beendet Ton und Ablesen.");
+    QTest::newRow("de the fit again")
+        << de << "F5"
+        << QStringLiteral("25\u00a0000\u00a0K, Zoom 281. Anpassung 140–190 nm: Kurve 0,3\u00a0% zu hoch, fällt "
+                          "0,2\u00a0% zu steil ab, Güte 1,0 (1 = so gut, wie das Rauschen erlaubt). Zoom senken, "
+                          "kühler. Im Rauschen (Güte bis 1,5).");
+    QTest::newRow("de information page by its heading")
+        << de << "F1" << QStringLiteral("Das UV-Spektrum von Tavelin und die Planck’sche Strahlungskurve");
+    QTest::newRow("de practice star by its code") << de << "Ctrl+N" << QStringLiteral("UV-Spektrum von Übungsstern ");
+    QTest::newRow("en pin") << en << "Ctrl+F" << QStringLiteral("Curve pinned: 25,000\u00a0K at zoom 281.");
+    QTest::newRow("en Lyman marks on") << en << "Ctrl+3" << QStringLiteral("Mark Lyman Lines: on");
+    QTest::newRow("en the fit again") << en << "F5"
+                                      << QStringLiteral("25,000\u00a0K, zoom 281. Fit 140–190 nm: curve 0.3% too high");
+}
+
+void TestAccessibility::testActionIsSpoken()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, keys);
+    QFETCH(QString, spoken);
+
+    ProgramLanguage::install(language);
+    openWindow();
+    QTest::keyClick(m_form->Button3, Qt::Key_Return);
+    QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
+    m_form->ScrollBar1->setValue(2500);
+    m_form->ScrollBar3->setValue(281);
+    m_form->PaintBox1->setFocus(Qt::TabFocusReason);
+    Notifications notifications;
+    QTest::keySequence(m_form->PaintBox1, QKeySequence(keys, QKeySequence::PortableText));
+    QVERIFY2(notifications.last().startsWith(spoken), qPrintable(notifications.last()));
+    // The description names the sound keys, and the key that names them all.
+    if (keys == QStringLiteral("H"))
+        QVERIFY(accessibleText(m_form->PaintBox1, QAccessible::Description)
+                    .endsWith(QStringLiteral("Tasten: T spielt die Anpassung als Ton, S das Spektrum, Strg+Links und "
+                                             "Strg+Rechts das Spektrum neben der Ablesestelle, Plus und Minus das "
+                                             "Tempo, Escape hält an; H nennt alle Tasten.")));
+    // The pins are told apart by their height, in the chart's description too.
+    if (keys.startsWith(QStringLiteral("Ctrl+F, Ctrl+F")))
+        QVERIFY(accessibleText(m_form->PaintBox1, QAccessible::Description)
+                    .contains(QStringLiteral("Festgehaltene Kurven: 25\u00a0000\u00a0K bei Zoom 281, ")));
+}
+
+// The fit follows the bars and the typed temperature once the keys rest: one
+// notification for a burst of keys, none before.
+void TestAccessibility::testFitIsSpokenWhenKeysRest()
+{
+    openWindow();
+    QTest::keyClick(m_form->Button3, Qt::Key_Return);
+    QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
+    m_form->ScrollBar1->setValue(2500);
+    m_form->ScrollBar3->setValue(281);
+    m_form->ScrollBar1->setFocus(Qt::TabFocusReason);
+    Notifications notifications;
+    for (int step = 0; step < 3; ++step)
+        QTest::keyClick(m_form->ScrollBar1, Qt::Key_Right);
+    QVERIFY(notifications.count() == 0);
+    QTRY_COMPARE(notifications.count(), 1);
+    QVERIFY2(notifications.last().startsWith(QStringLiteral("25\u00a0030\u00a0K, Zoom 281. Anpassung 140–190 nm: ")),
+             qPrintable(notifications.last()));
+    QCOMPARE(QApplication::focusWidget(), m_form->ScrollBar1);
+
+    // The zoom bar's steps, and a temperature typed, even the one shown.
+    m_form->ScrollBar3->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(m_form->ScrollBar3, Qt::Key_Left);
+    QTRY_COMPARE(notifications.count(), 2);
+    QVERIFY(notifications.last().startsWith(QStringLiteral("25\u00a0030\u00a0K, Zoom 280.")));
+    m_form->Edit1->setFocus(Qt::TabFocusReason);
+    for (int time = 0; time < 2; ++time) {
+        m_form->Edit1->selectAll();
+        QTest::keyClicks(m_form->Edit1, QStringLiteral("26000"));
+        QTest::keyClick(m_form->Edit1, Qt::Key_Return);
+        QTRY_COMPARE(notifications.count(), 3 + time);
+        QVERIFY(notifications.last().startsWith(QStringLiteral("26\u00a0000\u00a0K, Zoom 280.")));
+    }
+    // Nothing while the curve is off.
+    QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
+    m_form->ScrollBar1->setValue(3000);
+    QTest::qWait(SpokenFit::RestMs * 2);
+    QCOMPARE(notifications.count(), 4);
+}
+
+// Digits typed on a bar, then Enter, set its value in the bar's spoken unit;
+// a number out of range changes nothing and says so, repeating what was typed.
+void TestAccessibility::testTypedNumberOnABar_data()
+{
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<QString>("typed"); // "<" stands for Backspace, "!" for Escape
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("refusal");
+
+    QTest::newRow("zoom") << "ScrollBar3"
+                          << "319" << 319 << QString();
+    QTest::newRow("zoom 0, the lowest") << "ScrollBar3"
+                                        << "0" << 0 << QString();
+    QTest::newRow("zoom 1200, the highest") << "ScrollBar3"
+                                            << "1200" << 1200 << QString();
+    QTest::newRow("zoom, one digit taken back") << "ScrollBar3"
+                                                << "3199<" << 319 << QString();
+    QTest::newRow("zoom 1201") << "ScrollBar3"
+                               << "1201" << 281
+                               << QStringLiteral("„1201“ geht nicht: bitte eine Zahl von 0 bis 1200 eingeben.");
+    QTest::newRow("digits dropped by Escape") << "ScrollBar3"
+                                              << "9!" << 281 << QString();
+    QTest::newRow("more digits than any range")
+        << "ScrollBar3"
+        << "123456789123" << 281 << QStringLiteral("„123456789“ geht nicht: bitte eine Zahl von 0 bis 1200 eingeben.");
+    QTest::newRow("temperature in kelvin, to the nearest 10 K") << "ScrollBar1"
+                                                                << "26004" << 2600 << QString();
+    QTest::newRow("temperature 9990 K") << "ScrollBar1"
+                                        << "9990" << 2500
+                                        << QStringLiteral(
+                                               "„9990“ geht nicht: bitte eine Zahl von 10000 bis 40000 eingeben.");
+}
+
+void TestAccessibility::testTypedNumberOnABar()
+{
+    QFETCH(QString, bar);
+    QFETCH(QString, typed);
+    QFETCH(int, position);
+    QFETCH(QString, refusal);
+
+    openWindow();
+    QTest::keyClick(m_form->Button3, Qt::Key_Return);
+    QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
+    m_form->ScrollBar1->setValue(2500);
+    m_form->ScrollBar3->setValue(281);
+    auto *scrollBar = m_form->findChild<TScrollBar *>(bar);
+    scrollBar->setFocus(Qt::TabFocusReason);
+    Notifications notifications;
+    for (const QChar key : typed) {
+        if (key == QLatin1Char('<'))
+            QTest::keyClick(scrollBar, Qt::Key_Backspace);
+        else if (key == QLatin1Char('!'))
+            QTest::keyClick(scrollBar, Qt::Key_Escape);
+        else
+            QTest::keyClick(scrollBar, key.toLatin1());
+    }
+    QTest::keyClick(scrollBar, Qt::Key_Return);
+    QCOMPARE(scrollBar->value(), position);
+    QCOMPARE(scrollBar->typed(), QString());
+    QCOMPARE(notifications.last(), refusal);
+    QToolTip::hideText();
+}
+
+// The typed values are read whole: the text is one run of attributes, which
+// Orca would otherwise cut one character short.
+void TestAccessibility::testTypedValueReadsWhole_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("temperature box") << "temperature box"
+                                     << "10010";
+    QTest::newRow("code box") << "code box"
+                              << "k7qf 2mxx";
+    // The answer check's spin boxes answer for their text themselves, as
+    // Qt's line edit does; their line edits are read whole.
+    QTest::newRow("the check's temperature, its line edit") << "check's temperature" << QStringLiteral("25\u00a0000 K");
+}
+
+void TestAccessibility::testTypedValueReadsWhole()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+
+    openWindow();
+    StarCodeDialog codeDialog(m_form.get());
+    CheckDialog::Start start;
+    start.temperature = 25000;
+    CheckDialog checkDialog(start, m_form.get());
+    QWidget *widget = field == QLatin1String("temperature box") ? static_cast<QWidget *>(m_form->Edit1)
+        : field == QLatin1String("code box")
+        ? static_cast<QWidget *>(codeDialog.codeBox())
+        : static_cast<QWidget *>(checkDialog.temperatureBox()->findChild<QLineEdit *>());
+    if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        edit->setText(value);
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(widget)->textInterface();
+    QVERIFY(text);
+    const int length = int(value.size());
+    QCOMPARE(text->characterCount(), length);
+    QCOMPARE(text->text(0, length), value);
+    for (const int offset : {0, length - 1}) {
+        int runStart = -1;
+        int runEnd = -1;
+        text->attributes(offset, &runStart, &runEnd);
+        QCOMPARE(runStart, 0);
+        QCOMPARE(runEnd, length);
+    }
+}
+
+// Shift+F10 opens the chart's menu on its first entry, so that a screen reader
+// hears a menu; the star pair are radio entries.
+void TestAccessibility::testMenuOpenedByKeysIsOnItsFirstEntry()
+{
+    openWindow();
+    QTest::keyClick(m_form->Button3, Qt::Key_Return);
+    ChartTools *tools = m_form->chartTools;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(tools->menu()->isVisible());
+    QCOMPARE(tools->menu()->activeAction(), tools->readOutAction());
+    QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(tools->menu());
+    QCOMPARE(menu->role(), QAccessible::PopupMenu);
+    QVERIFY(menu->focusChild());
+    QCOMPARE(menu->focusChild()->text(QAccessible::Name), QStringLiteral("Wellenlänge am Mauszeiger"));
+    for (QAction *kind : {m_form->starActions->practiceAction(), m_form->starActions->tavelinAction()}) {
+        QAccessibleInterface *entry = menu->child(int(tools->menu()->actions().indexOf(kind)));
+        QCOMPARE(entry->role(), QAccessible::RadioButton);
+        QCOMPARE(bool(entry->state().checked), kind == m_form->starActions->tavelinAction());
+    }
+    tools->menu()->close();
+}
+
+// The values filled in from the pins are said once the focus is on them; with
+// fewer than two pins the uncertainty says why the button cannot be used.
+void TestAccessibility::testAnswerCheckSaysWhatItFilledIn()
+{
+    CheckDialog::Start start;
+    start.pinnedKelvins = {26000, 24000, 25100};
+    CheckDialog dialog(start);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(accessibleText(dialog.uncertaintyBox(), QAccessible::Description).isEmpty());
+    Notifications notifications;
+    dialog.fromPinsButton()->click();
+    QCOMPARE(QApplication::focusWidget(), dialog.temperatureBox());
+    QCOMPARE(notifications.last(),
+             QStringLiteral("Eingetragen: T 25\u00a0000\u00a0K, ΔT 1\u00a0000\u00a0K, aus den festgehaltenen Kurven "
+                            "von 24\u00a0000\u00a0K bis 26\u00a0000\u00a0K."));
+
+    start.pinnedKelvins = {25000};
+    CheckDialog onePin(start);
+    QVERIFY(!onePin.fromPinsButton()->isEnabled());
+    QVERIFY2(accessibleText(onePin.uncertaintyBox(), QAccessible::Description)
+                 .startsWith(QStringLiteral("„aus festgehaltenen Kurven“ ist nicht verfügbar. Halten Sie dazu "
+                                            "mindestens zwei Kurven fest")),
+             qPrintable(accessibleText(onePin.uncertaintyBox(), QAccessible::Description)));
 }
 
 void TestAccessibility::testPageLineBrokenAtSoftHyphenIsReadWhole_data()
@@ -479,6 +773,15 @@ void TestAccessibility::testPageLineBrokenAtSoftHyphenIsReadWhole()
     // The caret on the second part reads the same line as on the first.
     const int inSecondPart = int(brokenAfter.size()) + 1;
     QCOMPARE(text->textAtOffset(inSecondPart, QAccessible::LineBoundary, &start, &end), lines.constFirst());
+
+    // Down from the first line reads the next one, not the broken word's
+    // line again; Up comes back to it.
+    page.setFocus(Qt::OtherFocusReason);
+    page.moveCursor(QTextCursor::Start);
+    QTest::keyClick(&page, Qt::Key_Down);
+    QCOMPARE(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end), lines.at(1));
+    QTest::keyClick(&page, Qt::Key_Up);
+    QCOMPARE(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end), lines.constFirst());
 }
 
 void TestAccessibility::testFocusMarkStandsOut_data()

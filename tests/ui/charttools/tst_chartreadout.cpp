@@ -337,7 +337,7 @@ void TestChartReadOut::testDescriptionSaysHowTheCurveFits()
     const QString description
         = QAccessible::queryAccessibleInterface(m_form->PaintBox1)->text(QAccessible::Description);
     if (fit.isEmpty()) {
-        QVERIFY2(description.endsWith(QStringLiteral("Keine Planck-Kurve.")), qPrintable(description));
+        QVERIFY2(description.startsWith(QStringLiteral("Keine Planck-Kurve.")), qPrintable(description));
         QVERIFY(!description.contains(QStringLiteral("Anpassung 140")));
         return;
     }

@@ -349,25 +349,28 @@ void TestResidualStrip::testDescriptionSaysHowTheCurveFits_data()
     QTest::addColumn<int>("kelvin");
     QTest::addColumn<int>("zoom");
     QTest::addColumn<bool>("strip");
-    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QString>("ending"); // of what changes
 
     QTest::newRow("de, the best fit")
         << Language::German << 25000 << 281 << false
         << QStringLiteral("Zoom 281. Anpassung 140–190 nm: Kurve 0,3\u00a0% zu hoch, fällt 0,2\u00a0% zu steil ab, "
-                          "Güte 1,0 (1 = so gut, wie das Rauschen erlaubt).");
+                          "Güte 1,0 (1 = so gut, wie das Rauschen erlaubt). Zoom senken, kühler. Im Rauschen (Güte bis "
+                          "1,5).");
     QTest::newRow("de, too cold, with the strip")
         << Language::German << 23000 << 254 << true
-        << QStringLiteral("Zoom 254. Anpassung 140–190 nm: Kurve 0,5\u00a0% zu hoch, fällt 8,6\u00a0% zu flach ab, "
-                          "Güte 2,5 (1 = so gut, wie das Rauschen erlaubt). Die Abweichung von den Daten ist "
-                          "eingeblendet.");
+        << QStringLiteral(
+               "Zoom 254. Anpassung 140–190 nm: Kurve 0,5\u00a0% zu hoch, fällt 8,6\u00a0% zu flach ab, "
+               "Güte 2,5 (1 = so gut, wie das Rauschen erlaubt). Zoom senken, wärmer. Die Abweichung von den Daten ist "
+               "eingeblendet.");
     QTest::newRow("en, too hot")
         << Language::English << 27000 << 313 << false
         << QStringLiteral("zoom 313. Fit 140–190 nm: curve 0.4% too low, falls 7.5% too steeply, quality 2.2 (1 = as "
-                          "good as the noise allows).");
+                          "good as the noise allows). Raise the zoom, cooler.");
     QTest::newRow("en, far too high, with the strip")
         << Language::English << 25000 << 600 << true
-        << QStringLiteral("zoom 600. Fit 140–190 nm: curve 114.2% too high, falls 0.2% too steeply, quality 106.5 (1 "
-                          "= as good as the noise allows). The deviation from the data is shown.");
+        << QStringLiteral(
+               "zoom 600. Fit 140–190 nm: curve 114.2% too high, falls 0.2% too steeply, quality 106.5 (1 "
+               "= as good as the noise allows). Lower the zoom, cooler. The deviation from the data is shown.");
 }
 
 void TestResidualStrip::testDescriptionSaysHowTheCurveFits()
@@ -392,7 +395,10 @@ void TestResidualStrip::testDescriptionSaysHowTheCurveFits()
         toggleStrip();
     QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(m_form->PaintBox1);
     const QString description = chart->text(QAccessible::Description);
-    QVERIFY2(description.endsWith(ending), qPrintable(description));
+    // What changes comes first; the spectrum, which stays, after.
+    QVERIFY2(description.contains(ending + QStringLiteral(" Das UV-Spektrum"))
+                 || description.contains(ending + QStringLiteral(" The UV spectrum")),
+             qPrintable(description));
 
     // Without the curve there is nothing to fit.
     QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);

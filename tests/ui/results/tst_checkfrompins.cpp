@@ -109,7 +109,8 @@ void TestCheckFromPins::testFewerThanTwoCurvesLeaveTheButtonOff()
         QStringLiteral("Halten Sie dazu mindestens zwei Kurven fest")));
     dialog.uncertaintyBox()->setFocus();
     QTest::keyClick(dialog.uncertaintyBox(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), dialog.answerLabel());
+    // Past the verdict too, which is empty before a check.
+    QCOMPARE(QApplication::focusWidget(), dialog.checkButton());
     QCOMPARE(dialog.temperatureBox()->value(), 21000);
     QCOMPARE(dialog.uncertaintyBox()->value(), 700);
 }

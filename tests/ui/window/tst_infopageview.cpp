@@ -1,3 +1,4 @@
+#include "controlaccessibility.h"
 #include "focusmark.h"
 #include "infopageview.h"
 #include "tform1.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 enum class Reading { Downwards, Upwards };
 Q_DECLARE_METATYPE(Reading)
@@ -41,6 +43,7 @@ private slots:
     void testArrowKeysReadEveryLineInReadingOrder_data();
     void testArrowKeysReadEveryLineInReadingOrder();
     void testSelectedTextIsCopiedAsPlainWords();
+    void testKeyOnThePageSpeaksTheProgramsKeysAndLeavesThePageAsItIs();
     void testScreenReaderFindsTheTitleAndItsLettersOnScreen();
 
 private:
@@ -168,18 +171,56 @@ void TestInfoPageView::testArrowKeysReadEveryLineInReadingOrder()
             blocks << m_page->textCursor().blockNumber();
     }
 
+    // A line that goes on with a word broken at a soft hyphen is heard with
+    // the line before it, so no key stops on it.
     QList<int> everyBlock;
     int everyLine = 0;
+    int brokenWords = 0;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         if (block.length() <= 1)
             continue;
         everyBlock << block.blockNumber();
-        everyLine += block.layout()->lineCount();
+        const QTextLayout *layout = block.layout();
+        for (int line = 0; line < layout->lineCount(); ++line) {
+            const QTextLine before = line > 0 ? layout->lineAt(line - 1) : QTextLine();
+            if (before.isValid() && before.textLength() > 0
+                && block.text().at(before.textStart() + before.textLength() - 1) == QChar::SoftHyphen)
+                ++brokenWords;
+            else
+                ++everyLine;
+        }
     }
     if (!down)
         std::reverse(everyBlock.begin(), everyBlock.end());
+    QVERIFY(brokenWords > 0);
     QCOMPARE(blocks, everyBlock);
     QCOMPARE(lines, everyLine);
+}
+
+// The page has no room for the keys: a key speaks them, and only screen
+// readers hear of that key.
+void TestInfoPageView::testKeyOnThePageSpeaksTheProgramsKeysAndLeavesThePageAsItIs()
+{
+    m_page->setFocus(Qt::TabFocusReason);
+    const QImage before = m_page->grab().toImage();
+    const QString text = m_page->toPlainText();
+    QVERIFY(QAccessible::queryAccessibleInterface(m_page)
+                ->text(QAccessible::Description)
+                .startsWith(QStringLiteral("H oder ? nennt die Tasten des Programms. ")));
+    for (const auto &[key, modifiers] : {std::pair{Qt::Key_H, Qt::NoModifier}, {Qt::Key_Question, Qt::ShiftModifier}}) {
+        const int count = ControlAccessibility::spoken().count;
+        QTest::keyClick(m_page, key, modifiers);
+        QCOMPARE(ControlAccessibility::spoken().count, count + 1);
+        const QString &spoken = ControlAccessibility::spoken().last;
+        QVERIFY2(spoken.startsWith(QStringLiteral("Tasten des Programms: F1 zeigt diese Seite, Escape führt zum "
+                                                  "Programm")),
+                 qPrintable(spoken));
+        QVERIFY(spoken.contains(QStringLiteral("zu hoch oder zu tief behebt der Zoom, zu steil oder zu flach die "
+                                               "Temperatur (kühler oder wärmer); im Rauschen liegt die Kurve bis "
+                                               "Güte 1,5. F5 sagt die Anpassung wieder.")));
+    }
+    QCOMPARE(m_page->toPlainText(), text);
+    QCOMPARE(m_page->grab().toImage(), before);
 }
 
 void TestInfoPageView::testSelectedTextIsCopiedAsPlainWords()

@@ -152,7 +152,7 @@ void TestPracticeStar::testPracticeStarTakesTavelinsPlaceAndTavelinComesBackToTh
     QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(m_form->PaintBox1);
     QCOMPARE(chart->text(QAccessible::Name), m_form->Label4->text());
     const QString description = chart->text(QAccessible::Description);
-    QVERIFY2(description.startsWith(QStringLiteral("Das UV-Spektrum von Übungsstern %1 über Wellenlängen").arg(text)),
+    QVERIFY2(description.contains(QStringLiteral("Das UV-Spektrum von Übungsstern %1 über Wellenlängen").arg(text)),
              qPrintable(description));
     QVERIFY2(description.contains(QStringLiteral("Planck-Kurve 25\u00a0000\u00a0K")), qPrintable(description));
     // The star's own picture, the larger one drawn only for a screen that
@@ -186,7 +186,8 @@ void TestPracticeStar::testPracticeStarTakesTavelinsPlaceAndTavelinComesBackToTh
     QCOMPARE(m_form->Label4->text(), QStringLiteral("UV-Spektrum von Tavelin"));
     QCOMPARE(m_form->Label4->geometry(), QRect(24, 24, 184, 20));
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Tavelin - Spektrum"));
-    QVERIFY(chart->text(QAccessible::Description).startsWith(QStringLiteral("Das UV-Spektrum von Tavelin über")));
+    // The curve stays on: the description names it first, then the star.
+    QVERIFY(chart->text(QAccessible::Description).contains(QStringLiteral(". Das UV-Spektrum von Tavelin über")));
     QCOMPARE(shownChart(m_form.get()), tavelinWithCurve);
 
     // And without the curve, as the window starts.

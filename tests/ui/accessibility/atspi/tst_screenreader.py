@@ -266,10 +266,10 @@ class ScreenReaderView:
         self.assertEqual(found, [heard(*control) for control in self.controls.values()], self.found())
 
         # The chart takes the focus for its read-out by the keys; it has a
-        # name and says what it shows, without the curve at start.
+        # name and says what it shows, first that the curve is off at start.
         chart = self.chart()
         self.assertTrue(has_state(chart, pyatspi.STATE_FOCUSABLE), line(chart))
-        self.assertTrue(chart.description.endswith(" " + self.no_curve_sentence), line(chart))
+        self.assertTrue(chart.description.startswith(self.no_curve_sentence + " "), line(chart))
         page = self.control(*self.controls["Image2"])
         self.assertTrue(has_state(page, pyatspi.STATE_READ_ONLY), line(page))
         self.assertEqual([heard(a.getRole(), a.name) for a in children(page)],

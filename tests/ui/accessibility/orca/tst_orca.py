@@ -7,7 +7,10 @@ For each language the test starts Debian's orca with settings of its own (in a
 private home: speech on through speech-dispatcher, whose only output module
 runs `true` and so speaks nowhere; roles and states spoken), then the program,
 presses keys with xdotool and reads what Orca says from the "SPEECH OUTPUT"
-lines of its debug log. Orca writes that log through a pseudo-terminal, which
+lines of its debug log. The keys come at the pace of a student who listens:
+a step lasts at least as long as a voice of CHARACTERS_PER_SECOND takes to
+say what Orca said in it, so that a notification that comes late, after the
+keys rest, belongs to its step as it would for a listener. Orca writes that log through a pseudo-terminal, which
 makes it write each line at once instead of when it ends; every line is given
 to the step during which it came. A step waits for its words with a deadline
 and then for the speech to settle, so that a slow machine only makes it
@@ -34,8 +37,11 @@ PROGRAM = None
 START_SECONDS = 60
 STEP_SECONDS = 20
 END_SECONDS = 20
-# How long the speech must have been quiet before a step counts as ended.
+# How long the speech must have been quiet before a step counts as ended:
+# longer than the program's rest before it speaks the fit.
 QUIET_SECONDS = 1.0
+# The pace of a real voice.
+CHARACTERS_PER_SECOND = 15
 
 # The spoken text, then Orca's voice settings: "SPEECH OUTPUT: 'Info push
 # button.'{'established': False, ...}" or "... 'A' voice=uppercase{...}".
@@ -122,12 +128,26 @@ class SpeechLog:
         with self._lock:
             return [text for when, text in self.lines if start <= when < end]
 
+    def first_time(self, start):
+        with self._lock:
+            return next((when for when, _ in self.lines if when >= start), start)
+
     def last_time(self):
         with self._lock:
             return self.lines[-1][0] if self.lines else 0.0
 
     def close(self):
         os.close(self._slave)
+
+
+def listening_seconds(spoken):
+    """How long a voice takes to say the utterances."""
+    return sum(len(text) for text in spoken) / CHARACTERS_PER_SECOND
+
+
+def key_presses(keys):
+    """The keys a student presses for a row's keys: each name once."""
+    return len(keys.split())
 
 
 def xdotool(*arguments):
@@ -239,9 +259,14 @@ class OrcaSpeech:
             if self.program.poll() is not None:
                 break
             time.sleep(0.1)
-        # Whatever else these keys make Orca say belongs to this step.
+        # Whatever else these keys make Orca say belongs to this step, and a
+        # listener waits until it has been said.
         while time.monotonic() - max(self.log.last_time(), start) < QUIET_SECONDS:
             time.sleep(0.1)
+        spoken = self.log.since(start)
+        if spoken:
+            first = self.log.first_time(start)
+            time.sleep(max(0.0, first + listening_seconds(spoken) - time.monotonic()))
         return start
 
     def test_what_orca_says(self):
@@ -258,6 +283,9 @@ class OrcaSpeech:
             if missing:
                 failures.append(f"after {keys or 'the start'} Orca did not say (or said, with \"!\") {missing}")
         if os.environ.get("TAVELIN_ORCA_REPORT"):
+            spoken = [text for start, end in zip(starts, ends) for text in self.log.since(start, end)]
+            report.append(f"{sum(key_presses(keys) for keys, _ in self.steps)} key presses, "
+                          f"{listening_seconds(spoken) / 60:.1f} minutes of listening")
             print("\n".join(report), file=sys.stderr)
         self.assertFalse(failures, "\n".join(failures) + "\nOrca said, key by key:\n" + "\n".join(report))
 
@@ -288,12 +316,12 @@ STEPS = [
      ["Please enter a temperature between 10,000 and 40,000 K."]),
     ("shift+Tab shift+Tab", ["Planck´sche Strahlungskurve", "check box", "checked", "!not checked"],
      ["Planck's radiation curve", "check box", "checked", "!not checked"]),
-    ("shift+F10 Down", ["Wellenlänge am Mauszeiger", "check box", "not checked", "Strg+1"],
+    ("shift+F10", ["Wellenlänge am Mauszeiger", "check box", "not checked", "Strg+1"],
      ["Wavelength at Pointer", "check box", "not checked", "Ctrl+1"]),
     ("Down", ["Wien-Maximum markieren", "check box", "not checked", "Strg+2"],
      ["Mark Wien Maximum", "check box", "not checked", "Ctrl+2"]),
     ("Return", ["Planck´sche Strahlungskurve", "check box"], ["Planck's radiation curve", "check box"]),
-    ("shift+F10 Down", ["Wellenlänge am Mauszeiger", "not checked"], ["Wavelength at Pointer", "not checked"]),
+    ("shift+F10", ["Wellenlänge am Mauszeiger", "not checked"], ["Wavelength at Pointer", "not checked"]),
     ("Down", ["Wien-Maximum markieren", "check box", "checked", "!not checked", "Strg+2"],
      ["Mark Wien Maximum", "check box", "checked", "!not checked", "Ctrl+2"]),
     ("Down", ["Lyman-Linien markieren", "check box", "not checked", "Strg+3"],
@@ -322,6 +350,50 @@ STEPS = [
     ("Tab", ["Farbtemperatur T:", "spin button"], ["Color temperature T:", "spin button"]),
     ("Tab", ["Unsicherheit ΔT:", "spin button"], ["Uncertainty ΔT:", "spin button"]),
     ("Tab", ["Nicht verträglich:", "label"], ["Not consistent:", "label"]),
+    # Back on the chart, whose description starts with the curve and its fit.
+    ("Escape", ["UV-Spektrum von Tavelin", "chart", "Planck-Kurve 10\u00a0010\u00a0K"],
+     ["UV spectrum of Tavelin", "chart", "Planck curve 10,010\u00a0K"]),
+    ("h", ["Tasten am Diagramm", "F5 sagt die Anpassung"], ["Keys on the chart", "F5 says the fit"]),
+    # Every action answers, the focus staying where it is.
+    ("ctrl+f", ["Kurve festgehalten: 10\u00a0010\u00a0K bei Zoom 419."],
+     ["Curve pinned: 10,010\u00a0K at zoom 419."]),
+    ("F5", ["10\u00a0010\u00a0K, Zoom 419.", "zu tief", "Zoom erhöhen, wärmer."],
+     ["10,010\u00a0K, zoom 419.", "too low", "Raise the zoom, warmer."]),
+    ("ctrl+2", ["Wien-Maximum markieren: aus"], ["Mark Wien Maximum: off"]),
+    ("ctrl+shift+f", ["Festgehaltene Kurven entfernt."], ["Pinned curves removed."]),
+    # The zoom typed on its bar; the fit follows once the keys rest.
+    ("Tab Tab Tab Tab", ["y-Achsen-Zoom", "slider", "419"], ["y-axis zoom", "slider", "419"]),
+    ("3 1 9 Return", ["319", "10\u00a0010\u00a0K, Zoom 319. Anpassung 140"],
+     ["319", "10,010\u00a0K, zoom 319. Fit 140"]),
+    # Read whole, not one character short ("1001").
+    ("Tab", ["Temperatur (Kelvin) text.", "10010 selected", "!1001 selected"],
+     ["Temperature (K) text.", "10010 selected", "!1001 selected"]),
+    ("2 6 0 0 0 Return", ["26\u00a0000\u00a0K, Zoom 319. Anpassung 140", "zu hoch", "Zoom senken"],
+     ["26,000\u00a0K, zoom 319. Fit 140", "too high", "Lower the zoom"]),
+    ("Tab Right Right", ["26020", "26\u00a0020\u00a0K, Zoom 319."], ["26020", "26,020\u00a0K, zoom 319."]),
+    ("ctrl+f", ["Kurve festgehalten: 26\u00a0020\u00a0K bei Zoom 319."],
+     ["Curve pinned: 26,020\u00a0K at zoom 319."]),
+    # Menus on their first entry, which Orca 43 speaks without the word
+    # "menu"; the star pair as radio entries.
+    ("shift+F10", ["Wellenlänge am Mauszeiger", "check box"], ["Wavelength at Pointer", "check box"]),
+    ("Up Up", ["Tavelin", "radio button", "checked"], ["Tavelin", "radio button", "checked"]),
+    ("Escape", [], []),
+    ("Menu", ["Wellenlänge am Mauszeiger"], ["Wavelength at Pointer"]),
+    ("Escape", [], []),
+    # The code box read whole as well.
+    ("ctrl+o k 7 q f space 2 m x x Tab shift+Tab", ["k7qf 2mxx selected", "!2mx selected"],
+     ["k7qf 2mxx selected", "!2mx selected"]),
+    ("Escape", [], []),
+    # The answer check with one pin: ΔT says why the button is out of reach.
+    ("ctrl+e Tab", ["Unsicherheit ΔT:", "nicht verfügbar"], ["Uncertainty ΔT:", "not available"]),
+    ("Escape ctrl+shift+f ctrl+f Left Left ctrl+f", ["Kurve festgehalten: 26\u00a0000\u00a0K bei Zoom 319."],
+     ["Curve pinned: 26,000\u00a0K at zoom 319."]),
+    ("ctrl+e Tab Tab space", ["Eingetragen: T 26\u00a0010\u00a0K, ΔT 10\u00a0K"],
+     ["Filled in: T 26,010\u00a0K, ΔT 10\u00a0K"]),
+    ("Escape", [], []),
+    # F1 says where it went; a new star says its name.
+    ("F1", ["Das UV-Spektrum von Tavelin und die Planck"], ["The UV spectrum of Tavelin and Planck"]),
+    ("Escape ctrl+n", ["UV-Spektrum von Übungsstern"], ["UV spectrum of practice star"]),
 ]
 
 

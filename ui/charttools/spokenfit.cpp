@@ -1,0 +1,56 @@
+#include "spokenfit.h"
+
+#include "chartpainting.h"
+#include "controlaccessibility.h"
+#include "fitstatement.h"
+#include "handlerguard.h"
+#include "tform1.h"
+
+#include <QApplication>
+
+SpokenFit::SpokenFit(TForm1 *form)
+    : QObject(form)
+    , m_form(form)
+{
+    m_rest.setSingleShot(true);
+    m_rest.setInterval(RestMs);
+    bindHandler(&m_rest, &QTimer::timeout, this, &SpokenFit::speak);
+    connect(form->chartModel, &ChartModel::changed, this,
+            [this](ChartModel::Aspects what) { runHandler([&] { chartChanged(what); }); });
+}
+
+QString SpokenFit::text() const
+{
+    const ChartModel *model = m_form->chartModel;
+    if (!model->curveOn())
+        return tr("Keine Planck-Kurve.");
+    const ChartSettings settings = model->settings();
+    const std::optional<FitMeasure> measure
+        = FitMeasure::of(PlanckCurve(settings.temperature()), settings.zoom, model->star().spectrum());
+    //: The curve's temperature and zoom, before its fit is spoken.
+    return tr("%1, Zoom %2.").arg(ChartTexts::kelvin(settings.kelvin)).arg(settings.zoom) + QLatin1Char(' ')
+        + FitStatement::text(measure) + QLatin1Char(' ') + FitStatement::advice(measure);
+}
+
+void SpokenFit::speak()
+{
+    m_rest.stop();
+    m_spoken = text().trimmed();
+    // From the control that has the focus, where a screen reader listens.
+    QWidget *focus = QApplication::focusWidget();
+    ControlAccessibility::announce(focus && m_form->isAncestorOf(focus) ? focus : m_form->PaintBox1, m_spoken);
+}
+
+void SpokenFit::speakSoon()
+{
+    // A timer started, nothing more, while no screen reader listens.
+    if (m_form->chartModel->curveOn())
+        m_rest.start();
+}
+
+void SpokenFit::chartChanged(ChartModel::Aspects what)
+{
+    // A curve switched on is a change of the curve too.
+    if (what & (ChartModel::Curve | ChartModel::CurveShown))
+        speakSoon();
+}
