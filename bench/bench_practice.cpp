@@ -28,14 +28,14 @@ namespace {
 
 void newPracticeStar(TForm1 *form)
 {
-    form->starActions->practiceAction()->trigger();
+    form->starActions()->practiceAction()->trigger();
     QCoreApplication::sendPostedEvents();
 }
 
 // Tavelin and a practice star shown before, in turns.
 void keptStar(TForm1 *form, const StarCode &code, int i)
 {
-    form->chartModel->setStar(i % 2 == 0 ? ChartStar(code) : ChartStar());
+    form->chartModel()->setStar(i % 2 == 0 ? ChartStar(code) : ChartStar());
     QCoreApplication::sendPostedEvents();
 }
 
@@ -44,9 +44,9 @@ void keptStar(TForm1 *form, const StarCode &code, int i)
 void openChecked(TForm1 *form, QImage *bare)
 {
     BenchWindow::openWithCurve(form, bare);
-    form->ScrollBar1->setValue(2573);
+    form->controls().ScrollBar1->setValue(2573);
     newPracticeStar(form);
-    if (form->chartModel->star().isTavelin()) {
+    if (form->chartModel()->star().isTavelin()) {
         std::fprintf(stderr, "no practice star after \"Übungsstern\"\n");
         std::exit(1);
     }
@@ -67,7 +67,7 @@ void BM_NewPracticeStar(benchmark::State &state)
 void newPracticeStarWithItsLesson(TForm1 *form)
 {
     newPracticeStar(form);
-    benchmark::DoNotOptimize(form->chartModel->star().figures().key);
+    benchmark::DoNotOptimize(form->chartModel()->star().figures().key);
 }
 
 void BM_NewPracticeStarWithItsLesson(benchmark::State &state)
@@ -75,12 +75,12 @@ void BM_NewPracticeStarWithItsLesson(benchmark::State &state)
     TForm1 form;
     QImage bare;
     openChecked(&form, &bare);
-    form.Button1->click();
+    form.controls().Button1->click();
     QCoreApplication::sendPostedEvents();
     newPracticeStarWithItsLesson(&form);
-    const LessonFigures &figures = form.chartModel->star().figures();
-    const QString heading = form.Image2->document()->firstBlock().text();
-    if (!figures.makesLesson() || !heading.contains(form.chartModel->star().name())) {
+    const LessonFigures &figures = form.chartModel()->star().figures();
+    const QString heading = form.controls().Image2->document()->firstBlock().text();
+    if (!figures.makesLesson() || !heading.contains(form.chartModel()->star().name())) {
         std::fprintf(stderr, "no lesson or no page for the new star\n");
         std::exit(1);
     }
@@ -93,7 +93,7 @@ void BM_KeptStarAgain(benchmark::State &state)
     TForm1 form;
     QImage bare;
     openChecked(&form, &bare);
-    const StarCode code = *form.chartModel->star().code();
+    const StarCode code = *form.chartModel()->star().code();
     int i = 0;
     for (auto _ : state)
         keptStar(&form, code, i++);
@@ -104,7 +104,7 @@ void countInstructions()
     TForm1 form;
     QImage bare;
     openChecked(&form, &bare);
-    const StarCode code = *form.chartModel->star().code();
+    const StarCode code = *form.chartModel()->star().code();
     keptStar(&form, code, 1);
     Instructions::count("BM_NewPracticeStar", 5, [&form](int) { newPracticeStar(&form); });
     keptStar(&form, code, 0);

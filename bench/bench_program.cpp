@@ -188,11 +188,11 @@ void BM_RedrawMemory(benchmark::State &state)
         TForm1 form;
         QImage bare;
         BenchWindow::openWithCurve(&form, &bare);
-        form.ScrollBar1->setFocus();
+        form.controls().ScrollBar1->setFocus();
         long redraws = 0;
         const auto redrawTo = [&](long count) {
             for (; redraws < count; ++redraws) {
-                QTest::keyClick(form.ScrollBar1, (redraws / 3000) % 2 == 0 ? Qt::Key_Right : Qt::Key_Left);
+                QTest::keyClick(form.controls().ScrollBar1, (redraws / 3000) % 2 == 0 ? Qt::Key_Right : Qt::Key_Left);
                 settle();
             }
         };

@@ -27,7 +27,7 @@ using BenchWindow::checkShownCurve;
 // are delivered within one call.
 void redrawAt(TForm1 *form, int position)
 {
-    form->ScrollBar1->setValue(position);
+    form->controls().ScrollBar1->setValue(position);
     QCoreApplication::sendPostedEvents();
 }
 
@@ -112,22 +112,23 @@ void BM_Drag(benchmark::State &state)
     TForm1 form;
     QImage bare;
     BenchWindow::openWithCurve(&form, &bare);
-    form.ScrollBar1->setSliderDown(true);
-    for (int position = form.ScrollBar1->minimum(); position <= form.ScrollBar1->maximum(); position += 1000) {
-        form.ScrollBar1->setSliderPosition(position);
+    form.controls().ScrollBar1->setSliderDown(true);
+    for (int position = form.controls().ScrollBar1->minimum(); position <= form.controls().ScrollBar1->maximum();
+         position += 1000) {
+        form.controls().ScrollBar1->setSliderPosition(position);
         QCoreApplication::sendPostedEvents();
         checkShownCurve(&form, bare);
     }
 
     for (auto _ : state) {
         for (int position = 1000; position <= 4000; ++position) {
-            form.ScrollBar1->setSliderPosition(position);
+            form.controls().ScrollBar1->setSliderPosition(position);
             QCoreApplication::sendPostedEvents();
         }
     }
     state.counters["positions"] = DragPositions;
     checkShownCurve(&form, bare);
-    form.ScrollBar1->setSliderDown(false);
+    form.controls().ScrollBar1->setSliderDown(false);
 }
 
 // The redraws counted: each run starts where the timed loop would, after

@@ -35,9 +35,9 @@ ResultScene checkedScene(bool tools)
     BenchWindow::openWithCurve(&form, &bare);
     if (tools)
         BenchWindow::switchToolsOn(&form);
-    form.ScrollBar1->setValue(2573);
+    form.controls().ScrollBar1->setValue(2573);
     BenchWindow::checkShownChart(&form);
-    return form.resultActions->scene();
+    return form.resultActions()->scene();
 }
 
 void BM_ResultPicture(benchmark::State &state)

@@ -28,10 +28,10 @@ void openWithCurve(TForm1 *form, QImage *bareChart)
         std::fprintf(stderr, "the window was never shown\n");
         std::exit(1);
     }
-    QTest::mouseClick(form->Button3, Qt::LeftButton);
+    QTest::mouseClick(form->controls().Button3, Qt::LeftButton);
     settle();
     *bareChart = shownChart(form);
-    QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(form->controls().CheckBox1, Qt::LeftButton);
     settle();
     checkShownCurve(form, *bareChart);
 }
@@ -50,17 +50,17 @@ void checkShownCurve(TForm1 *form, const QImage &bareChart)
 void switchToolsOn(TForm1 *form)
 {
     for (int position : {1800, 2500, 3200}) {
-        form->ScrollBar1->setValue(position);
-        form->chartTools->pinAction()->trigger();
+        form->controls().ScrollBar1->setValue(position);
+        form->chartTools()->pinAction()->trigger();
     }
-    form->chartTools->wienAction()->trigger();
-    form->chartTools->lymanAction()->trigger();
+    form->chartTools()->wienAction()->trigger();
+    form->chartTools()->lymanAction()->trigger();
     settle();
 }
 
 void checkShownChart(TForm1 *form)
 {
-    const ResultScene scene = form->resultActions->scene();
+    const ResultScene scene = form->resultActions()->scene();
     const QImage expected = ResultPicture::render(scene).copy(0, 0, CurveMapping::Width, CurveMapping::Height);
     const QString difference = imageDifference(shownChart(form), expected);
     if (!difference.isEmpty()) {

@@ -49,16 +49,17 @@ void TestChartOnScreen::testChartAreaShowsThePictureOfTheScreensRatioPixelForPix
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.devicePixelRatioF(), qreal(ratio));
-    QTest::mouseClick(form.Button3, Qt::LeftButton);
+    QTest::mouseClick(form.controls().Button3, Qt::LeftButton);
 
     // The logical geometry stays that of the chart's own size.
-    QCOMPARE(form.Image1->size(), QSize(980, 580));
-    const QImage shown = shownAtDeviceResolution(&form, form.Image1);
+    QCOMPARE(form.controls().Image1->size(), QSize(980, 580));
+    const QImage shown = shownAtDeviceResolution(&form, form.controls().Image1);
     QCOMPARE(shown.size(), expected.size());
 
     // The title label lies over the chart; everything else is the picture.
-    const QPoint titleInChart = form.Label4->mapTo(&form, QPoint(0, 0)) - form.Image1->mapTo(&form, QPoint(0, 0));
-    const QRect title(titleInChart * ratio, form.Label4->size() * ratio);
+    const QPoint titleInChart
+        = form.controls().Label4->mapTo(&form, QPoint(0, 0)) - form.controls().Image1->mapTo(&form, QPoint(0, 0));
+    const QRect title(titleInChart * ratio, form.controls().Label4->size() * ratio);
     int differing = 0;
     QPoint first;
     for (int y = 0; y < shown.height(); ++y) {
@@ -86,15 +87,15 @@ void TestChartOnScreen::testCurvePixelIsASquareOfTheScreensRatioAsTheCurveMoves(
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTest::mouseClick(form.Button3, Qt::LeftButton);
+    QTest::mouseClick(form.controls().Button3, Qt::LeftButton);
     const QImage bare = shownChart(&form);
     QCOMPARE(bare.size(), QSize(980, 580) * qRound(form.devicePixelRatioF()));
-    QTest::mouseClick(form.CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(form.controls().CheckBox1, Qt::LeftButton);
 
     for (const ChartSettings &settings :
          {ChartSettings{25000, 419}, ChartSettings{25010, 419}, ChartSettings{25010, 530}, ChartSettings{40000, 530}}) {
-        form.ScrollBar1->setValue(settings.temperaturePosition());
-        form.ScrollBar3->setValue(settings.zoom);
+        form.controls().ScrollBar1->setValue(settings.temperaturePosition());
+        form.controls().ScrollBar3->setValue(settings.zoom);
         QCOMPARE(imageDifference(shownChart(&form), withCurve(bare, settings)), QString());
     }
 }

@@ -44,7 +44,7 @@ QString asRead(QString text)
 QString pageText(const Language &language)
 {
     const auto form = windowIn(language);
-    return asRead(form->Image2->document()->toPlainText()).simplified();
+    return asRead(form->controls().Image2->document()->toPlainText()).simplified();
 }
 
 QString spokenText(QAccessibleInterface *page)
@@ -317,7 +317,7 @@ void TestInfoPage::testPageLeavesTheTemperatureToFind()
     // Finding the model star's temperature is the exercise; its curve's Wien
     // maximum would give it away in one division.
     const auto form = windowIn(language);
-    const QString page = asRead(form->Image2->document()->toPlainText());
+    const QString page = asRead(form->controls().Image2->document()->toPlainText());
     const QStringList spellings
         = {QStringLiteral("25000"),  QStringLiteral("25 000"),      QStringLiteral("25.000"),
            QStringLiteral("25,000"), QStringLiteral("25\u2009000"), QStringLiteral("25\u202f000"),
@@ -367,8 +367,8 @@ void TestInfoPage::testPageFitsInsideItsFocusMarkWithoutScrolling()
     QFETCH(Language, language);
 
     const auto form = windowIn(language);
-    const QTextDocument *page = form->Image2->document();
-    QCOMPARE(form->Image2->size(), QSize(InfoPage::Width, InfoPage::Height));
+    const QTextDocument *page = form->controls().Image2->document();
+    QCOMPARE(form->controls().Image2->size(), QSize(InfoPage::Width, InfoPage::Height));
     const int room = InfoPage::Height - InfoPageView::FocusMarkInset - InfoPageView::FocusMarkWidth;
     QVERIFY2(page->size().height() <= room, qPrintable(QString::number(page->size().height())));
     // No line wider than the page: nothing would scroll sideways either.
@@ -412,9 +412,9 @@ void TestInfoPage::testPageNamesThePracticeStarWithItsOwnFigures()
     ProgramLanguage::install(language);
     const auto german = qScopeGuard([] { ProgramLanguage::install(Language::German); });
     const auto form = windowIn(language);
-    const QString original = form->Image2->document()->toHtml();
-    form->chartModel->setStar(ChartStar(*StarCode::parse("ZZZZ-ZZZ6").code));
-    const QTextDocument *page = form->Image2->document();
+    const QString original = form->controls().Image2->document()->toHtml();
+    form->chartModel()->setStar(ChartStar(*StarCode::parse("ZZZZ-ZZZ6").code));
+    const QTextDocument *page = form->controls().Image2->document();
     const QString text = asRead(page->toPlainText());
     QVERIFY2(text.startsWith(title + QLatin1Char('\n')), qPrintable(text.left(120)));
     QVERIFY2(text.contains(sentence), qPrintable(text));
@@ -425,8 +425,8 @@ void TestInfoPage::testPageNamesThePracticeStarWithItsOwnFigures()
     QVERIFY2(page->size().height() <= room, qPrintable(QString::number(page->size().height())));
     QVERIFY2(page->idealWidth() <= InfoPage::Width, qPrintable(QString::number(page->idealWidth())));
 
-    form->chartModel->setStar(ChartStar());
-    QCOMPARE(form->Image2->document()->toHtml(), original);
+    form->chartModel()->setStar(ChartStar());
+    QCOMPARE(form->controls().Image2->document()->toHtml(), original);
 }
 
 void TestInfoPage::testTitleIsACentredBoldHeadingInLiberationSans_data()
@@ -446,7 +446,7 @@ void TestInfoPage::testTitleIsACentredBoldHeadingInLiberationSans()
     QFETCH(QString, bodyWord);
 
     const auto form = windowIn(language);
-    const QTextDocument *page = form->Image2->document();
+    const QTextDocument *page = form->controls().Image2->document();
     const QTextBlock heading = page->begin();
     QCOMPARE(heading.text(), title);
     QCOMPARE(heading.blockFormat().headingLevel(), 1);
@@ -524,7 +524,7 @@ void TestInfoPage::testScreenReaderGetsWordsNotLayoutCharacters()
     QFETCH(QString, phrase);
 
     const auto form = windowIn(language);
-    QAccessibleInterface *page = QAccessible::queryAccessibleInterface(form->Image2);
+    QAccessibleInterface *page = QAccessible::queryAccessibleInterface(form->controls().Image2);
     QVERIFY(page && page->textInterface());
     const QString spoken = spokenText(page);
     QCOMPARE(page->text(QAccessible::Value), spoken);
@@ -559,7 +559,7 @@ void TestInfoPage::testScreenReaderGetsTheTitleAsHeadingFirst()
     QFETCH(QString, name);
 
     const auto form = windowIn(language);
-    QAccessibleInterface *page = QAccessible::queryAccessibleInterface(form->Image2);
+    QAccessibleInterface *page = QAccessible::queryAccessibleInterface(form->controls().Image2);
     QVERIFY(page);
     QCOMPARE(page->text(QAccessible::Name), name);
     QCOMPARE(page->role(), QAccessible::EditableText);
@@ -579,7 +579,7 @@ void TestInfoPage::testScreenReaderGetsTheTitleAsHeadingFirst()
 void TestInfoPage::testScreenReaderFollowsCaretLinesAndSelection()
 {
     const auto form = windowIn(Language::German);
-    InfoPageView *view = form->Image2;
+    InfoPageView *view = form->controls().Image2;
     QAccessibleInterface *page = QAccessible::queryAccessibleInterface(view);
     QAccessibleTextInterface *text = page->textInterface();
     const QString spoken = spokenText(page);

@@ -38,7 +38,7 @@ void useAnswerCheck(TForm1 &form, const std::function<void(CheckDialog *)> &use)
     user.start(10);
     // A dialog closed before leaves no active window on the offscreen platform.
     QApplication::setActiveWindow(&form);
-    form.Button1->setFocus();
-    QTest::keyClick(form.Button1, Qt::Key_E, Qt::ControlModifier);
+    form.controls().Button1->setFocus();
+    QTest::keyClick(form.controls().Button1, Qt::Key_E, Qt::ControlModifier);
     QTRY_VERIFY(!user.isActive());
 }

@@ -18,7 +18,7 @@ void settle()
 QImage shownChart(TForm1 *form)
 {
     settle();
-    const QPoint origin = form->PaintBox1->mapTo(form, QPoint(0, 0));
+    const QPoint origin = form->controls().PaintBox1->mapTo(form, QPoint(0, 0));
     const qreal ratio = form->devicePixelRatioF();
     if (ratio != 1.0) {
         // The offscreen platform cuts its copy of the window to the window's
@@ -26,11 +26,12 @@ QImage shownChart(TForm1 *form)
         QPaintDevice *device = form->backingStore()->paintDevice();
         if (!device || device->devType() != QInternal::Image)
             return {};
-        const QRect area(origin * ratio, form->PaintBox1->size() * ratio);
+        const QRect area(origin * ratio, form->controls().PaintBox1->size() * ratio);
         return static_cast<QImage *>(device)->copy(area).convertToFormat(QImage::Format_RGB32);
     }
     return form->screen()
-        ->grabWindow(form->winId(), origin.x(), origin.y(), form->PaintBox1->width(), form->PaintBox1->height())
+        ->grabWindow(form->winId(), origin.x(), origin.y(), form->controls().PaintBox1->width(),
+                     form->controls().PaintBox1->height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
 }
@@ -47,6 +48,6 @@ QImage bareChart()
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return {};
-    QTest::mouseClick(form.Button3, Qt::LeftButton);
+    QTest::mouseClick(form.controls().Button3, Qt::LeftButton);
     return shownChart(&form);
 }

@@ -198,8 +198,8 @@ public:
 
     QString text(QAccessible::Text type) const override
     {
-        if (type == QAccessible::Description && Form1 && Form1->chartTools && widget() == Form1->PaintBox1)
-            return Form1->chartTools->description();
+        if (type == QAccessible::Description && Form1 && Form1->chartTools() && widget() == Form1->controls().PaintBox1)
+            return Form1->chartTools()->description();
         return QAccessibleWidget::text(type);
     }
 };

@@ -141,7 +141,7 @@ int main(int argc, char *argv[])
 
     TForm1 form;
     if (commandLine.star)
-        form.chartModel->setStar(ChartStar(*commandLine.star));
+        form.chartModel()->setStar(ChartStar(*commandLine.star));
     form.showMaximized();
     return application.exec();
 }

@@ -38,8 +38,8 @@ ChartReadOut::ChartReadOut(TForm1 *form, ChartOverlay *overlay)
 {
     // By Tab only: a click on the chart, for its menu, leaves the focus and
     // the window's pixels where they are.
-    form->PaintBox1->setFocusPolicy(Qt::TabFocus);
-    form->PaintBox1->installEventFilter(this);
+    form->controls().PaintBox1->setFocusPolicy(Qt::TabFocus);
+    form->controls().PaintBox1->installEventFilter(this);
 }
 
 QString ChartReadOut::text(double wavelength, const Spectrum &spectrum, std::optional<ChartSettings> curve)
@@ -74,7 +74,7 @@ std::optional<double> ChartReadOut::wavelength() const
 
 bool ChartReadOut::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_form->PaintBox1)
+    if (watched != m_form->controls().PaintBox1)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::FocusIn:
@@ -103,7 +103,7 @@ bool ChartReadOut::keyPressed(int key, Qt::KeyboardModifiers modifiers)
     // "?" needs Shift on many keyboards.
     if ((key == Qt::Key_H && modifiers == Qt::NoModifier) || key == Qt::Key_Question) {
         m_spoken = keysText();
-        ControlAccessibility::announce(m_form->PaintBox1, m_spoken);
+        ControlAccessibility::announce(m_form->controls().PaintBox1, m_spoken);
         return true;
     }
     if (modifiers != Qt::NoModifier
@@ -140,7 +140,7 @@ void ChartReadOut::moveTo(int tenths)
     m_tenths = std::clamp(tenths, FirstTenth, LastTenth);
     m_lastTenths = *m_tenths;
     const double wavelength = *m_tenths / 10.0;
-    const ChartModel *model = m_form->chartModel;
+    const ChartModel *model = m_form->chartModel();
     const Spectrum &spectrum = model->star().spectrum();
     const std::optional<ChartSettings> curve = model->curveOn() ? std::optional(model->settings()) : std::nullopt;
 
@@ -155,10 +155,10 @@ void ChartReadOut::moveTo(int tenths)
             - CurveMapping::roundToEven(
                   FitMeasure::curveHeight(PlanckCurve(curve->temperature()), curve->zoom, wavelength));
     row = std::clamp(row, 0, CurveMapping::Height - 1);
-    m_form->chartModel->setGuide(QPoint(column, row), wavelength);
+    m_form->chartModel()->setGuide(QPoint(column, row), wavelength);
 
     m_spoken = text(wavelength, spectrum, curve);
-    ControlAccessibility::announce(m_form->PaintBox1, m_spoken);
+    ControlAccessibility::announce(m_form->controls().PaintBox1, m_spoken);
 }
 
 void ChartReadOut::leave()
@@ -167,6 +167,6 @@ void ChartReadOut::leave()
         return;
     m_tenths.reset();
     // The pointer's guide, where the mouse has taken over, stays the mouse's.
-    if (m_form->chartModel->guideWavelength())
-        m_form->chartModel->setGuide(std::nullopt);
+    if (m_form->chartModel()->guideWavelength())
+        m_form->chartModel()->setGuide(std::nullopt);
 }

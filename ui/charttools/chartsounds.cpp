@@ -63,11 +63,11 @@ ChartSounds::ChartSounds(TForm1 *form, ChartReadOut *readOut, QObject *parent)
     m_spectrum->setShortcut(QKeySequence(Qt::Key_S));
     for (QAction *action : {m_fit, m_spectrum}) {
         action->setShortcutContext(Qt::WidgetShortcut);
-        form->PaintBox1->addAction(action);
+        form->controls().PaintBox1->addAction(action);
     }
     bindHandler(m_fit, &QAction::triggered, this, [this] { play(Kind::Fit); });
     bindHandler(m_spectrum, &QAction::triggered, this, [this] { play(Kind::Spectrum); });
-    form->PaintBox1->installEventFilter(this);
+    form->controls().PaintBox1->installEventFilter(this);
 }
 
 ChartSounds::~ChartSounds()
@@ -115,7 +115,7 @@ QString ChartSounds::save(const QString &path, Kind kind, const Spectrum &spectr
 void ChartSounds::play(Kind kind, Part part)
 {
     stop();
-    const ChartModel *model = m_form->chartModel;
+    const ChartModel *model = m_form->chartModel();
     const std::optional<ChartSettings> curve = model->curveOn() ? std::optional(model->settings()) : std::nullopt;
     double from = ChartReadOut::FirstTenth / 10.0;
     double to = ChartReadOut::LastTenth / 10.0;
@@ -182,12 +182,12 @@ void ChartSounds::sinkStateChanged()
 
 bool ChartSounds::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_form->PaintBox1 && event->type() == QEvent::KeyPress) {
+    if (watched == m_form->controls().PaintBox1 && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (keyPressed(key->key(), key->modifiers() & ~Qt::KeypadModifier))
             return true;
     }
-    if (watched == m_form->PaintBox1 && (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide))
+    if (watched == m_form->controls().PaintBox1 && (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide))
         stop();
     return QObject::eventFilter(watched, event);
 }
@@ -230,7 +230,7 @@ void ChartSounds::changeSpeed(int steps)
 void ChartSounds::say(const QString &text)
 {
     m_spoken = text;
-    ControlAccessibility::announce(m_form->PaintBox1, text);
+    ControlAccessibility::announce(m_form->controls().PaintBox1, text);
 }
 
 void ChartSounds::tellNoOutput()

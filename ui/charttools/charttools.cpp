@@ -23,8 +23,8 @@
 ChartTools::ChartTools(TForm1 *form)
     : QObject(form)
     , m_form(form)
-    , m_model(form->chartModel)
-    , m_overlay(new ChartOverlay(form->chartModel, form->PaintBox1, this))
+    , m_model(form->chartModel())
+    , m_overlay(new ChartOverlay(form->chartModel(), form->controls().PaintBox1, this))
     , m_keyboardReadOut(new ChartReadOut(form, m_overlay))
     , m_spokenFit(new SpokenFit(form))
     , m_sounds(nullptr)
@@ -90,11 +90,11 @@ ChartTools::ChartTools(TForm1 *form)
             [this](ChartModel::Aspects what) { runHandler([&] { chartChanged(what); }); });
 
     // The drawing surface lies on top of the whole chart, title included.
-    form->PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(form->PaintBox1, &QWidget::customContextMenuRequested, this,
-            [this](QPoint position) { showMenu(m_form->PaintBox1->mapToGlobal(position)); });
-    form->PaintBox1->installEventFilter(this);
-    form->Edit1->installEventFilter(this);
+    form->controls().PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(form->controls().PaintBox1, &QWidget::customContextMenuRequested, this,
+            [this](QPoint position) { showMenu(m_form->controls().PaintBox1->mapToGlobal(position)); });
+    form->controls().PaintBox1->installEventFilter(this);
+    form->controls().Edit1->installEventFilter(this);
     chartChanged(ChartModel::Star | ChartModel::Curve | ChartModel::CurveShown | ChartModel::Marks | ChartModel::Pins
                  | ChartModel::Residuals);
 }
@@ -210,7 +210,7 @@ QString ChartTools::pinText(const PinnedCurve &pin)
 void ChartTools::say(const QString &text) const
 {
     QWidget *focus = QApplication::focusWidget();
-    ControlAccessibility::announce(focus && m_form->isAncestorOf(focus) ? focus : m_form->PaintBox1, text);
+    ControlAccessibility::announce(focus && m_form->isAncestorOf(focus) ? focus : m_form->controls().PaintBox1, text);
 }
 
 void ChartTools::toolSwitched(const QAction *tool)
@@ -249,13 +249,13 @@ void ChartTools::describe()
     // for; screen readers only hear that it changed.
     if (!QAccessible::isActive())
         return;
-    QAccessibleEvent changed(m_form->PaintBox1, QAccessible::DescriptionChanged);
+    QAccessibleEvent changed(m_form->controls().PaintBox1, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
 }
 
 void ChartTools::readOutToggled(bool on)
 {
-    TPaintBox *chart = m_form->PaintBox1;
+    TPaintBox *chart = m_form->controls().PaintBox1;
     chart->setMouseTracking(on);
     const QPoint pointer = chart->mapFromGlobal(QCursor::pos());
     m_model->setGuide(on && chart->underMouse() && chart->rect().contains(pointer) ? std::optional(pointer)
@@ -268,15 +268,15 @@ bool ChartTools::eventFilter(QObject *watched, QEvent *event)
     // (Ctrl+E, end of line, on Linux desktops), and the focus is there right
     // after a temperature was typed. Left unclaimed, they reach the chart's
     // shortcuts; only Ctrl+C still copies the box's text.
-    if (watched == m_form->Edit1 && event->type() == QEvent::ShortcutOverride) {
+    if (watched == m_form->controls().Edit1 && event->type() == QEvent::ShortcutOverride) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (!key->matches(QKeySequence::Copy) && isMenuShortcut(QKeySequence(key->keyCombination())))
             return true;
     }
-    if (watched == m_form->PaintBox1 && m_readOut->isChecked()) {
+    if (watched == m_form->controls().PaintBox1 && m_readOut->isChecked()) {
         if (event->type() == QEvent::MouseMove) {
             const QPoint pointer = static_cast<QMouseEvent *>(event)->position().toPoint();
-            if (m_form->PaintBox1->rect().contains(pointer))
+            if (m_form->controls().PaintBox1->rect().contains(pointer))
                 m_model->setGuide(pointer);
         } else if (event->type() == QEvent::Leave || event->type() == QEvent::Hide) {
             m_model->setGuide(std::nullopt);
@@ -291,7 +291,7 @@ void ChartTools::openMenuFromKeyboard()
     // The temperature box keeps its own editing menu, and on the information
     // screen the chart is out of sight: there the focused control's own menu
     // opens, as the key would open it without the chart's tools.
-    if (focus && (focus == m_form->Edit1 || m_form->Panel2->isVisible())) {
+    if (focus && (focus == m_form->controls().Edit1 || m_form->controls().Panel2->isVisible())) {
         QPoint at = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
         if (!focus->rect().contains(at))
             at = focus->rect().center();
@@ -300,7 +300,7 @@ void ChartTools::openMenuFromKeyboard()
         return;
     }
     // Over the chart where it is in sight, else at the focused control.
-    QWidget *chart = m_form->PaintBox1;
+    QWidget *chart = m_form->controls().PaintBox1;
     const QRect seen = chart->visibleRegion().boundingRect();
     if (!seen.isEmpty())
         showMenu(chart->mapToGlobal(seen.center()));

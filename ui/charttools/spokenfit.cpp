@@ -15,13 +15,13 @@ SpokenFit::SpokenFit(TForm1 *form)
     m_rest.setSingleShot(true);
     m_rest.setInterval(RestMs);
     bindHandler(&m_rest, &QTimer::timeout, this, &SpokenFit::speak);
-    connect(form->chartModel, &ChartModel::changed, this,
+    connect(form->chartModel(), &ChartModel::changed, this,
             [this](ChartModel::Aspects what) { runHandler([&] { chartChanged(what); }); });
 }
 
 QString SpokenFit::text() const
 {
-    const ChartModel *model = m_form->chartModel;
+    const ChartModel *model = m_form->chartModel();
     if (!model->curveOn())
         return tr("Keine Planck-Kurve.");
     const ChartSettings settings = model->settings();
@@ -38,13 +38,14 @@ void SpokenFit::speak()
     m_spoken = text().trimmed();
     // From the control that has the focus, where a screen reader listens.
     QWidget *focus = QApplication::focusWidget();
-    ControlAccessibility::announce(focus && m_form->isAncestorOf(focus) ? focus : m_form->PaintBox1, m_spoken);
+    ControlAccessibility::announce(focus && m_form->isAncestorOf(focus) ? focus : m_form->controls().PaintBox1,
+                                   m_spoken);
 }
 
 void SpokenFit::speakSoon()
 {
     // A timer started, nothing more, while no screen reader listens.
-    if (m_form->chartModel->curveOn())
+    if (m_form->chartModel()->curveOn())
         m_rest.start();
 }
 

@@ -61,13 +61,13 @@ ResultActions::ResultActions(TForm1 *form)
     QAction *table = makeAction(tr("Messwerte als Tabelle …"), QKeySequence(Qt::CTRL | Qt::Key_T), this);
     bindHandler(table, &QAction::triggered, this, &ResultActions::showTable);
     actions << table << check;
-    form->chartTools->addMenuSection(actions);
+    form->chartTools()->addMenuSection(actions);
 }
 
 ResultScene ResultActions::scene() const
 {
-    ResultScene scene = ResultScene::of(*m_form->chartModel, checksMade());
-    ChartOverlay *overlay = m_form->chartTools->overlay();
+    ResultScene scene = ResultScene::of(*m_form->chartModel(), checksMade());
+    ChartOverlay *overlay = m_form->chartTools()->overlay();
     scene.layout = overlay->staticLayout();
     scene.staticLayer = overlay->drawnStaticLayer(1.0);
     return scene;
@@ -106,7 +106,7 @@ void ResultActions::print()
 {
 #if TAVELIN_PRINTING
     QPrinter printer(QPrinter::HighResolution);
-    setUpPrinter(printer, StarPicture::starName(m_form->chartModel->star().code()));
+    setUpPrinter(printer, StarPicture::starName(m_form->chartModel()->star().code()));
     QPrintDialog dialog(&printer, m_form);
     dialog.setWindowTitle(tr("Drucken"));
     if (dialog.exec() == QDialog::Accepted)
@@ -137,7 +137,7 @@ void ResultActions::printOn([[maybe_unused]] QPrinter &printer)
 
 void ResultActions::check()
 {
-    const ChartModel &chart = *m_form->chartModel;
+    const ChartModel &chart = *m_form->chartModel();
     CheckDialog::Start start;
     // The question names the star as the chart does; the checks are counted
     // under its name, for the star the dialog was opened for.
@@ -159,10 +159,10 @@ void ResultActions::check()
 void ResultActions::showTable()
 {
     if (!m_table) {
-        const ChartStar &star = m_form->chartModel->star();
+        const ChartStar &star = m_form->chartModel()->star();
         m_table = new SpectrumTableDialog(star, m_form);
         const auto follow = [this](ChartModel::Aspects what) {
-            const ChartModel &chart = *m_form->chartModel;
+            const ChartModel &chart = *m_form->chartModel();
             if (what & ChartModel::Star) {
                 // Another star is another table: made anew when next asked for.
                 m_table->deleteLater();
@@ -172,12 +172,12 @@ void ResultActions::showTable()
             m_table->setCurve(chart.curveOn() ? std::optional(chart.settings()) : std::nullopt);
         };
         follow(ChartModel::Curve);
-        connect(m_form->chartModel, &ChartModel::changed, m_table, follow);
+        connect(m_form->chartModel(), &ChartModel::changed, m_table, follow);
         // Beside the chart, so that the table and the slope are seen together.
         m_table->adjustSize();
-        const QRect chart(m_form->Image1->mapToGlobal(QPoint(0, 0)), m_form->Image1->size());
+        const QRect chart(m_form->controls().Image1->mapToGlobal(QPoint(0, 0)), m_form->controls().Image1->size());
         const int slopeStart = chart.left()
-            + CurveMapping::column(FitMeasure::SlopeFrom) * m_form->Image1->width() / CurveMapping::Width;
+            + CurveMapping::column(FitMeasure::SlopeFrom) * m_form->controls().Image1->width() / CurveMapping::Width;
         if (const QScreen *screen = m_form->screen())
             m_table->move(SpectrumTableDialog::placeBeside(m_table->frameGeometry().size(), chart, slopeStart,
                                                            screen->availableGeometry()));
@@ -189,5 +189,5 @@ void ResultActions::showTable()
 
 int ResultActions::checksMade() const
 {
-    return CheckCount::of(m_form->chartModel->star().name());
+    return CheckCount::of(m_form->chartModel()->star().name());
 }

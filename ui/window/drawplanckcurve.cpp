@@ -13,11 +13,11 @@ void DrawPlanckCurve()
 
     const QString text = QString::number(settings.kelvin);
     // Setting the same text again would move the cursor of someone typing in the box.
-    if (Form1->Edit1->text() != text)
-        Form1->Edit1->setText(text);
+    if (Form1->controls().Edit1->text() != text)
+        Form1->controls().Edit1->setText(text);
 
     const PlanckCurve curve(temperature);
-    TPaintBox *const canvas = Form1->PaintBox1;
+    TPaintBox *const canvas = Form1->controls().PaintBox1;
     canvas->Refresh();
     CurveMapping::forEachPoint(curve, zoom, [canvas](int x, int y) {
         CurveMapping::stamp(x, y, [canvas](int px, int py, QRgb colour) { canvas->SetPixel(px, py, colour); });

@@ -46,34 +46,25 @@ const QSize RestoredSize(1148, 1000);
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent)
-    : QWidget(parent)
+TForm1::Controls TForm1::createControls(TForm1 *window)
 {
-    Form1 = this;
-    // Before the controls exist: a screen reader that is already running
-    // asks for their interfaces while they are built, and keeps what it got.
+    // Before the controls exist, as the design has it: what a control does
+    // while it is built may reach the window through Form1.
+    Form1 = window;
+    // A screen reader that is already running asks for the controls'
+    // interfaces while they are built, and keeps what it got.
     ControlAccessibility::install();
     Ui::TForm1 form;
-    form.setupUi(this);
-    Image1 = form.Image1;
-    PaintBox1 = form.PaintBox1;
-    Label4 = form.Label4;
-    Panel1 = form.Panel1;
-    Button1 = form.Button1;
-    Button2 = form.Button2;
-    CheckBox1 = form.CheckBox1;
-    Panel3 = form.Panel3;
-    Label2 = form.Label2;
-    Label1 = form.Label1;
-    ScrollBar3 = form.ScrollBar3;
-    Edit1 = form.Edit1;
-    ScrollBar1 = form.ScrollBar1;
-    Panel2 = form.Panel2;
-    Image2 = form.Image2;
-    Label3 = form.Label3;
-    Button3 = form.Button3;
-    scrollArea = form.scrollArea;
-    clientArea = form.clientArea;
+    form.setupUi(window);
+    return {form.Image1, form.PaintBox1, form.Label4,  form.Panel1,     form.Button1,   form.Button2,    form.CheckBox1,
+            form.Panel3, form.Label2,    form.Label1,  form.ScrollBar3, form.Edit1,     form.ScrollBar1, form.Panel2,
+            form.Image2, form.Label3,    form.Button3, form.scrollArea, form.clientArea};
+}
+
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent)
+    , m_controls(createControls(this))
+{
     // The form keeps only the size of a top-level window; this is where the
     // window stands when it is not maximized, on a screen with room for it.
     fitRestoredGeometry();
@@ -81,25 +72,25 @@ TForm1::TForm1(QWidget *parent)
     // The doubled picture is read only when a screen first needs it: on one of
     // a device pixel per logical pixel it would take four times the memory of
     // the picture for nothing.
-    Image1->setPicture(StarPicture::of(Star::tavelin()), [] { return StarPicture::of(Star::tavelin(), 2); });
+    m_controls.Image1->setPicture(StarPicture::of(Star::tavelin()), [] { return StarPicture::of(Star::tavelin(), 2); });
 
     using namespace WindowStyle;
     setFont(windowFont());
     setColours(this, WindowColour, Qt::white);
-    setColours(Panel1, StripColour, Qt::white);
-    setColours(Panel3, StripColour, Qt::white);
-    setColours(Panel2, InformationColour, Qt::white);
-    setColours(Label4, Qt::white, Qt::black);
-    Label4->setFont(titleFont());
-    Label3->setFont(sansSerif(13, false));
-    Edit1->setFont(sansSerif(13, true));
+    setColours(m_controls.Panel1, StripColour, Qt::white);
+    setColours(m_controls.Panel3, StripColour, Qt::white);
+    setColours(m_controls.Panel2, InformationColour, Qt::white);
+    setColours(m_controls.Label4, Qt::white, Qt::black);
+    m_controls.Label4->setFont(titleFont());
+    m_controls.Label3->setFont(sansSerif(13, false));
+    m_controls.Edit1->setFont(sansSerif(13, true));
     // Its style sheet fills every pixel, border and background, so the panel
     // behind it need not be painted again each time the temperature changes.
-    Edit1->setAttribute(Qt::WA_OpaquePaintEvent);
+    m_controls.Edit1->setAttribute(Qt::WA_OpaquePaintEvent);
     // Buttons and scroll bars are the system's standard controls in the
     // system's colours, not in the panels' dark ones; in those the scroll
     // bars' arrows all but vanish.
-    for (TScrollBar *bar : {ScrollBar1, ScrollBar3}) {
+    for (TScrollBar *bar : {m_controls.ScrollBar1, m_controls.ScrollBar3}) {
         QPalette system = bar->palette();
         system.setColor(QPalette::Window, QApplication::palette(bar).color(QPalette::Window));
         system.setColor(QPalette::WindowText, QApplication::palette(bar).color(QPalette::WindowText));
@@ -109,41 +100,42 @@ TForm1::TForm1(QWidget *parent)
     // What a screen reader says of each control: the scroll bars and the
     // temperature box by their labels' captions, the temperature in kelvin,
     // the chart by its title (its description follows the curve).
-    Label1->setBuddy(ScrollBar1);
-    Label2->setBuddy(ScrollBar3);
-    Edit1->setAccessibleName(Label1->text());
-    ScrollBar1->setSpokenValue(ChartSettings::KelvinPerPosition, &ChartTexts::kelvin);
+    m_controls.Label1->setBuddy(m_controls.ScrollBar1);
+    m_controls.Label2->setBuddy(m_controls.ScrollBar3);
+    m_controls.Edit1->setAccessibleName(m_controls.Label1->text());
+    m_controls.ScrollBar1->setSpokenValue(ChartSettings::KelvinPerPosition, &ChartTexts::kelvin);
     // The zoom is written nowhere else in the window; as in the chart's
     // description, without grouped digits.
-    ScrollBar3->setSpokenValue(1, [](int zoom) { return tr("Zoom %1").arg(zoom); });
-    ScrollBar3->setValueToolTip(true);
-    PaintBox1->setAccessibleName(Label4->text());
+    m_controls.ScrollBar3->setSpokenValue(1, [](int zoom) { return tr("Zoom %1").arg(zoom); });
+    m_controls.ScrollBar3->setValueToolTip(true);
+    m_controls.PaintBox1->setAccessibleName(m_controls.Label4->text());
 
     // Written pixels lie over the chart title, so the drawing surface is
     // stacked above it (and still below the panels).
-    PaintBox1->stackUnder(Panel1);
+    m_controls.PaintBox1->stackUnder(m_controls.Panel1);
 
     // The chart starts as the form's controls stand.
-    chartModel = new ChartModel(this);
-    chartModel->setSettings(ChartSettings::fromPositions(ScrollBar1->value(), ScrollBar3->value()));
-    chartModel->setCurveOn(CheckBox1->isChecked());
+    m_chartModel = new ChartModel(this);
+    m_chartModel->setSettings(
+        ChartSettings::fromPositions(m_controls.ScrollBar1->value(), m_controls.ScrollBar3->value()));
+    m_chartModel->setCurveOn(m_controls.CheckBox1->isChecked());
 
     // Bound only now, after the stored positions are set, so that building the
     // window draws nothing.
-    connect(chartModel, &ChartModel::changed, this,
+    connect(m_chartModel, &ChartModel::changed, this,
             [this](ChartModel::Aspects what) { runHandler([&] { chartChanged(what); }); });
-    bindHandler(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    bindHandler(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    bindHandler(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    bindHandler(CheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
-    bindHandler(ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
-    bindHandler(ScrollBar3, &QScrollBar::valueChanged, this, &TForm1::ScrollBar3Change);
-    bindHandler(Edit1, &QLineEdit::returnPressed, this, &TForm1::Edit1Return);
-    bindHandler(Edit1, &QLineEdit::editingFinished, this, &TForm1::Edit1Exit);
-    bindHandler(Edit1, &TEdit::escapePressed, this, &TForm1::Edit1Exit);
-    chartTools = new ChartTools(this);
-    resultActions = new ResultActions(this);
-    starActions = new StarActions(this);
+    bindHandler(m_controls.Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    bindHandler(m_controls.Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    bindHandler(m_controls.Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    bindHandler(m_controls.CheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
+    bindHandler(m_controls.ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
+    bindHandler(m_controls.ScrollBar3, &QScrollBar::valueChanged, this, &TForm1::ScrollBar3Change);
+    bindHandler(m_controls.Edit1, &QLineEdit::returnPressed, this, &TForm1::Edit1Return);
+    bindHandler(m_controls.Edit1, &QLineEdit::editingFinished, this, &TForm1::Edit1Exit);
+    bindHandler(m_controls.Edit1, &TEdit::escapePressed, this, &TForm1::Edit1Exit);
+    m_chartTools = new ChartTools(this);
+    m_resultActions = new ResultActions(this);
+    m_starActions = new StarActions(this);
     m_programTitle = windowTitle();
 
     // Keys a user expects of a program: F1 for its help, Escape to leave it,
@@ -163,8 +155,8 @@ TForm1::TForm1(QWidget *parent)
     // A window smaller than its controls scrolls; the control with the focus
     // is always scrolled into view, so that no key acts on something unseen.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (now && clientArea->isAncestorOf(now))
-            scrollArea->ensureWidgetVisible(now, 8, 8);
+        if (now && m_controls.clientArea->isAncestorOf(now))
+            m_controls.scrollArea->ensureWidgetVisible(now, 8, 8);
     });
 
     runHandler([this] { FormCreate(); });
@@ -177,9 +169,9 @@ TForm1::~TForm1()
     // control may still signal (the temperature box losing the focus) or
     // report an event (to the chart's tools). Nothing may reach the window's
     // handlers from then on.
-    delete starActions;
-    delete resultActions;
-    delete chartTools;
+    delete m_starActions;
+    delete m_resultActions;
+    delete m_chartTools;
     for (QObject *child : findChildren<QObject *>())
         child->disconnect(this);
     disconnect(qApp, nullptr, this, nullptr);
@@ -230,41 +222,43 @@ void TForm1::informationShown(bool shown)
     // every pixel of these, so hiding them changes nothing on screen. The
     // panels themselves keep their state, which says what the window shows
     // once the screen is gone; they have nothing to read.
-    for (QWidget *covered : std::initializer_list<QWidget *>{Image1, PaintBox1, Label4, Button1, Button2, CheckBox1,
-                                                             Label1, Label2, ScrollBar3, Edit1, ScrollBar1})
+    for (QWidget *covered : std::initializer_list<QWidget *>{
+             m_controls.Image1, m_controls.PaintBox1, m_controls.Label4, m_controls.Button1, m_controls.Button2,
+             m_controls.CheckBox1, m_controls.Label1, m_controls.Label2, m_controls.ScrollBar3, m_controls.Edit1,
+             m_controls.ScrollBar1})
         covered->setVisible(!shown);
-    Panel1->setEnabled(!shown);
+    m_controls.Panel1->setEnabled(!shown);
     // The chart takes the focus too; it is out of reach like the panel.
-    PaintBox1->setEnabled(!shown);
+    m_controls.PaintBox1->setEnabled(!shown);
     m_informationKey->setEnabled(!shown);
     m_leaveInformationKey->setEnabled(shown);
     if (shown)
         showInfoPageStar();
     if (shown)
-        Button3->setFocus(Qt::OtherFocusReason);
+        m_controls.Button3->setFocus(Qt::OtherFocusReason);
     else
-        CheckBox1->setFocus(Qt::OtherFocusReason);
+        m_controls.CheckBox1->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::starShown()
 {
-    const std::optional<StarCode> &code = chartModel->star().code();
-    const Star star = chartModel->star().star();
+    const std::optional<StarCode> &code = m_chartModel->star().code();
+    const Star star = m_chartModel->star().star();
     // A practice star's spectrum is kept by the model, for the chart's
     // description as well; Tavelin's pictures need none.
-    const ChartStar &shown = chartModel->star();
-    Image1->setPicture(StarPicture::of(star, 1, shown.isTavelin() ? nullptr : &shown.spectrum()),
-                       [star] { return StarPicture::of(star, 2); });
+    const ChartStar &shown = m_chartModel->star();
+    m_controls.Image1->setPicture(StarPicture::of(star, 1, shown.isTavelin() ? nullptr : &shown.spectrum()),
+                                  [star] { return StarPicture::of(star, 2); });
     const QString title = StarPicture::chartTitle(code);
-    Label4->setText(title);
-    Label4->setGeometry(StarPicture::titleRect(code).translated(Image1->pos()));
+    m_controls.Label4->setText(title);
+    m_controls.Label4->setGeometry(StarPicture::titleRect(code).translated(m_controls.Image1->pos()));
     setWindowTitle(code ? tr("Tavelin - Spektrum – Übungsstern %1").arg(QString::fromStdString(code->text()))
                         : m_programTitle);
-    PaintBox1->setAccessibleName(title);
+    m_controls.PaintBox1->setAccessibleName(title);
     // Laid out again only when the page is shown: a page set up anew takes
     // longer than all the rest of a star's change.
     m_infoPageStale = true;
-    if (Panel2->isVisibleTo(this))
+    if (m_controls.Panel2->isVisibleTo(this))
         showInfoPageStar();
 }
 
@@ -273,12 +267,12 @@ void TForm1::showInfoPageStar()
     if (!m_infoPageStale)
         return;
     m_infoPageStale = false;
-    Image2->showStar(infoPageParts());
+    m_controls.Image2->showStar(infoPageParts());
 }
 
 InfoPage::StarParts TForm1::infoPageParts() const
 {
-    const ChartStar &shown = chartModel->star();
+    const ChartStar &shown = m_chartModel->star();
     if (shown.isTavelin())
         return {};
     // The eye's reach on the slope as two steps s, which move the curve at
@@ -303,7 +297,7 @@ InfoPage::StarParts TForm1::infoPageParts() const
 
 ChartSettings TForm1::chartSettings() const
 {
-    return chartModel->settings();
+    return m_chartModel->settings();
 }
 
 void TForm1::FormCreate()
@@ -314,12 +308,12 @@ void TForm1::FormCreate()
 
 void TForm1::Button1Click()
 {
-    Panel2->setVisible(true);
+    m_controls.Panel2->setVisible(true);
     informationShown(true);
     // The focus goes to the button that leaves the page; a screen reader
     // would hear only that button. The page's heading says where it is.
-    if (chartTools)
-        chartTools->say(Image2->document()->firstBlock().text());
+    if (m_chartTools)
+        m_chartTools->say(m_controls.Image2->document()->firstBlock().text());
 }
 
 void TForm1::Button2Click()
@@ -329,56 +323,57 @@ void TForm1::Button2Click()
 
 void TForm1::Button3Click()
 {
-    Panel2->setVisible(false);
+    m_controls.Panel2->setVisible(false);
     informationShown(false);
-    if (chartModel->curveOn())
+    if (m_chartModel->curveOn())
         DrawPlanckCurve();
     else
-        PaintBox1->Refresh();
+        m_controls.PaintBox1->Refresh();
 }
 
 // The controls write to the chart's model; what follows from a change is
 // done once, in chartChanged(), whichever control or tool made it.
 void TForm1::CheckBox1Click()
 {
-    chartModel->setCurveOn(CheckBox1->isChecked());
+    m_chartModel->setCurveOn(m_controls.CheckBox1->isChecked());
 }
 
 void TForm1::ScrollBar1Change()
 {
     // Only the temperature: while the model moves both bars, the zoom bar
     // may not stand where the model has it yet.
-    chartModel->setSettings({ChartSettings::fromPositions(ScrollBar1->value(), 0).kelvin, chartModel->settings().zoom});
+    m_chartModel->setSettings(
+        {ChartSettings::fromPositions(m_controls.ScrollBar1->value(), 0).kelvin, m_chartModel->settings().zoom});
 }
 
 void TForm1::ScrollBar3Change()
 {
-    chartModel->setSettings({chartModel->settings().kelvin, ScrollBar3->value()});
+    m_chartModel->setSettings({m_chartModel->settings().kelvin, m_controls.ScrollBar3->value()});
 }
 
 void TForm1::chartChanged(ChartModel::Aspects what)
 {
-    const ChartSettings settings = chartModel->settings();
+    const ChartSettings settings = m_chartModel->settings();
     if (what & ChartModel::Star) {
         // The chart picture beneath the drawing surface shows the star; it
         // need not report where it changes.
         starShown();
-        PaintBox1->beneathMayChange();
+        m_controls.PaintBox1->beneathMayChange();
     }
     if (what & ChartModel::Curve) {
         // Moving a bar to where it stands signals nothing.
-        ScrollBar1->setValue(settings.temperaturePosition());
-        ScrollBar3->setValue(settings.zoom);
+        m_controls.ScrollBar1->setValue(settings.temperaturePosition());
+        m_controls.ScrollBar3->setValue(settings.zoom);
     }
     if (what & ChartModel::CurveShown) {
-        CheckBox1->setChecked(chartModel->curveOn());
-        Panel3->setVisible(chartModel->curveOn());
+        m_controls.CheckBox1->setChecked(m_chartModel->curveOn());
+        m_controls.Panel3->setVisible(m_chartModel->curveOn());
     }
     // A curve that is off is not drawn at another temperature either.
-    if (chartModel->curveOn() && (what & (ChartModel::Curve | ChartModel::CurveShown)))
+    if (m_chartModel->curveOn() && (what & (ChartModel::Curve | ChartModel::CurveShown)))
         DrawPlanckCurve();
     else if (what & ChartModel::CurveShown)
-        PaintBox1->Refresh();
+        m_controls.PaintBox1->Refresh();
 }
 
 // Applies a typed temperature by moving the temperature bar, whose change
@@ -386,16 +381,16 @@ void TForm1::chartChanged(ChartModel::Aspects what)
 // range changes nothing and says so at the box.
 void TForm1::Edit1Return()
 {
-    const std::optional<int> kelvin = TemperatureInput::parse(Edit1->text());
+    const std::optional<int> kelvin = TemperatureInput::parse(m_controls.Edit1->text());
     if (kelvin) {
-        ScrollBar1->setValue(ChartSettings{*kelvin, 0}.temperaturePosition());
+        m_controls.ScrollBar1->setValue(ChartSettings{*kelvin, 0}.temperaturePosition());
         // Said as well where the curve had that temperature already.
-        chartTools->spokenFit()->speakSoon();
+        m_chartTools->spokenFit()->speakSoon();
     }
     Edit1Exit();
     if (!kelvin) {
-        Edit1->selectAll();
-        Edit1->showRefusal(TemperatureInput::refusal());
+        m_controls.Edit1->selectAll();
+        m_controls.Edit1->showRefusal(TemperatureInput::refusal());
     }
 }
 
@@ -405,6 +400,6 @@ void TForm1::Edit1Exit()
 {
     const QString shown = QString::number(chartSettings().kelvin);
     // Before the curve was first switched on the box is empty, and stays so.
-    if (chartModel->curveOn() && Edit1->text() != shown)
-        Edit1->setText(shown);
+    if (m_chartModel->curveOn() && m_controls.Edit1->text() != shown)
+        m_controls.Edit1->setText(shown);
 }

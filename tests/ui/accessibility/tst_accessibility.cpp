@@ -176,10 +176,10 @@ void TestAccessibility::testControlReadsAs()
 
     ProgramLanguage::install(language);
     openWindow();
-    QTest::mouseClick(m_form->Button3, Qt::LeftButton);
-    QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
-    m_form->ScrollBar1->setValue(2500);
-    m_form->ScrollBar3->setValue(281);
+    QTest::mouseClick(m_form->controls().Button3, Qt::LeftButton);
+    QTest::mouseClick(m_form->controls().CheckBox1, Qt::LeftButton);
+    m_form->controls().ScrollBar1->setValue(2500);
+    m_form->controls().ScrollBar3->setValue(281);
 
     auto *widget = control == m_form->objectName() ? m_form.get() : m_form->findChild<QWidget *>(control);
     QVERIFY(widget);
@@ -219,11 +219,11 @@ void TestAccessibility::testChartDescriptionFollowsTheCurve()
     QFETCH(QString, curve);
 
     openWindow();
-    QTest::mouseClick(m_form->Button3, Qt::LeftButton);
-    QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
-    m_form->ScrollBar1->setValue(2500);
-    m_form->ScrollBar3->setValue(281);
-    const QString before = accessibleText(m_form->PaintBox1, QAccessible::Description);
+    QTest::mouseClick(m_form->controls().Button3, Qt::LeftButton);
+    QTest::mouseClick(m_form->controls().CheckBox1, Qt::LeftButton);
+    m_form->controls().ScrollBar1->setValue(2500);
+    m_form->controls().ScrollBar3->setValue(281);
+    const QString before = accessibleText(m_form->controls().PaintBox1, QAccessible::Description);
     // What changes first: the curve, how it fits the slope and what to do
     // about it; the spectrum, which stays, after.
     QVERIFY2(before.startsWith(QStringLiteral("Planck-Kurve 25\u00a0000\u00a0K, Maximum bei 116,0 nm, Zoom 281. "
@@ -235,37 +235,38 @@ void TestAccessibility::testChartDescriptionFollowsTheCurve()
 
     // That screen readers hear of the change through AT-SPI is for the
     // end-to-end test: without a bridge Qt sends no events.
-    m_form->ScrollBar1->setFocus();
-    QTest::keyClick(m_form->ScrollBar1, key);
+    m_form->controls().ScrollBar1->setFocus();
+    QTest::keyClick(m_form->controls().ScrollBar1, key);
 
-    const QString after = accessibleText(m_form->PaintBox1, QAccessible::Description);
+    const QString after = accessibleText(m_form->controls().PaintBox1, QAccessible::Description);
     QVERIFY2(after.startsWith(curve + QStringLiteral(" Anpassung 140–190 nm: ")), qPrintable(after));
 
-    QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
-    QVERIFY(accessibleText(m_form->PaintBox1, QAccessible::Description)
+    QTest::mouseClick(m_form->controls().CheckBox1, Qt::LeftButton);
+    QVERIFY(accessibleText(m_form->controls().PaintBox1, QAccessible::Description)
                 .startsWith(QStringLiteral("Keine Planck-Kurve. Das UV-Spektrum von Tavelin")));
 }
 
 void TestAccessibility::testFocusGoesToWhatIsShown()
 {
     openWindow();
-    QCOMPARE(QApplication::focusWidget(), m_form->Button3);
+    QCOMPARE(QApplication::focusWidget(), m_form->controls().Button3);
     // The covered controls are out of reach, for the keys and for a screen
     // reader's list of what can take the focus.
-    for (QWidget *covered : {static_cast<QWidget *>(m_form->Button1), static_cast<QWidget *>(m_form->CheckBox1)})
+    for (QWidget *covered :
+         {static_cast<QWidget *>(m_form->controls().Button1), static_cast<QWidget *>(m_form->controls().CheckBox1)})
         QVERIFY(!QAccessible::queryAccessibleInterface(covered)->state().focusable
                 || QAccessible::queryAccessibleInterface(covered)->state().disabled);
 
-    QTest::keyClick(m_form->Button3, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), m_form->CheckBox1);
-    QTest::keyClick(m_form->CheckBox1, Qt::Key_F1);
-    QVERIFY(m_form->Panel2->isVisible());
-    QCOMPARE(QApplication::focusWidget(), m_form->Button3);
-    QTest::keyClick(m_form->Button3, Qt::Key_Escape);
-    QVERIFY(!m_form->Panel2->isVisible());
-    QCOMPARE(QApplication::focusWidget(), m_form->CheckBox1);
-    QTest::mouseClick(m_form->Button1, Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), m_form->Button3);
+    QTest::keyClick(m_form->controls().Button3, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), m_form->controls().CheckBox1);
+    QTest::keyClick(m_form->controls().CheckBox1, Qt::Key_F1);
+    QVERIFY(m_form->controls().Panel2->isVisible());
+    QCOMPARE(QApplication::focusWidget(), m_form->controls().Button3);
+    QTest::keyClick(m_form->controls().Button3, Qt::Key_Escape);
+    QVERIFY(!m_form->controls().Panel2->isVisible());
+    QCOMPARE(QApplication::focusWidget(), m_form->controls().CheckBox1);
+    QTest::mouseClick(m_form->controls().Button1, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), m_form->controls().Button3);
 }
 
 void TestAccessibility::testCoveredControlsAreNotShowing_data()
@@ -290,8 +291,8 @@ void TestAccessibility::testCoveredControlsAreNotShowing()
 
     openWindow();
     if (screen == Screen::Chart) {
-        QTest::keyClick(m_form->Button3, Qt::Key_Return);
-        QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
+        QTest::keyClick(m_form->controls().Button3, Qt::Key_Return);
+        QTest::mouseClick(m_form->controls().CheckBox1, Qt::LeftButton);
     }
     auto *widget = m_form->findChild<QWidget *>(control);
     QVERIFY(widget);
@@ -339,9 +340,9 @@ void TestAccessibility::testMenuEntryReadsAs()
 
     ProgramLanguage::install(language);
     openWindow();
-    QTest::keyClick(m_form->Button3, Qt::Key_Return);
-    QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
-    ChartTools *tools = m_form->chartTools;
+    QTest::keyClick(m_form->controls().Button3, Qt::Key_Return);
+    QTest::mouseClick(m_form->controls().CheckBox1, Qt::LeftButton);
+    ChartTools *tools = m_form->chartTools();
     QAction *action = std::array{tools->readOutAction(), tools->wienAction(), tools->lymanAction(),
                                  tools->residualsAction(), tools->pinAction()}[entry];
     action->setChecked(on);
@@ -425,9 +426,9 @@ void TestAccessibility::testAnswerCheckReadsInOrder()
 void TestAccessibility::testRefusalIsANotification()
 {
     openWindow();
-    QTest::keyClick(m_form->Button3, Qt::Key_Return);
-    QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
-    TEdit *box = m_form->Edit1;
+    QTest::keyClick(m_form->controls().Button3, Qt::Key_Return);
+    QTest::mouseClick(m_form->controls().CheckBox1, Qt::LeftButton);
+    TEdit *box = m_form->controls().Edit1;
     box->setFocus(Qt::TabFocusReason);
     const auto shownTip = [] {
         const QWidgetList windows = QApplication::topLevelWidgets();
@@ -505,23 +506,23 @@ void TestAccessibility::testActionIsSpoken()
 
     ProgramLanguage::install(language);
     openWindow();
-    QTest::keyClick(m_form->Button3, Qt::Key_Return);
-    QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
-    m_form->ScrollBar1->setValue(2500);
-    m_form->ScrollBar3->setValue(281);
-    m_form->PaintBox1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(m_form->controls().Button3, Qt::Key_Return);
+    QTest::mouseClick(m_form->controls().CheckBox1, Qt::LeftButton);
+    m_form->controls().ScrollBar1->setValue(2500);
+    m_form->controls().ScrollBar3->setValue(281);
+    m_form->controls().PaintBox1->setFocus(Qt::TabFocusReason);
     Notifications notifications;
-    QTest::keySequence(m_form->PaintBox1, QKeySequence(keys, QKeySequence::PortableText));
+    QTest::keySequence(m_form->controls().PaintBox1, QKeySequence(keys, QKeySequence::PortableText));
     QVERIFY2(notifications.last().startsWith(spoken), qPrintable(notifications.last()));
     // The description names the sound keys, and the key that names them all.
     if (keys == QStringLiteral("H"))
-        QVERIFY(accessibleText(m_form->PaintBox1, QAccessible::Description)
+        QVERIFY(accessibleText(m_form->controls().PaintBox1, QAccessible::Description)
                     .endsWith(QStringLiteral("Tasten: T spielt die Anpassung als Ton, S das Spektrum, Strg+Links und "
                                              "Strg+Rechts das Spektrum neben der Ablesestelle, Plus und Minus das "
                                              "Tempo, Escape hält an; H nennt alle Tasten.")));
     // The pins are told apart by their height, in the chart's description too.
     if (keys.startsWith(QStringLiteral("Ctrl+F, Ctrl+F")))
-        QVERIFY(accessibleText(m_form->PaintBox1, QAccessible::Description)
+        QVERIFY(accessibleText(m_form->controls().PaintBox1, QAccessible::Description)
                     .contains(QStringLiteral("Festgehaltene Kurven: 25\u00a0000\u00a0K bei Zoom 281, ")));
 }
 
@@ -530,36 +531,36 @@ void TestAccessibility::testActionIsSpoken()
 void TestAccessibility::testFitIsSpokenWhenKeysRest()
 {
     openWindow();
-    QTest::keyClick(m_form->Button3, Qt::Key_Return);
-    QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
-    m_form->ScrollBar1->setValue(2500);
-    m_form->ScrollBar3->setValue(281);
-    m_form->ScrollBar1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(m_form->controls().Button3, Qt::Key_Return);
+    QTest::mouseClick(m_form->controls().CheckBox1, Qt::LeftButton);
+    m_form->controls().ScrollBar1->setValue(2500);
+    m_form->controls().ScrollBar3->setValue(281);
+    m_form->controls().ScrollBar1->setFocus(Qt::TabFocusReason);
     Notifications notifications;
     for (int step = 0; step < 3; ++step)
-        QTest::keyClick(m_form->ScrollBar1, Qt::Key_Right);
+        QTest::keyClick(m_form->controls().ScrollBar1, Qt::Key_Right);
     QVERIFY(notifications.count() == 0);
     QTRY_COMPARE(notifications.count(), 1);
     QVERIFY2(notifications.last().startsWith(QStringLiteral("25\u00a0030\u00a0K, Zoom 281. Anpassung 140–190 nm: ")),
              qPrintable(notifications.last()));
-    QCOMPARE(QApplication::focusWidget(), m_form->ScrollBar1);
+    QCOMPARE(QApplication::focusWidget(), m_form->controls().ScrollBar1);
 
     // The zoom bar's steps, and a temperature typed, even the one shown.
-    m_form->ScrollBar3->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(m_form->ScrollBar3, Qt::Key_Left);
+    m_form->controls().ScrollBar3->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(m_form->controls().ScrollBar3, Qt::Key_Left);
     QTRY_COMPARE(notifications.count(), 2);
     QVERIFY(notifications.last().startsWith(QStringLiteral("25\u00a0030\u00a0K, Zoom 280.")));
-    m_form->Edit1->setFocus(Qt::TabFocusReason);
+    m_form->controls().Edit1->setFocus(Qt::TabFocusReason);
     for (int time = 0; time < 2; ++time) {
-        m_form->Edit1->selectAll();
-        QTest::keyClicks(m_form->Edit1, QStringLiteral("26000"));
-        QTest::keyClick(m_form->Edit1, Qt::Key_Return);
+        m_form->controls().Edit1->selectAll();
+        QTest::keyClicks(m_form->controls().Edit1, QStringLiteral("26000"));
+        QTest::keyClick(m_form->controls().Edit1, Qt::Key_Return);
         QTRY_COMPARE(notifications.count(), 3 + time);
         QVERIFY(notifications.last().startsWith(QStringLiteral("26\u00a0000\u00a0K, Zoom 280.")));
     }
     // Nothing while the curve is off.
-    QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
-    m_form->ScrollBar1->setValue(3000);
+    QTest::mouseClick(m_form->controls().CheckBox1, Qt::LeftButton);
+    m_form->controls().ScrollBar1->setValue(3000);
     QTest::qWait(SpokenFit::RestMs * 2);
     QCOMPARE(notifications.count(), 4);
 }
@@ -605,10 +606,10 @@ void TestAccessibility::testTypedNumberOnABar()
     QFETCH(QString, refusal);
 
     openWindow();
-    QTest::keyClick(m_form->Button3, Qt::Key_Return);
-    QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
-    m_form->ScrollBar1->setValue(2500);
-    m_form->ScrollBar3->setValue(281);
+    QTest::keyClick(m_form->controls().Button3, Qt::Key_Return);
+    QTest::mouseClick(m_form->controls().CheckBox1, Qt::LeftButton);
+    m_form->controls().ScrollBar1->setValue(2500);
+    m_form->controls().ScrollBar3->setValue(281);
     auto *scrollBar = m_form->findChild<TScrollBar *>(bar);
     scrollBar->setFocus(Qt::TabFocusReason);
     Notifications notifications;
@@ -653,7 +654,7 @@ void TestAccessibility::testTypedValueReadsWhole()
     CheckDialog::Start start;
     start.temperature = 25000;
     CheckDialog checkDialog(start, m_form.get());
-    QWidget *widget = field == QLatin1String("temperature box") ? static_cast<QWidget *>(m_form->Edit1)
+    QWidget *widget = field == QLatin1String("temperature box") ? static_cast<QWidget *>(m_form->controls().Edit1)
         : field == QLatin1String("code box")
         ? static_cast<QWidget *>(codeDialog.codeBox())
         : static_cast<QWidget *>(checkDialog.temperatureBox()->findChild<QLineEdit *>());
@@ -678,8 +679,8 @@ void TestAccessibility::testTypedValueReadsWhole()
 void TestAccessibility::testMenuOpenedByKeysIsOnItsFirstEntry()
 {
     openWindow();
-    QTest::keyClick(m_form->Button3, Qt::Key_Return);
-    ChartTools *tools = m_form->chartTools;
+    QTest::keyClick(m_form->controls().Button3, Qt::Key_Return);
+    ChartTools *tools = m_form->chartTools();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
     QTRY_VERIFY(tools->menu()->isVisible());
     QCOMPARE(tools->menu()->activeAction(), tools->readOutAction());
@@ -687,10 +688,10 @@ void TestAccessibility::testMenuOpenedByKeysIsOnItsFirstEntry()
     QCOMPARE(menu->role(), QAccessible::PopupMenu);
     QVERIFY(menu->focusChild());
     QCOMPARE(menu->focusChild()->text(QAccessible::Name), QStringLiteral("Wellenlänge am Mauszeiger"));
-    for (QAction *kind : {m_form->starActions->practiceAction(), m_form->starActions->tavelinAction()}) {
+    for (QAction *kind : {m_form->starActions()->practiceAction(), m_form->starActions()->tavelinAction()}) {
         QAccessibleInterface *entry = menu->child(int(tools->menu()->actions().indexOf(kind)));
         QCOMPARE(entry->role(), QAccessible::RadioButton);
-        QCOMPARE(bool(entry->state().checked), kind == m_form->starActions->tavelinAction());
+        QCOMPARE(bool(entry->state().checked), kind == m_form->starActions()->tavelinAction());
     }
     tools->menu()->close();
 }
@@ -806,15 +807,16 @@ void TestAccessibility::testFocusMarkStandsOut()
 
     openWindow();
     if (screen == Screen::Chart) {
-        QTest::mouseClick(m_form->Button3, Qt::LeftButton);
-        QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
+        QTest::mouseClick(m_form->controls().Button3, Qt::LeftButton);
+        QTest::mouseClick(m_form->controls().CheckBox1, Qt::LeftButton);
     }
     auto *widget = m_form->findChild<QWidget *>(control);
     QVERIFY(widget);
     // A neighbour takes the focus, so that the control is seen without it.
-    QWidget *other = screen == Screen::Chart ? static_cast<QWidget *>(m_form->Button2) : m_form->Image2;
+    QWidget *other
+        = screen == Screen::Chart ? static_cast<QWidget *>(m_form->controls().Button2) : m_form->controls().Image2;
     if (other == widget)
-        other = m_form->Button1;
+        other = m_form->controls().Button1;
     const auto grab = [&] {
         settle();
         const QRect area(widget->mapTo(m_form.get(), QPoint(-3, -3)), widget->size() + QSize(6, 6));
@@ -999,13 +1001,14 @@ void TestAccessibility::testTextsOfTheControls()
     ProgramLanguage::install(language);
     openWindow();
     QStringList shown{m_form->windowTitle()};
-    const QList<QWidget *> captioned{m_form->Label4, m_form->Button1, m_form->Button2, m_form->CheckBox1,
-                                     m_form->Label2, m_form->Label1,  m_form->Label3,  m_form->Button3};
+    const QList<QWidget *> captioned{
+        m_form->controls().Label4, m_form->controls().Button1, m_form->controls().Button2, m_form->controls().CheckBox1,
+        m_form->controls().Label2, m_form->controls().Label1,  m_form->controls().Label3,  m_form->controls().Button3};
     for (QWidget *control : captioned)
         shown << control->property("text").toString();
     QCOMPARE(shown, texts);
     QStringList entries;
-    for (QAction *action : m_form->chartTools->menu()->actions())
+    for (QAction *action : m_form->chartTools()->menu()->actions())
         if (!action->isSeparator())
             entries << action->text();
     QCOMPARE(entries, menu);
@@ -1017,7 +1020,7 @@ void TestAccessibility::testTextsOfTheControls()
         const QFontMetrics metrics(control->font());
         QRect room = control->contentsRect();
         int flags = Qt::AlignLeft | Qt::AlignTop;
-        if (control == m_form->CheckBox1) {
+        if (control == m_form->controls().CheckBox1) {
             // Beside the box, wrapped onto two lines.
             QStyleOptionButton option;
             option.initFrom(control);
@@ -1054,11 +1057,12 @@ void TestAccessibility::testTemperatureBoxReadsInADarkTheme()
     dark.setColor(QPalette::ButtonText, Qt::white);
     QApplication::setPalette(dark);
     openWindow();
-    QTest::mouseClick(m_form->Button3, Qt::LeftButton);
-    QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
-    m_form->ScrollBar1->setValue(2500);
+    QTest::mouseClick(m_form->controls().Button3, Qt::LeftButton);
+    QTest::mouseClick(m_form->controls().CheckBox1, Qt::LeftButton);
+    m_form->controls().ScrollBar1->setValue(2500);
     settle();
-    const QRect box(m_form->Edit1->mapTo(m_form.get(), QPoint(1, 1)), m_form->Edit1->size() - QSize(2, 2));
+    const QRect box(m_form->controls().Edit1->mapTo(m_form.get(), QPoint(1, 1)),
+                    m_form->controls().Edit1->size() - QSize(2, 2));
     const QImage shown = m_form->screen()
                              ->grabWindow(m_form->winId(), box.x(), box.y(), box.width(), box.height())
                              .toImage()

@@ -81,14 +81,14 @@ void TestChartReadOut::init()
 {
     ProgramLanguage::install(Language::German);
     m_form = std::make_unique<TForm1>();
-    m_readOut = m_form->chartTools->keyboardReadOut();
+    m_readOut = m_form->chartTools()->keyboardReadOut();
     m_form->showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     QApplication::setActiveWindow(m_form.get());
-    QTest::mouseClick(m_form->Button3, Qt::LeftButton);
-    QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
-    m_form->ScrollBar1->setValue(2500);
-    m_form->ScrollBar3->setValue(281);
+    QTest::mouseClick(m_form->controls().Button3, Qt::LeftButton);
+    QTest::mouseClick(m_form->controls().CheckBox1, Qt::LeftButton);
+    m_form->controls().ScrollBar1->setValue(2500);
+    m_form->controls().ScrollBar3->setValue(281);
     settle();
 }
 
@@ -101,9 +101,9 @@ void TestChartReadOut::cleanup()
 void TestChartReadOut::focusChart()
 {
     // The chart closes the Tab cycle: backwards from the first button.
-    m_form->Button1->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(m_form->Button1, Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), m_form->PaintBox1);
+    m_form->controls().Button1->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(m_form->controls().Button1, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), m_form->controls().PaintBox1);
 }
 
 void TestChartReadOut::testKeysReadOut_data()
@@ -165,20 +165,20 @@ void TestChartReadOut::testKeysReadOut()
 
     ProgramLanguage::install(language);
     if (!curveOn)
-        QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
-    QCOMPARE(m_form->CheckBox1->isChecked(), curveOn);
+        QTest::mouseClick(m_form->controls().CheckBox1, Qt::LeftButton);
+    QCOMPARE(m_form->controls().CheckBox1->isChecked(), curveOn);
     focusChart();
-    pressKeys(m_form->PaintBox1, keys);
+    pressKeys(m_form->controls().PaintBox1, keys);
     if (QTest::currentTestFailed())
         return;
 
     QCOMPARE(m_readOut->spoken(), spoken);
-    QCOMPARE(announced(m_form->PaintBox1), spoken);
+    QCOMPARE(announced(m_form->controls().PaintBox1), spoken);
     // The guide stands in the wavelength's column, labelled with it.
     const QString shownWavelength = spoken.section(QLatin1Char(':'), 0, 0);
     const double wavelength = m_readOut->wavelength().value_or(0.0);
     QCOMPARE(ChartTexts::wavelength(wavelength), shownWavelength);
-    ChartOverlay *overlay = m_form->chartTools->overlay();
+    ChartOverlay *overlay = m_form->chartTools()->overlay();
     QVERIFY(overlay->guide());
     QCOMPARE(overlay->guideWavelength(), std::optional(wavelength));
     const double column = CurveMapping::exactColumn(wavelength);
@@ -189,47 +189,47 @@ void TestChartReadOut::testEscapeEndsTheReadOutAndTheNextKeyResumes()
 {
     focusChart();
     const QImage focused = shownWindow(m_form.get());
-    pressKeys(m_form->PaintBox1, QStringLiteral("Right 2*Right"));
-    QVERIFY(m_form->chartTools->overlay()->guide());
+    pressKeys(m_form->controls().PaintBox1, QStringLiteral("Right 2*Right"));
+    QVERIFY(m_form->chartTools()->overlay()->guide());
     QVERIFY(shownWindow(m_form.get()) != focused);
 
-    QTest::keyClick(m_form->PaintBox1, Qt::Key_Escape);
+    QTest::keyClick(m_form->controls().PaintBox1, Qt::Key_Escape);
     QCOMPARE(m_readOut->wavelength(), std::nullopt);
-    QCOMPARE(m_form->chartTools->overlay()->guide(), std::nullopt);
-    QCOMPARE(QApplication::focusWidget(), m_form->PaintBox1);
+    QCOMPARE(m_form->chartTools()->overlay()->guide(), std::nullopt);
+    QCOMPARE(QApplication::focusWidget(), m_form->controls().PaintBox1);
     QVERIFY(shownWindow(m_form.get()) == focused);
 
     // The next key shows the read-out where it was left, without a step.
-    QTest::keyClick(m_form->PaintBox1, Qt::Key_Left);
+    QTest::keyClick(m_form->controls().PaintBox1, Qt::Key_Left);
     QCOMPARE(m_readOut->wavelength(), std::optional(152.0));
 }
 
 void TestChartReadOut::testReadOutEndsWithTheFocus()
 {
     focusChart();
-    pressKeys(m_form->PaintBox1, QStringLiteral("Right"));
-    QVERIFY(m_form->chartTools->overlay()->guide());
-    QTest::keyClick(m_form->PaintBox1, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), m_form->Button1);
+    pressKeys(m_form->controls().PaintBox1, QStringLiteral("Right"));
+    QVERIFY(m_form->chartTools()->overlay()->guide());
+    QTest::keyClick(m_form->controls().PaintBox1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_form->controls().Button1);
     QCOMPARE(m_readOut->wavelength(), std::nullopt);
-    QCOMPARE(m_form->chartTools->overlay()->guide(), std::nullopt);
+    QCOMPARE(m_form->chartTools()->overlay()->guide(), std::nullopt);
 
     // The information screen covers the chart: out of the Tab cycle then.
     focusChart();
-    pressKeys(m_form->PaintBox1, QStringLiteral("Right"));
-    QTest::keyClick(m_form->PaintBox1, Qt::Key_F1);
-    QVERIFY(!m_form->PaintBox1->isVisible());
+    pressKeys(m_form->controls().PaintBox1, QStringLiteral("Right"));
+    QTest::keyClick(m_form->controls().PaintBox1, Qt::Key_F1);
+    QVERIFY(!m_form->controls().PaintBox1->isVisible());
     QCOMPARE(m_readOut->wavelength(), std::nullopt);
-    QCOMPARE(m_form->chartTools->overlay()->guide(), std::nullopt);
+    QCOMPARE(m_form->chartTools()->overlay()->guide(), std::nullopt);
     for (int i = 0; i < 3; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QVERIFY(QApplication::focusWidget() != m_form->PaintBox1);
+        QVERIFY(QApplication::focusWidget() != m_form->controls().PaintBox1);
     }
 }
 
 void TestChartReadOut::testFocusRingShowsOnlyWhileTheChartHasTheFocus()
 {
-    m_form->Button1->setFocus(Qt::OtherFocusReason);
+    m_form->controls().Button1->setFocus(Qt::OtherFocusReason);
     const QImage before = shownWindow(m_form.get());
     const QImage chartBefore = shownChart(m_form.get());
 
@@ -245,8 +245,8 @@ void TestChartReadOut::testFocusRingShowsOnlyWhileTheChartHasTheFocus()
                              QPoint(490, 5), QPoint(490, 578), QPoint(490, 574), QPoint(490, 300)})
         QCOMPARE(chart.pixel(at), chartBefore.pixel(at));
 
-    QTest::keyClick(m_form->PaintBox1, Qt::Key_Tab);
-    QVERIFY(!m_form->PaintBox1->hasFocus());
+    QTest::keyClick(m_form->controls().PaintBox1, Qt::Key_Tab);
+    QVERIFY(!m_form->controls().PaintBox1->hasFocus());
     QVERIFY(shownWindow(m_form.get()) == before);
 }
 
@@ -254,15 +254,15 @@ void TestChartReadOut::testOtherKeysAreLeftToTheWindow()
 {
     focusChart();
     // The window's keys still work from the chart: Ctrl+2 the Wien mark.
-    QTest::keyClick(m_form->PaintBox1, Qt::Key_2, Qt::ControlModifier);
-    QVERIFY(m_form->chartTools->wienAction()->isChecked());
+    QTest::keyClick(m_form->controls().PaintBox1, Qt::Key_2, Qt::ControlModifier);
+    QVERIFY(m_form->chartTools()->wienAction()->isChecked());
     // Ctrl with an arrow is no read-out key.
-    QTest::keyClick(m_form->PaintBox1, Qt::Key_Right, Qt::ControlModifier);
+    QTest::keyClick(m_form->controls().PaintBox1, Qt::Key_Right, Qt::ControlModifier);
     QCOMPARE(m_readOut->wavelength(), std::nullopt);
     // Escape without a read-out does nothing to the chart.
-    QTest::keyClick(m_form->PaintBox1, Qt::Key_Escape);
-    QCOMPARE(QApplication::focusWidget(), m_form->PaintBox1);
-    QVERIFY(m_form->PaintBox1->isVisible());
+    QTest::keyClick(m_form->controls().PaintBox1, Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), m_form->controls().PaintBox1);
+    QVERIFY(m_form->controls().PaintBox1->isVisible());
 }
 
 void TestChartReadOut::testFitStatement_data()
@@ -330,12 +330,12 @@ void TestChartReadOut::testDescriptionSaysHowTheCurveFits()
     QFETCH(QString, fit);
 
     if (kelvin == 0)
-        QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
+        QTest::mouseClick(m_form->controls().CheckBox1, Qt::LeftButton);
     else
-        m_form->ScrollBar1->setValue(kelvin / 10);
-    m_form->ScrollBar3->setValue(zoom);
+        m_form->controls().ScrollBar1->setValue(kelvin / 10);
+    m_form->controls().ScrollBar3->setValue(zoom);
     const QString description
-        = QAccessible::queryAccessibleInterface(m_form->PaintBox1)->text(QAccessible::Description);
+        = QAccessible::queryAccessibleInterface(m_form->controls().PaintBox1)->text(QAccessible::Description);
     if (fit.isEmpty()) {
         QVERIFY2(description.startsWith(QStringLiteral("Keine Planck-Kurve.")), qPrintable(description));
         QVERIFY(!description.contains(QStringLiteral("Anpassung 140")));

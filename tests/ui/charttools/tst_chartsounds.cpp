@@ -61,9 +61,9 @@ void TestChartSounds::init()
 {
     ProgramLanguage::install(Language::German);
     m_form = std::make_unique<TForm1>();
-    m_sounds = m_form->chartTools->sounds();
+    m_sounds = m_form->chartTools()->sounds();
     QVERIFY(showMaximized(m_form.get()));
-    QTest::mouseClick(m_form->Button3, Qt::LeftButton);
+    QTest::mouseClick(m_form->controls().Button3, Qt::LeftButton);
     settle();
 }
 
@@ -75,9 +75,9 @@ void TestChartSounds::cleanup()
 void TestChartSounds::focusChart()
 {
     // The chart closes the Tab cycle: backwards from the first button.
-    m_form->Button1->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(m_form->Button1, Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), m_form->PaintBox1);
+    m_form->controls().Button1->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(m_form->controls().Button1, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), m_form->controls().PaintBox1);
 }
 
 void TestChartSounds::testKeysOnTheChartAnswer_data()
@@ -120,29 +120,29 @@ void TestChartSounds::testKeysOnTheChartAnswer()
     QFETCH(QString, spoken);
 
     if (curveOn)
-        QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
+        QTest::mouseClick(m_form->controls().CheckBox1, Qt::LeftButton);
     focusChart();
-    pressKeys(m_form->PaintBox1, keys);
+    pressKeys(m_form->controls().PaintBox1, keys);
     QCOMPARE(m_sounds->spoken(), spoken);
     QCOMPARE(m_sounds->speed(), speed);
     QVERIFY(!m_sounds->isPlaying());
     // The keys left the window as it was: the focus on the chart.
-    QCOMPARE(QApplication::focusWidget(), m_form->PaintBox1);
+    QCOMPARE(QApplication::focusWidget(), m_form->controls().PaintBox1);
 }
 
 void TestChartSounds::testLettersInTheTemperatureBoxStayTheBoxs()
 {
-    QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
-    m_form->Edit1->setFocus(Qt::OtherFocusReason);
-    m_form->Edit1->selectAll();
-    QTest::keyClicks(m_form->Edit1, QStringLiteral("ST"));
-    QCOMPARE(m_form->Edit1->text(), QStringLiteral("ST"));
+    QTest::mouseClick(m_form->controls().CheckBox1, Qt::LeftButton);
+    m_form->controls().Edit1->setFocus(Qt::OtherFocusReason);
+    m_form->controls().Edit1->selectAll();
+    QTest::keyClicks(m_form->controls().Edit1, QStringLiteral("ST"));
+    QCOMPARE(m_form->controls().Edit1->text(), QStringLiteral("ST"));
     QCOMPARE(m_sounds->spoken(), QString());
 }
 
 void TestChartSounds::testTheMenuOffersTheSoundsWithTheirKeys()
 {
-    const QList<QAction *> entries = m_form->chartTools->menu()->actions();
+    const QList<QAction *> entries = m_form->chartTools()->menu()->actions();
     for (const auto &[action, text, key] :
          {std::tuple{m_sounds->fitAction(), QStringLiteral("Anpassung anhören"), QStringLiteral("T")},
           std::tuple{m_sounds->spectrumAction(), QStringLiteral("Spektrum anhören"), QStringLiteral("S")}}) {
@@ -151,7 +151,7 @@ void TestChartSounds::testTheMenuOffersTheSoundsWithTheirKeys()
         QCOMPARE(action->shortcut().toString(QKeySequence::NativeText), key);
     }
     // From the menu as from the key.
-    QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(m_form->controls().CheckBox1, Qt::LeftButton);
     m_sounds->fitAction()->trigger();
     QCOMPARE(m_sounds->spoken(), QStringLiteral("Keine Tonausgabe gefunden; die Töne bleiben stumm."));
 }

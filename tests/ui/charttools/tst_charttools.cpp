@@ -241,11 +241,11 @@ void TestChartTools::initTestCase()
 void TestChartTools::init()
 {
     m_form = std::make_unique<TForm1>();
-    m_tools = m_form->chartTools;
+    m_tools = m_form->chartTools();
     QVERIFY(showMaximized(m_form.get()));
-    QTest::mouseClick(m_form->Button3, Qt::LeftButton);
-    QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
-    QVERIFY(m_form->CheckBox1->isChecked());
+    QTest::mouseClick(m_form->controls().Button3, Qt::LeftButton);
+    QTest::mouseClick(m_form->controls().CheckBox1, Qt::LeftButton);
+    QVERIFY(m_form->controls().CheckBox1->isChecked());
     settle();
 }
 
@@ -260,8 +260,8 @@ void TestChartTools::cleanup()
 
 void TestChartTools::setCurve(const ChartSettings &settings)
 {
-    m_form->ScrollBar1->setValue(settings.temperaturePosition());
-    m_form->ScrollBar3->setValue(settings.zoom);
+    m_form->controls().ScrollBar1->setValue(settings.temperaturePosition());
+    m_form->controls().ScrollBar3->setValue(settings.zoom);
 }
 
 void TestChartTools::testTypedTemperature_data()
@@ -289,19 +289,19 @@ void TestChartTools::testTypedTemperature()
     QFETCH(bool, refused);
 
     setCurve({25000, 419});
-    m_form->Edit1->setFocus(Qt::TabFocusReason);
-    m_form->Edit1->selectAll();
-    QTest::keyClick(m_form->Edit1, Qt::Key_Delete);
-    typeText(m_form->Edit1, typed);
-    QCOMPARE(m_form->Edit1->text(), typed);
+    m_form->controls().Edit1->setFocus(Qt::TabFocusReason);
+    m_form->controls().Edit1->selectAll();
+    QTest::keyClick(m_form->controls().Edit1, Qt::Key_Delete);
+    typeText(m_form->controls().Edit1, typed);
+    QCOMPARE(m_form->controls().Edit1->text(), typed);
 
     const Qt::Key key = finish == Finish::Return ? Qt::Key_Return
         : finish == Finish::Escape               ? Qt::Key_Escape
                                                  : Qt::Key_Tab;
-    QTest::keyClick(m_form->Edit1, key);
+    QTest::keyClick(m_form->controls().Edit1, key);
 
     QCOMPARE(m_form->chartSettings(), (ChartSettings{kelvin, 419}));
-    QCOMPARE(m_form->Edit1->text(), QString::number(kelvin));
+    QCOMPARE(m_form->controls().Edit1->text(), QString::number(kelvin));
     QCOMPARE(QToolTip::isVisible(), refused);
     if (refused)
         QCOMPARE(QToolTip::text(),
@@ -438,8 +438,8 @@ void TestChartTools::testPinnedCurvesStayUntilRemoved()
     m_tools->pinAction()->trigger();
     const QImage pinned = shownChart(m_form.get());
 
-    QTest::mouseClick(m_form->Button1, Qt::LeftButton);
-    QTest::mouseClick(m_form->Button3, Qt::LeftButton);
+    QTest::mouseClick(m_form->controls().Button1, Qt::LeftButton);
+    QTest::mouseClick(m_form->controls().Button3, Qt::LeftButton);
     QCOMPARE(imageDifference(shownChart(m_form.get()), pinned), QString());
     m_form->hide();
     settle();
@@ -449,7 +449,7 @@ void TestChartTools::testPinnedCurvesStayUntilRemoved()
 
     // With the curve off only the comparison curve is left, and cannot be
     // pinned again.
-    QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(m_form->controls().CheckBox1, Qt::LeftButton);
     QVERIFY(!m_tools->pinAction()->isEnabled());
     const QImage curveOff = shownChart(m_form.get());
     QCOMPARE(columnCounts(curveOff, CurveMapping::CentreColour, 0, 579), std::vector<int>(980, 0));
@@ -520,25 +520,25 @@ void TestChartTools::testLabelsReadAndHideNothing()
     if (!star.isEmpty()) {
         // Its chart bare, then back to Tavelin: the practice star comes last,
         // and the labels in place must move off its picture.
-        m_form->chartModel->setStar(practiceStar);
-        QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
+        m_form->chartModel()->setStar(practiceStar);
+        QTest::mouseClick(m_form->controls().CheckBox1, Qt::LeftButton);
         beneath = shownChart(m_form.get());
-        QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
-        m_form->chartModel->setStar(ChartStar());
+        QTest::mouseClick(m_form->controls().CheckBox1, Qt::LeftButton);
+        m_form->chartModel()->setStar(ChartStar());
     }
     QList<QRgb> textColours;
     const QStringList pinList = pins.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     // The comparison curves belong to their star: pinned on the practice
     // star, they come back with it after Tavelin was shown in between.
     if (!star.isEmpty())
-        m_form->chartModel->setStar(practiceStar);
+        m_form->chartModel()->setStar(practiceStar);
     for (int i = 0; i < pinList.size(); ++i) {
         setCurve(settingsOf(pinList[i]));
         m_tools->pinAction()->trigger();
         beneath = withCurve(beneath, settingsOf(pinList[i]), PinCurves[i]);
     }
     if (!star.isEmpty())
-        m_form->chartModel->setStar(ChartStar());
+        m_form->chartModel()->setStar(ChartStar());
     if (marks == Marks::Lyman || marks == Marks::Both) {
         m_tools->lymanAction()->trigger();
         textColours << LymanColour << LymanColour << LymanColour << LymanColour;
@@ -551,7 +551,7 @@ void TestChartTools::testLabelsReadAndHideNothing()
         m_tools->wienAction()->trigger();
         textColours << WienColour;
     }
-    m_form->chartModel->setStar(practiceStar);
+    m_form->chartModel()->setStar(practiceStar);
     const QImage shown = shownChart(m_form.get());
 
     std::vector<ChartLabel> labels = m_tools->overlay()->staticLayout().labels;
@@ -649,11 +649,11 @@ void TestChartTools::testWindowWithEveryToolSwitchedOffAgainIsAsBefore()
     setCurve({25000, 281});
     const QImage before = shownWindow(m_form.get());
 
-    QTest::mouseMove(m_form->PaintBox1, QPoint(400, 300));
+    QTest::mouseMove(m_form->controls().PaintBox1, QPoint(400, 300));
     for (QAction *toggle : {m_tools->readOutAction(), m_tools->wienAction(), m_tools->lymanAction()})
         toggle->trigger();
     m_tools->pinAction()->trigger();
-    QTest::mouseMove(m_form->PaintBox1, QPoint(420, 320));
+    QTest::mouseMove(m_form->controls().PaintBox1, QPoint(420, 320));
     QVERIFY(shownWindow(m_form.get()) != before);
 
     for (QAction *toggle : {m_tools->readOutAction(), m_tools->wienAction(), m_tools->lymanAction()})
@@ -711,13 +711,13 @@ void TestChartTools::testReadOutFollowsThePointerRepaintingOnlyItsStrips()
 {
     setCurve({25000, 419});
     m_tools->readOutAction()->trigger();
-    QTest::mouseMove(m_form->PaintBox1, QPoint(300, 200));
+    QTest::mouseMove(m_form->controls().PaintBox1, QPoint(300, 200));
     QCOMPARE(m_tools->overlay()->guide(), std::optional(QPoint(300, 200)));
     settle();
 
     PaintRecorder recorder;
-    m_form->PaintBox1->installEventFilter(&recorder);
-    QTest::mouseMove(m_form->PaintBox1, QPoint(500, 260));
+    m_form->controls().PaintBox1->installEventFilter(&recorder);
+    QTest::mouseMove(m_form->controls().PaintBox1, QPoint(500, 260));
     QCOMPARE(m_tools->overlay()->guide(), std::optional(QPoint(500, 260)));
     const QImage shown = shownChart(m_form.get());
 
@@ -735,7 +735,7 @@ void TestChartTools::testReadOutFollowsThePointerRepaintingOnlyItsStrips()
             QCOMPARE(shown.pixel(500, y), curve.pixel(500, y));
 
     // Leaving the chart takes the guide away.
-    QTest::mouseMove(m_form->Button1);
+    QTest::mouseMove(m_form->controls().Button1);
     QCOMPARE(m_tools->overlay()->guide(), std::nullopt);
 }
 
@@ -758,23 +758,23 @@ void TestChartTools::testChartMenuOpens()
 
     switch (trigger) {
     case MenuTrigger::RightClickOnChart:
-        QTest::mouseClick(m_form->PaintBox1, Qt::RightButton, Qt::NoModifier, QPoint(500, 300));
+        QTest::mouseClick(m_form->controls().PaintBox1, Qt::RightButton, Qt::NoModifier, QPoint(500, 300));
         break;
     case MenuTrigger::RightClickOnTitle:
-        QTest::mouseClick(m_form->PaintBox1, Qt::RightButton, Qt::NoModifier,
-                          m_form->Label4->geometry().center() - m_form->PaintBox1->pos());
+        QTest::mouseClick(m_form->controls().PaintBox1, Qt::RightButton, Qt::NoModifier,
+                          m_form->controls().Label4->geometry().center() - m_form->controls().PaintBox1->pos());
         break;
     case MenuTrigger::MenuKeyOnScrollBar:
-        m_form->ScrollBar1->setFocus();
-        QTest::keyClick(m_form->ScrollBar1, Qt::Key_Menu);
+        m_form->controls().ScrollBar1->setFocus();
+        QTest::keyClick(m_form->controls().ScrollBar1, Qt::Key_Menu);
         break;
     case MenuTrigger::ShiftF10OnButton:
-        m_form->Button1->setFocus();
-        QTest::keyClick(m_form->Button1, Qt::Key_F10, Qt::ShiftModifier);
+        m_form->controls().Button1->setFocus();
+        QTest::keyClick(m_form->controls().Button1, Qt::Key_F10, Qt::ShiftModifier);
         break;
     case MenuTrigger::MenuKeyInBox:
-        m_form->Edit1->setFocus();
-        QTest::keyClick(m_form->Edit1, Qt::Key_Menu);
+        m_form->controls().Edit1->setFocus();
+        QTest::keyClick(m_form->controls().Edit1, Qt::Key_Menu);
         break;
     }
     QTRY_VERIFY(QApplication::activePopupWidget());
@@ -850,20 +850,20 @@ void TestChartTools::testChartShortcutsWorkWhereverTheFocusIs()
     QWidget *target = nullptr;
     switch (focus) {
     case FocusOn::TemperatureBox:
-        target = m_form->Edit1;
+        target = m_form->controls().Edit1;
         break;
     case FocusOn::TemperatureBar:
-        target = m_form->ScrollBar1;
+        target = m_form->controls().ScrollBar1;
         break;
     case FocusOn::ZoomBar:
-        target = m_form->ScrollBar3;
+        target = m_form->controls().ScrollBar3;
         break;
     case FocusOn::CurveSwitch:
-        target = m_form->CheckBox1;
+        target = m_form->controls().CheckBox1;
         break;
     case FocusOn::InformationPage:
-        QTest::mouseClick(m_form->Button1, Qt::LeftButton);
-        target = m_form->Image2;
+        QTest::mouseClick(m_form->controls().Button1, Qt::LeftButton);
+        target = m_form->controls().Image2;
         break;
     }
     // By Tab, which selects the box's text.
@@ -1005,7 +1005,7 @@ void TestChartTools::testScrollBarsMoveInFineAndLargeSteps()
     }
     QCOMPARE(target->value(), to);
     // Drawn as for any other move: the box shows the temperature.
-    QCOMPARE(m_form->Edit1->text(), QString::number(m_form->chartSettings().kelvin));
+    QCOMPARE(m_form->controls().Edit1->text(), QString::number(m_form->chartSettings().kelvin));
 }
 
 void TestChartTools::testZoomBarTellsTheZoom_data()
@@ -1029,7 +1029,7 @@ void TestChartTools::testZoomBarTellsTheZoom()
 
     ProgramLanguage::install(language);
     // Away from where the window put it, so that the texts must follow.
-    TScrollBar *bar = m_form->ScrollBar3;
+    TScrollBar *bar = m_form->controls().ScrollBar3;
     QCOMPARE(bar->value(), 419);
     bar->setValue(zoom);
 
@@ -1072,14 +1072,14 @@ void TestChartTools::testTypedTemperatureFollowsTheProgramsLanguage()
     // Through the box: from 20 000 K, so that an accepted temperature moves the
     // curve.
     setCurve({20000, 419});
-    m_form->Edit1->setFocus(Qt::TabFocusReason);
-    m_form->Edit1->selectAll();
-    QTest::keyClick(m_form->Edit1, Qt::Key_Delete);
-    typeText(m_form->Edit1, typed);
-    QTest::keyClick(m_form->Edit1, Qt::Key_Return);
+    m_form->controls().Edit1->setFocus(Qt::TabFocusReason);
+    m_form->controls().Edit1->selectAll();
+    QTest::keyClick(m_form->controls().Edit1, Qt::Key_Delete);
+    typeText(m_form->controls().Edit1, typed);
+    QTest::keyClick(m_form->controls().Edit1, Qt::Key_Return);
     const int shown = kelvin ? kelvin : 20000;
     QCOMPARE(m_form->chartSettings(), (ChartSettings{shown, 419}));
-    QCOMPARE(m_form->Edit1->text(), QString::number(shown));
+    QCOMPARE(m_form->controls().Edit1->text(), QString::number(shown));
     QCOMPARE(QToolTip::isVisible(), kelvin == 0);
     if (kelvin == 0)
         QCOMPARE(QToolTip::text(),

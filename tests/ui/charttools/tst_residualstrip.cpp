@@ -133,9 +133,9 @@ void TestResidualStrip::init()
     m_form->showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     QApplication::setActiveWindow(m_form.get());
-    QTest::mouseClick(m_form->Button3, Qt::LeftButton);
-    QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
-    QVERIFY(m_form->CheckBox1->isChecked());
+    QTest::mouseClick(m_form->controls().Button3, Qt::LeftButton);
+    QTest::mouseClick(m_form->controls().CheckBox1, Qt::LeftButton);
+    QVERIFY(m_form->controls().CheckBox1->isChecked());
     settle();
 }
 
@@ -146,16 +146,16 @@ void TestResidualStrip::cleanup()
 
 void TestResidualStrip::setCurve(const ChartSettings &settings)
 {
-    m_form->ScrollBar1->setValue(settings.temperaturePosition());
-    m_form->ScrollBar3->setValue(settings.zoom);
+    m_form->controls().ScrollBar1->setValue(settings.temperaturePosition());
+    m_form->controls().ScrollBar3->setValue(settings.zoom);
     settle();
 }
 
 void TestResidualStrip::toggleStrip()
 {
     // By its key, from the curve switch, as a user would.
-    m_form->CheckBox1->setFocus();
-    QTest::keyClick(m_form->CheckBox1, Qt::Key_4, Qt::ControlModifier);
+    m_form->controls().CheckBox1->setFocus();
+    QTest::keyClick(m_form->controls().CheckBox1, Qt::Key_4, Qt::ControlModifier);
     settle();
 }
 
@@ -183,9 +183,9 @@ void TestResidualStrip::testStripShowsTheResidualsAndGoesAgain()
 
     setCurve({kelvin, zoom});
     const QImage before = shownChart(m_form.get());
-    QVERIFY(!m_form->chartTools->residualsAction()->isChecked());
+    QVERIFY(!m_form->chartTools()->residualsAction()->isChecked());
     toggleStrip();
-    QVERIFY(m_form->chartTools->residualsAction()->isChecked());
+    QVERIFY(m_form->chartTools()->residualsAction()->isChecked());
     const QImage shown = shownChart(m_form.get());
 
     // The box's frame and the zero line, the curve's blue, across the plot,
@@ -265,11 +265,11 @@ void TestResidualStrip::testStripFollowsTheCurveAndNeedsIt()
 
     // Data minus a curve that is not there is nothing: with the curve off the
     // strip goes with it, and comes back with it.
-    QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(m_form->controls().CheckBox1, Qt::LeftButton);
     settle();
-    QVERIFY(!m_form->chartTools->overlay()->residuals());
+    QVERIFY(!m_form->chartTools()->overlay()->residuals());
     QCOMPARE(imageDifference(shownChart(m_form.get()), m_bare), QString());
-    QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(m_form->controls().CheckBox1, Qt::LeftButton);
     QCOMPARE(imageDifference(shownChart(m_form.get()), best), QString());
     toggleStrip();
     QCOMPARE(imageDifference(shownChart(m_form.get()), curveOnly), QString());
@@ -299,11 +299,11 @@ void TestResidualStrip::testLabelsOfTheOtherToolsKeepClearOfTheStrip()
     // A cool curve high up peaks beneath the strip, where its label would
     // otherwise go.
     setCurve({15000, 900});
-    m_form->chartTools->pinAction()->trigger();
+    m_form->chartTools()->pinAction()->trigger();
     setCurve({25000, 281});
-    m_form->chartTools->wienAction()->trigger();
+    m_form->chartTools()->wienAction()->trigger();
     toggleStrip();
-    const ChartPainting::StaticLayout &layout = m_form->chartTools->overlay()->staticLayout();
+    const ChartPainting::StaticLayout &layout = m_form->chartTools()->overlay()->staticLayout();
     QCOMPARE(layout.labels.size(), std::size_t(1));
     const QRectF label = layout.labels.front().box;
     QVERIFY(!label.isEmpty());
@@ -315,9 +315,9 @@ void TestResidualStrip::testLabelsOfTheOtherToolsKeepClearOfTheStrip()
 void TestResidualStrip::testPictureOfAResultHoldsTheStrip()
 {
     setCurve({23000, 254});
-    m_form->chartTools->lymanAction()->trigger();
+    m_form->chartTools()->lymanAction()->trigger();
     toggleStrip();
-    const ResultScene scene = m_form->resultActions->scene();
+    const ResultScene scene = m_form->resultActions()->scene();
     QVERIFY(scene.residuals);
     QCOMPARE(imageDifference(ResultPicture::render(scene).copy(0, 0, 980, 580), shownChart(m_form.get())), QString());
 
@@ -335,7 +335,7 @@ void TestResidualStrip::testPdfKeepsTheFitStatementAsText()
     toggleStrip();
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("abweichung.pdf"));
-    QCOMPARE(ResultPicture::save(path, m_form->resultActions->scene()), QString());
+    QCOMPARE(ResultPicture::save(path, m_form->resultActions()->scene()), QString());
     const QString text = PdfPages::run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).simplified();
     for (const QString &part :
          {QStringLiteral("Anpassung 140–190 nm: Kurve 0,3 % zu hoch, fällt 0,2 % zu steil ab, Güte 1,0"),
@@ -387,13 +387,13 @@ void TestResidualStrip::testDescriptionSaysHowTheCurveFits()
         m_form = std::make_unique<TForm1>();
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-        QTest::mouseClick(m_form->Button3, Qt::LeftButton);
-        QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
+        QTest::mouseClick(m_form->controls().Button3, Qt::LeftButton);
+        QTest::mouseClick(m_form->controls().CheckBox1, Qt::LeftButton);
     }
     setCurve({kelvin, zoom});
     if (strip)
         toggleStrip();
-    QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(m_form->PaintBox1);
+    QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(m_form->controls().PaintBox1);
     const QString description = chart->text(QAccessible::Description);
     // What changes comes first; the spectrum, which stays, after.
     QVERIFY2(description.contains(ending + QStringLiteral(" Das UV-Spektrum"))
@@ -401,7 +401,7 @@ void TestResidualStrip::testDescriptionSaysHowTheCurveFits()
              qPrintable(description));
 
     // Without the curve there is nothing to fit.
-    QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(m_form->controls().CheckBox1, Qt::LeftButton);
     QVERIFY(!chart->text(QAccessible::Description).contains(QStringLiteral("140–190 nm")));
 }
 

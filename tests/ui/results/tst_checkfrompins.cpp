@@ -157,13 +157,13 @@ void TestCheckFromPins::testWindowHandsItsPinnedCurvesToTheCheck()
     form.showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QApplication::setActiveWindow(&form);
-    QTest::mouseClick(form.Button3, Qt::LeftButton);
-    QTest::mouseClick(form.CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(form.controls().Button3, Qt::LeftButton);
+    QTest::mouseClick(form.controls().CheckBox1, Qt::LeftButton);
     for (const int position : {2430, 2550, 2490}) {
-        form.ScrollBar1->setValue(position);
-        form.chartTools->pinAction()->trigger();
+        form.controls().ScrollBar1->setValue(position);
+        form.chartTools()->pinAction()->trigger();
     }
-    form.ScrollBar1->setValue(2000);
+    form.controls().ScrollBar1->setValue(2000);
 
     int temperature = 0;
     int uncertainty = 0;

@@ -166,9 +166,9 @@ void TestResults::initTestCase()
 void TestResults::init()
 {
     m_form = std::make_unique<TForm1>();
-    m_results = m_form->resultActions;
+    m_results = m_form->resultActions();
     QVERIFY(showMaximized(m_form.get()));
-    QTest::mouseClick(m_form->Button3, Qt::LeftButton);
+    QTest::mouseClick(m_form->controls().Button3, Qt::LeftButton);
 }
 
 void TestResults::cleanup()
@@ -178,10 +178,10 @@ void TestResults::cleanup()
 
 void TestResults::showChartWithCurve(const ChartSettings &settings)
 {
-    if (!m_form->CheckBox1->isChecked())
-        QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
-    m_form->ScrollBar1->setValue(settings.temperaturePosition());
-    m_form->ScrollBar3->setValue(settings.zoom);
+    if (!m_form->controls().CheckBox1->isChecked())
+        QTest::mouseClick(m_form->controls().CheckBox1, Qt::LeftButton);
+    m_form->controls().ScrollBar1->setValue(settings.temperaturePosition());
+    m_form->controls().ScrollBar3->setValue(settings.zoom);
 }
 
 // The live curve at 25 000 K and zoom 281; with PinsAndMarks also curves
@@ -192,11 +192,11 @@ void TestResults::showTools(Tools tools)
         showChartWithCurve({25000, 281});
     if (tools == Tools::PinsAndMarks) {
         showChartWithCurve({20000, 281});
-        m_form->chartTools->pinAction()->trigger();
+        m_form->chartTools()->pinAction()->trigger();
         showChartWithCurve({30000, 300});
-        m_form->chartTools->pinAction()->trigger();
-        m_form->chartTools->wienAction()->trigger();
-        m_form->chartTools->lymanAction()->trigger();
+        m_form->chartTools()->pinAction()->trigger();
+        m_form->chartTools()->wienAction()->trigger();
+        m_form->chartTools()->lymanAction()->trigger();
         showChartWithCurve({25000, 281});
     }
 }
@@ -238,16 +238,16 @@ void TestResults::testPictureTopIsTheChartAsShown()
 void TestResults::testCopyPutsThePictureOnTheClipboardButTheBoxCopiesItsText()
 {
     showChartWithCurve({25000, 419});
-    m_form->ScrollBar1->setFocus();
-    QTest::keySequence(m_form->ScrollBar1, QKeySequence::Copy);
+    m_form->controls().ScrollBar1->setFocus();
+    QTest::keySequence(m_form->controls().ScrollBar1, QKeySequence::Copy);
     QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
              ResultPicture::render(m_results->scene()));
 
     // In the temperature box the keys copy what is selected there, as in any
     // text field.
-    m_form->Edit1->setFocus();
-    m_form->Edit1->selectAll();
-    QTest::keySequence(m_form->Edit1, QKeySequence::Copy);
+    m_form->controls().Edit1->setFocus();
+    m_form->controls().Edit1->selectAll();
+    QTest::keySequence(m_form->controls().Edit1, QKeySequence::Copy);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("25000"));
 }
 
@@ -503,7 +503,7 @@ void TestResults::testAnswerCheck()
     QFETCH(QString, answer);
 
     if (!code.isEmpty())
-        m_form->chartModel->setStar(ChartStar(testCode(code)));
+        m_form->chartModel()->setStar(ChartStar(testCode(code)));
     QString shown;
     useAnswerCheck(*m_form, [&](CheckDialog *dialog) {
         dialog->temperatureBox()->setValue(temperature);
@@ -559,13 +559,13 @@ void TestResults::testCheckOpensWithTheCurveAndTheLastUncertaintyAndCountsItsChe
     // Kept in the user's settings, for the next run of the program; each star
     // counts its own.
     QCOMPARE(QSettings(CheckCount::settingsPath(), QSettings::IniFormat).value("checks/Tavelin").toInt(), 2);
-    m_form->chartModel->setStar(ChartStar(testCode("ZZZZ-ZZZ6")));
+    m_form->chartModel()->setStar(ChartStar(testCode("ZZZZ-ZZZ6")));
     QCOMPARE(checkWith({}).numbers, QStringList({"1. Prüfung"}));
-    m_form->chartModel->setStar(ChartStar());
+    m_form->chartModel()->setStar(ChartStar());
     m_form = std::make_unique<TForm1>();
-    m_results = m_form->resultActions;
+    m_results = m_form->resultActions();
     QVERIFY(showMaximized(m_form.get()));
-    QTest::mouseClick(m_form->Button3, Qt::LeftButton);
+    QTest::mouseClick(m_form->controls().Button3, Qt::LeftButton);
     QCOMPARE(checkWith({}).numbers, QStringList({"3. Prüfung"}));
 }
 
@@ -604,7 +604,7 @@ void TestResults::testAVerdictOnAPracticeStarGivesAResultCode()
 
     // Its key is 25,830 K, its maxima give 21,990 K.
     const StarCode star = *StarCode::parse("X2WX-FTJ2").code;
-    m_form->chartModel->setStar(ChartStar(star));
+    m_form->chartModel()->setStar(ChartStar(star));
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString file = folder.filePath(QStringLiteral("ergebnis.txt"));
@@ -867,7 +867,7 @@ void TestResults::testTypedTextShowsAsPlainTextEverywhere()
         break;
     }
     case Surface::SpokenToolTip: {
-        ControlAccessibility::showSpokenToolTip(m_form->mapToGlobal(QPoint(100, 100)), typed, m_form->Edit1);
+        ControlAccessibility::showSpokenToolTip(m_form->mapToGlobal(QPoint(100, 100)), typed, m_form->controls().Edit1);
         QLabel *tip = nullptr;
         for (QWidget *window : QApplication::topLevelWidgets()) {
             if (window->inherits("QTipLabel") && window->isVisible())

@@ -307,19 +307,19 @@ void TestSpectrumTable::testMenuOpensTheTableBesideTheWindowAndItFollowsTheCurve
     form.showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QApplication::setActiveWindow(&form);
-    QTest::mouseClick(form.Button3, Qt::LeftButton);
+    QTest::mouseClick(form.controls().Button3, Qt::LeftButton);
 
     QAction *entry = nullptr;
-    for (QAction *action : form.chartTools->menu()->actions())
+    for (QAction *action : form.chartTools()->menu()->actions())
         if (action->text() == QStringLiteral("Messwerte als Tabelle …"))
             entry = action;
     QVERIFY(entry);
     QCOMPARE(entry->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
 
     // From the temperature box too, where the focus is after typing.
-    form.Edit1->setFocus();
-    QTest::keyClick(form.Edit1, Qt::Key_T, Qt::ControlModifier);
-    SpectrumTableDialog *dialog = form.resultActions->tableDialog();
+    form.controls().Edit1->setFocus();
+    QTest::keyClick(form.controls().Edit1, Qt::Key_T, Qt::ControlModifier);
+    SpectrumTableDialog *dialog = form.resultActions()->tableDialog();
     QVERIFY(dialog);
     QTRY_VERIFY(dialog->isVisible());
     QVERIFY(!dialog->isModal());
@@ -329,7 +329,7 @@ void TestSpectrumTable::testMenuOpensTheTableBesideTheWindowAndItFollowsTheCurve
     // pixels wide, neither side of the maximized window's chart has room, so
     // it stands over the wavelengths short of the slope, at most reaching
     // into the slope by what its width leaves no choice about.
-    const QRect chart(form.Image1->mapToGlobal(QPoint(0, 0)), form.Image1->size());
+    const QRect chart(form.controls().Image1->mapToGlobal(QPoint(0, 0)), form.controls().Image1->size());
     const int slopeStart = chart.left() + 494; // 140 nm
     const QRect screen = form.screen()->availableGeometry();
     QCOMPARE(dialog->pos(),
@@ -337,19 +337,19 @@ void TestSpectrumTable::testMenuOpensTheTableBesideTheWindowAndItFollowsTheCurve
     QVERIFY(dialog->frameGeometry().right() < std::max(slopeStart, screen.left() + dialog->frameGeometry().width()));
 
     // Beside it, the window's curve goes on and moves; the table follows.
-    QTest::mouseClick(form.CheckBox1, Qt::LeftButton);
-    form.ScrollBar1->setValue(2500);
-    form.ScrollBar3->setValue(281);
+    QTest::mouseClick(form.controls().CheckBox1, Qt::LeftButton);
+    form.controls().ScrollBar1->setValue(2500);
+    form.controls().ScrollBar3->setValue(281);
     QCOMPARE(dialog->model()->curve(), (ChartSettings{25000, 281}));
     QCOMPARE(shown(*dialog->model(), RowAt150, SpectrumTableModel::Curve), QStringLiteral("243,16"));
     QVERIFY(dialog->summary()->text().startsWith(QStringLiteral("Planck-Kurve 25\u00a0000\u00a0K, Zoom 281.")));
-    QTest::mouseClick(form.CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(form.controls().CheckBox1, Qt::LeftButton);
     QCOMPARE(dialog->model()->curve(), std::nullopt);
 
     // Closed and opened again: the same table, not a second one.
     dialog->close();
     entry->trigger();
-    QCOMPARE(form.resultActions->tableDialog(), dialog);
+    QCOMPARE(form.resultActions()->tableDialog(), dialog);
     QTRY_VERIFY(dialog->isVisible());
 }
 

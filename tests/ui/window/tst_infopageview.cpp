@@ -63,8 +63,8 @@ void TestInfoPageView::init()
 {
     m_form = std::make_unique<TForm1>();
     QVERIFY(showMaximized(m_form.get()));
-    m_page = m_form->Image2;
-    QVERIFY(m_form->Panel2->isVisible());
+    m_page = m_form->controls().Image2;
+    QVERIFY(m_form->controls().Panel2->isVisible());
 }
 
 void TestInfoPageView::cleanup()
@@ -74,7 +74,7 @@ void TestInfoPageView::cleanup()
 
 void TestInfoPageView::testTabReachesThePageOnTheInformationScreen()
 {
-    m_form->Button1->setFocus(Qt::OtherFocusReason);
+    m_form->controls().Button1->setFocus(Qt::OtherFocusReason);
     QStringList visited;
     while (visited.size() < 20 && QApplication::focusWidget() != m_page) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -91,7 +91,7 @@ void TestInfoPageView::testTabReachesThePageOnTheInformationScreen()
 
 void TestInfoPageView::testClickGivesThePageTheFocus()
 {
-    m_form->Button3->setFocus(Qt::OtherFocusReason);
+    m_form->controls().Button3->setFocus(Qt::OtherFocusReason);
     QTest::mouseClick(m_page->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
     QVERIFY(m_page->hasFocus());
 }
@@ -101,7 +101,7 @@ QImage TestInfoPageView::pageWithFocus(bool focused)
     if (focused)
         m_page->setFocus(Qt::TabFocusReason);
     else
-        m_form->Button3->setFocus(Qt::TabFocusReason);
+        m_form->controls().Button3->setFocus(Qt::TabFocusReason);
     return m_page->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 

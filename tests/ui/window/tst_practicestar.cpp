@@ -56,7 +56,7 @@ private:
     void useCodeDialog(const std::function<void(StarCodeDialog *)> &use);
     QString checkOnce(int temperature, int uncertainty);
     // The code of the practice star shown, none for Tavelin.
-    std::optional<StarCode> shownCode() const { return m_form->chartModel->star().code(); }
+    std::optional<StarCode> shownCode() const { return m_form->chartModel()->star().code(); }
 
     std::unique_ptr<TForm1> m_form;
     QImage m_bareChart;
@@ -78,7 +78,7 @@ void TestPracticeStar::init()
     m_form->showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     QApplication::setActiveWindow(m_form.get());
-    QTest::mouseClick(m_form->Button3, Qt::LeftButton);
+    QTest::mouseClick(m_form->controls().Button3, Qt::LeftButton);
     settle();
 }
 
@@ -101,8 +101,8 @@ bool TestPracticeStar::useDialog(Qt::Key key, const std::function<void(QDialog *
     });
     user.start(10);
     QApplication::setActiveWindow(m_form.get());
-    m_form->Button1->setFocus();
-    QTest::keyClick(m_form->Button1, key, Qt::ControlModifier);
+    m_form->controls().Button1->setFocus();
+    QTest::keyClick(m_form->controls().Button1, key, Qt::ControlModifier);
     return QTest::qWaitFor([&user] { return !user.isActive(); });
 }
 
@@ -134,35 +134,35 @@ QString TestPracticeStar::checkOnce(int temperature, int uncertainty)
 
 void TestPracticeStar::testPracticeStarTakesTavelinsPlaceAndTavelinComesBackToThePixel()
 {
-    QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
-    m_form->ScrollBar1->setValue(ChartSettings{25000, 0}.temperaturePosition());
+    QTest::mouseClick(m_form->controls().CheckBox1, Qt::LeftButton);
+    m_form->controls().ScrollBar1->setValue(ChartSettings{25000, 0}.temperaturePosition());
     const QImage tavelinWithCurve = shownChart(m_form.get());
-    StarActions *stars = m_form->starActions;
+    StarActions *stars = m_form->starActions();
     QVERIFY(stars->tavelinAction()->isChecked());
 
-    QTest::keyClick(m_form->Button1, Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(m_form->controls().Button1, Qt::Key_N, Qt::ControlModifier);
     QVERIFY(shownCode());
     const QString text = QString::fromStdString(shownCode()->text());
     QVERIFY(stars->practiceAction()->isChecked());
-    QCOMPARE(m_form->Label4->text(), QStringLiteral("UV-Spektrum von Übungsstern ") + text);
+    QCOMPARE(m_form->controls().Label4->text(), QStringLiteral("UV-Spektrum von Übungsstern ") + text);
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Tavelin - Spektrum – Übungsstern ") + text);
     // The label's white reaches over the whole title, on one line.
-    QVERIFY(m_form->Label4->width() >= m_form->Label4->sizeHint().width());
-    QCOMPARE(m_form->Label4->geometry().topLeft(), QPoint(24, 24));
-    QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(m_form->PaintBox1);
-    QCOMPARE(chart->text(QAccessible::Name), m_form->Label4->text());
+    QVERIFY(m_form->controls().Label4->width() >= m_form->controls().Label4->sizeHint().width());
+    QCOMPARE(m_form->controls().Label4->geometry().topLeft(), QPoint(24, 24));
+    QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(m_form->controls().PaintBox1);
+    QCOMPARE(chart->text(QAccessible::Name), m_form->controls().Label4->text());
     const QString description = chart->text(QAccessible::Description);
     QVERIFY2(description.contains(QStringLiteral("Das UV-Spektrum von Übungsstern %1 über Wellenlängen").arg(text)),
              qPrintable(description));
     QVERIFY2(description.contains(QStringLiteral("Planck-Kurve 25\u00a0000\u00a0K")), qPrintable(description));
     // The star's own picture, the larger one drawn only for a screen that
     // needs it, and the curve still over it.
-    QCOMPARE(m_form->Image1->picture(), StarPicture::of(m_form->chartModel->star().star()));
+    QCOMPARE(m_form->controls().Image1->picture(), StarPicture::of(m_form->chartModel()->star().star()));
     const QImage practice = shownChart(m_form.get());
     if (m_form->devicePixelRatioF() > 1.0)
-        QCOMPARE(m_form->Image1->doubledPicture(), StarPicture::of(m_form->chartModel->star().star(), 2));
+        QCOMPARE(m_form->controls().Image1->doubledPicture(), StarPicture::of(m_form->chartModel()->star().star(), 2));
     else
-        QVERIFY(m_form->Image1->doubledPicture().isNull());
+        QVERIFY(m_form->controls().Image1->doubledPicture().isNull());
     QVERIFY(practice != tavelinWithCurve);
     // The live curve's pixels are written over whatever star lies beneath.
     int curvePixels = 0;
@@ -175,39 +175,39 @@ void TestPracticeStar::testPracticeStarTakesTavelinsPlaceAndTavelinComesBackToTh
         }
     }
     QVERIFY(curvePixels > 900);
-    const QString caption = ResultPicture::caption(m_form->resultActions->scene());
+    const QString caption = ResultPicture::caption(m_form->resultActions()->scene());
     QVERIFY2(
         caption.startsWith(QStringLiteral("Übungsstern %1 – UV-Spektrum · Planck-Kurve 25\u00a0000\u00a0K").arg(text)),
         qPrintable(caption));
 
-    m_form->starActions->tavelinAction()->trigger();
+    m_form->starActions()->tavelinAction()->trigger();
     QVERIFY(!shownCode());
     QVERIFY(stars->tavelinAction()->isChecked());
-    QCOMPARE(m_form->Label4->text(), QStringLiteral("UV-Spektrum von Tavelin"));
-    QCOMPARE(m_form->Label4->geometry(), QRect(24, 24, 184, 20));
+    QCOMPARE(m_form->controls().Label4->text(), QStringLiteral("UV-Spektrum von Tavelin"));
+    QCOMPARE(m_form->controls().Label4->geometry(), QRect(24, 24, 184, 20));
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Tavelin - Spektrum"));
     // The curve stays on: the description names it first, then the star.
     QVERIFY(chart->text(QAccessible::Description).contains(QStringLiteral(". Das UV-Spektrum von Tavelin über")));
     QCOMPARE(shownChart(m_form.get()), tavelinWithCurve);
 
     // And without the curve, as the window starts.
-    QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
-    QTest::keyClick(m_form->Button1, Qt::Key_N, Qt::ControlModifier);
+    QTest::mouseClick(m_form->controls().CheckBox1, Qt::LeftButton);
+    QTest::keyClick(m_form->controls().Button1, Qt::Key_N, Qt::ControlModifier);
     QVERIFY(shownChart(m_form.get()) != m_bareChart);
-    m_form->starActions->tavelinAction()->trigger();
+    m_form->starActions()->tavelinAction()->trigger();
     QCOMPARE(shownChart(m_form.get()), m_bareChart);
 }
 
 void TestPracticeStar::testEachPracticeStarIsANewOne()
 {
-    QTest::keyClick(m_form->Button1, Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(m_form->controls().Button1, Qt::Key_N, Qt::ControlModifier);
     const std::optional<StarCode> first = shownCode();
-    QTest::keyClick(m_form->Button1, Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(m_form->controls().Button1, Qt::Key_N, Qt::ControlModifier);
     const std::optional<StarCode> second = shownCode();
     QVERIFY(first && second);
     // One chance in 27 billion that this fails for good reason.
     QVERIFY(*first != *second);
-    QCOMPARE(m_form->Image1->picture(), StarPicture::of(second->star()));
+    QCOMPARE(m_form->controls().Image1->picture(), StarPicture::of(second->star()));
 }
 
 void TestPracticeStar::testOpeningACode_data()
@@ -249,7 +249,7 @@ void TestPracticeStar::testOpeningACode()
     QFETCH(QString, message);
 
     if (!before.isEmpty())
-        m_form->chartModel->setStar(ChartStar(testCode(before)));
+        m_form->chartModel()->setStar(ChartStar(testCode(before)));
     const QImage chartBefore = shownChart(m_form.get());
     const QString titleBefore = m_form->windowTitle();
 
@@ -284,14 +284,14 @@ void TestPracticeStar::testOpeningACode()
         QVERIFY(!shownCode());
     else
         QCOMPARE(shownCode(), std::optional(testCode(shown)));
-    QCOMPARE(
-        (shown.isEmpty() ? m_form->starActions->tavelinAction() : m_form->starActions->practiceAction())->isChecked(),
-        true);
+    QCOMPARE((shown.isEmpty() ? m_form->starActions()->tavelinAction() : m_form->starActions()->practiceAction())
+                 ->isChecked(),
+             true);
     if (shown == before) {
         QCOMPARE(m_form->windowTitle(), titleBefore);
         QCOMPARE(shownChart(m_form.get()), chartBefore);
     } else {
-        QCOMPARE(m_form->Label4->text(), QStringLiteral("UV-Spektrum von Übungsstern ") + shown);
+        QCOMPARE(m_form->controls().Label4->text(), QStringLiteral("UV-Spektrum von Übungsstern ") + shown);
     }
 }
 
@@ -299,46 +299,46 @@ void TestPracticeStar::testAnswerCheckAndItsCountFollowTheStarShown()
 {
     // Tavelin's answer is not ZZZZ-ZZZ6's: each answer fits one star. Its
     // key is 32,400 K, its maxima answer 22,320 K.
-    m_form->chartModel->setStar(ChartStar(testCode(QStringLiteral("ZZZZ-ZZZ6"))));
+    m_form->chartModel()->setStar(ChartStar(testCode(QStringLiteral("ZZZZ-ZZZ6"))));
     const QString near = checkOnce(32600, 1000);
     QVERIFY2(near.startsWith(QStringLiteral("Verträglich")), qPrintable(near));
     const QString low = checkOnce(22000, 1000);
     QVERIFY2(low.startsWith(QStringLiteral("Nicht verträglich: Ihr Bereich")), qPrintable(low));
     QVERIFY2(low.contains(QStringLiteral("zu tief")), qPrintable(low));
-    QCOMPARE(m_form->resultActions->checksMade(), 2);
-    const QString caption = ResultPicture::caption(m_form->resultActions->scene());
+    QCOMPARE(m_form->resultActions()->checksMade(), 2);
+    const QString caption = ResultPicture::caption(m_form->resultActions()->scene());
     QVERIFY2(caption.startsWith(QStringLiteral("Übungsstern ZZZZ-ZZZ6 – UV-Spektrum")), qPrintable(caption));
     QVERIFY2(caption.contains(QStringLiteral(" · 2 Prüfungen")), qPrintable(caption));
 
-    m_form->starActions->tavelinAction()->trigger();
-    QCOMPARE(m_form->resultActions->checksMade(), 0);
+    m_form->starActions()->tavelinAction()->trigger();
+    QCOMPARE(m_form->resultActions()->checksMade(), 0);
     const QString tavelin = checkOnce(32600, 1000);
     QVERIFY2(tavelin.startsWith(QStringLiteral("Nicht verträglich")), qPrintable(tavelin));
-    QCOMPARE(m_form->resultActions->checksMade(), 1);
+    QCOMPARE(m_form->resultActions()->checksMade(), 1);
 
     // Back to the practice star, by its code: its checks were kept.
     useCodeDialog([](StarCodeDialog *dialog) {
         QTest::keyClicks(dialog->codeBox(), QStringLiteral("ZZZZ-ZZZ6"));
         QTest::keyClick(dialog->codeBox(), Qt::Key_Return);
     });
-    QCOMPARE(m_form->resultActions->checksMade(), 2);
+    QCOMPARE(m_form->resultActions()->checksMade(), 2);
 }
 
 void TestPracticeStar::testInformationPageNamesTheStarShown()
 {
     // Chosen while the chart is shown, the star is on the page when it opens.
-    m_form->chartModel->setStar(ChartStar(testCode(QStringLiteral("K7QF-2MXT"))));
-    QTest::mouseClick(m_form->Button1, Qt::LeftButton);
-    QVERIFY(m_form->Image2->isVisible());
-    const auto heading = [this] { return m_form->Image2->document()->firstBlock().text(); };
+    m_form->chartModel()->setStar(ChartStar(testCode(QStringLiteral("K7QF-2MXT"))));
+    QTest::mouseClick(m_form->controls().Button1, Qt::LeftButton);
+    QVERIFY(m_form->controls().Image2->isVisible());
+    const auto heading = [this] { return m_form->controls().Image2->document()->firstBlock().text(); };
     QCOMPARE(heading(),
              QStringLiteral("Das UV-Spektrum von Übungsstern K7QF-2MXT und die Planck’sche Strahlungskurve"));
-    const QString page = m_form->Image2->document()->toPlainText();
+    const QString page = m_form->controls().Image2->document()->toPlainText();
     QVERIFY(page.contains(QStringLiteral("dieses Sterns auf etwa ±900")));
     // Its slope's curve peaks at 120.2 nm, in the trough.
     QVERIFY(page.contains(QStringLiteral("Verborgen im Tal der Lyman-α-Linie")));
     // And while the page is open.
-    m_form->starActions->tavelinAction()->trigger();
+    m_form->starActions()->tavelinAction()->trigger();
     QCOMPARE(heading(), QStringLiteral("Das UV-Spektrum von Tavelin und die Planck’sche Strahlungskurve"));
 }
 

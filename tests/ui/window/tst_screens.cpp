@@ -107,8 +107,8 @@ void TestScreens::testFocusedControlIsScrolledIntoView()
 
     auto *widget = form.findChild<QWidget *>(control);
     QCOMPARE(QApplication::focusWidget(), widget);
-    const QRect seen = form.scrollArea->viewport()->rect();
-    const QRect placed(widget->mapTo(form.scrollArea->viewport(), QPoint(0, 0)), widget->size());
+    const QRect seen = form.controls().scrollArea->viewport()->rect();
+    const QRect placed(widget->mapTo(form.controls().scrollArea->viewport(), QPoint(0, 0)), widget->size());
     QVERIFY2(seen.contains(placed),
              qPrintable(QStringLiteral("%1 at %2,%3 outside %4x%5")
                             .arg(control)

@@ -58,10 +58,10 @@ void TestSoak::initTestCase()
 void TestSoak::clickAt(QPoint inClient)
 {
     // The click lands on whatever lies on top there, as a user's would.
-    QWidget *target = m_form->clientArea->childAt(inClient);
+    QWidget *target = m_form->controls().clientArea->childAt(inClient);
     if (!target)
-        target = m_form->clientArea;
-    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(m_form->clientArea, inClient));
+        target = m_form->controls().clientArea;
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(m_form->controls().clientArea, inClient));
 }
 
 void TestSoak::keyToFocus(Qt::Key key, Qt::KeyboardModifiers modifiers)
@@ -88,27 +88,27 @@ std::vector<TestSoak::Action> TestSoak::actions()
             return QString();
         });
     };
-    ChartTools *tools = m_form->chartTools;
+    ChartTools *tools = m_form->chartTools();
     return {
         {"click Info", always([this] { clickAt(QPoint(916, 624)); })},
         {"click zum Programm", always([this] { clickAt(QPoint(512, 632)); })},
         {"click the curve switch", always([this] { clickAt(QPoint(712, 639)); })},
         {"click into the temperature bar", always([this, pick] { clickAt(QPoint(50 + pick(330), 650)); })},
         {"click into the zoom bar", always([this, pick] { clickAt(QPoint(450 + pick(180), 650)); })},
-        {"key on the temperature bar", always([this, keyOnBar] { keyOnBar(m_form->ScrollBar1); })},
-        {"key on the zoom bar", always([this, keyOnBar] { keyOnBar(m_form->ScrollBar3); })},
+        {"key on the temperature bar", always([this, keyOnBar] { keyOnBar(m_form->controls().ScrollBar1); })},
+        {"key on the zoom bar", always([this, keyOnBar] { keyOnBar(m_form->controls().ScrollBar3); })},
         {"Tab", always([this] { keyToFocus(Qt::Key_Tab); })},
         {"Shift+Tab", always([this] { keyToFocus(Qt::Key_Backtab, Qt::ShiftModifier); })},
         {"type into the temperature box", always([this, pick] {
-             if (m_form->Edit1->isVisible()) {
-                 m_form->Edit1->setFocus(Qt::TabFocusReason);
-                 QTest::keyClicks(m_form->Edit1,
+             if (m_form->controls().Edit1->isVisible()) {
+                 m_form->controls().Edit1->setFocus(Qt::TabFocusReason);
+                 QTest::keyClicks(m_form->controls().Edit1,
                                   QStringList{"7", "x", "12,5", " ", "K", "2", "0", "0", "35 000", "99999"}[pick(10)]);
              }
          })},
         {"Enter, Escape or Backspace in the temperature box", always([this, pick] {
-             if (m_form->Edit1->hasFocus()) {
-                 QTest::keyClick(m_form->Edit1,
+             if (m_form->controls().Edit1->hasFocus()) {
+                 QTest::keyClick(m_form->controls().Edit1,
                                  std::array{Qt::Key_Return, Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Home}[pick(4)]);
              }
              QToolTip::hideText();
@@ -125,7 +125,7 @@ std::vector<TestSoak::Action> TestSoak::actions()
                  tools->unpinAction()->trigger();
          })},
         {"move the pointer over the chart",
-         always([this, pick] { QTest::mouseMove(m_form->PaintBox1, QPoint(pick(980), pick(580))); })},
+         always([this, pick] { QTest::mouseMove(m_form->controls().PaintBox1, QPoint(pick(980), pick(580))); })},
         {"hide and show the window",
          [this] {
              m_form->hide();
@@ -144,8 +144,8 @@ std::vector<TestSoak::Action> TestSoak::actions()
 QString TestSoak::brokenPromise()
 {
     const ChartSettings settings = m_form->chartSettings();
-    const bool curveOn = m_form->CheckBox1->isChecked();
-    if (m_form->Panel3->isVisibleTo(m_form.get()) != curveOn)
+    const bool curveOn = m_form->controls().CheckBox1->isChecked();
+    if (m_form->controls().Panel3->isVisibleTo(m_form.get()) != curveOn)
         return QStringLiteral("the settings group is not shown exactly when the switch is on");
     if (settings.kelvin < 10000 || settings.kelvin > 40000 || settings.zoom < 0 || settings.zoom > 1200)
         return QStringLiteral("settings out of range: %1 K, zoom %2").arg(settings.kelvin).arg(settings.zoom);
@@ -154,17 +154,17 @@ QString TestSoak::brokenPromise()
     if (QWidget *focus = QApplication::focusWidget()) {
         if (!focus->isVisible())
             return QStringLiteral("the focus rests on the hidden %1").arg(focus->objectName());
-        if (m_form->Panel2->isVisible() && !m_form->Panel2->isAncestorOf(focus))
+        if (m_form->controls().Panel2->isVisible() && !m_form->controls().Panel2->isAncestorOf(focus))
             return QStringLiteral("the focus rests on %1 under the information screen").arg(focus->objectName());
     }
 
     // Unless someone is typing in it, the box shows the curve's temperature,
     // once there has been a curve.
-    const QString readOut = m_form->Edit1->text();
-    if (!m_form->Edit1->hasFocus() && !readOut.isEmpty() && readOut != QString::number(settings.kelvin))
+    const QString readOut = m_form->controls().Edit1->text();
+    if (!m_form->controls().Edit1->hasFocus() && !readOut.isEmpty() && readOut != QString::number(settings.kelvin))
         return QStringLiteral("the box shows %1 at %2 K").arg(readOut).arg(settings.kelvin);
 
-    ChartTools *tools = m_form->chartTools;
+    ChartTools *tools = m_form->chartTools();
     ChartOverlay *overlay = tools->overlay();
     if (tools->pinnedCurves().size() > CurveMapping::MaximumPins)
         return QStringLiteral("%1 pinned curves").arg(tools->pinnedCurves().size());
@@ -184,7 +184,7 @@ QString TestSoak::brokenPromise()
     if (!m_form->isVisible())
         return {};
     const QImage shown = shownChart(m_form.get());
-    if (m_form->Panel2->isVisible()) {
+    if (m_form->controls().Panel2->isVisible()) {
         if (hasCurveColour(shown))
             return QStringLiteral("curve pixels show through the information screen");
         return {};

@@ -111,16 +111,16 @@ void TestTForm1::perform(Action action)
 {
     switch (action) {
     case Action::ClickInfo:
-        QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+        QTest::mouseClick(m_form->controls().Button1, Qt::LeftButton);
         break;
     case Action::ClickEnde:
-        QTest::mouseClick(m_form->Button2, Qt::LeftButton);
+        QTest::mouseClick(m_form->controls().Button2, Qt::LeftButton);
         break;
     case Action::ClickZumProgramm:
-        QTest::mouseClick(m_form->Button3, Qt::LeftButton);
+        QTest::mouseClick(m_form->controls().Button3, Qt::LeftButton);
         break;
     case Action::ClickCurveSwitch:
-        QTest::mouseClick(m_form->CheckBox1, Qt::LeftButton);
+        QTest::mouseClick(m_form->controls().CheckBox1, Qt::LeftButton);
         break;
     case Action::PressTab:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -150,7 +150,7 @@ void TestTForm1::showChartWithCurve()
 {
     perform(Action::ClickZumProgramm);
     perform(Action::ClickCurveSwitch);
-    QVERIFY(m_form->CheckBox1->isChecked());
+    QVERIFY(m_form->controls().CheckBox1->isChecked());
 }
 
 void TestTForm1::testStartsOnTheInformationScreen()
@@ -158,17 +158,17 @@ void TestTForm1::testStartsOnTheInformationScreen()
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Tavelin - Spektrum"));
     QVERIFY(m_form->windowState() & Qt::WindowMaximized);
     QVERIFY(m_form->screen()->availableGeometry().contains(m_form->normalGeometry()));
-    QVERIFY(m_form->Panel2->isVisible());
-    QVERIFY(!m_form->CheckBox1->isChecked());
-    QVERIFY(!m_form->Panel3->isVisibleTo(m_form.get()));
-    QCOMPARE(m_form->Edit1->text(), QString());
-    QCOMPARE(m_form->ScrollBar1->value(), 1000);
-    QCOMPARE(m_form->ScrollBar3->value(), 419);
+    QVERIFY(m_form->controls().Panel2->isVisible());
+    QVERIFY(!m_form->controls().CheckBox1->isChecked());
+    QVERIFY(!m_form->controls().Panel3->isVisibleTo(m_form.get()));
+    QCOMPARE(m_form->controls().Edit1->text(), QString());
+    QCOMPARE(m_form->controls().ScrollBar1->value(), 1000);
+    QCOMPARE(m_form->controls().ScrollBar3->value(), 419);
     // On what can be seen, not on the covered "Info".
-    QCOMPARE(QApplication::focusWidget(), m_form->Button3);
-    QVERIFY(!hasCurveColour(m_form->PaintBox1->canvas()));
-    QVERIFY(m_form->Image2->toPlainText().startsWith(QStringLiteral("Das UV-Spektrum von Tavelin")));
-    QCOMPARE(m_form->Image1->picture().size(), QSize(980, 580));
+    QCOMPARE(QApplication::focusWidget(), m_form->controls().Button3);
+    QVERIFY(!hasCurveColour(m_form->controls().PaintBox1->canvas()));
+    QVERIFY(m_form->controls().Image2->toPlainText().startsWith(QStringLiteral("Das UV-Spektrum von Tavelin")));
+    QCOMPARE(m_form->controls().Image1->picture().size(), QSize(980, 580));
 }
 
 void TestTForm1::testControlIsPlacedAndLabelledAsDesigned_data()
@@ -205,7 +205,7 @@ void TestTForm1::testControlIsPlacedAndLabelledAsDesigned()
 
     QWidget *widget = m_form->findChild<QWidget *>(name);
     QVERIFY(widget);
-    const QRect placed(widget->mapTo(m_form->clientArea, QPoint(0, 0)), widget->size());
+    const QRect placed(widget->mapTo(m_form->controls().clientArea, QPoint(0, 0)), widget->size());
     QCOMPARE(placed, inWindow);
     const QVariant shown = widget->property("text");
     QCOMPARE(shown.isValid() ? shown.toString() : QString(), text);
@@ -259,10 +259,10 @@ void TestTForm1::testScreenAfterUserActions()
     for (Action action : actions)
         perform(action);
 
-    QCOMPARE(m_form->Panel2->isVisible(), information);
-    QCOMPARE(m_form->CheckBox1->isChecked(), curveOn);
-    QCOMPARE(m_form->Panel3->isVisibleTo(m_form.get()), curveOn);
-    QCOMPARE(m_form->Edit1->text(), readOut);
+    QCOMPARE(m_form->controls().Panel2->isVisible(), information);
+    QCOMPARE(m_form->controls().CheckBox1->isChecked(), curveOn);
+    QCOMPARE(m_form->controls().Panel3->isVisibleTo(m_form.get()), curveOn);
+    QCOMPARE(m_form->controls().Edit1->text(), readOut);
     const QImage shown = shownChart(m_form.get());
     if (curveSeen)
         QCOMPARE(imageDifference(shown, withCurve(m_bareChart, {10000, 419})), QString());
@@ -351,7 +351,7 @@ void TestTForm1::testScrollBarKeyMovesPosition()
     scrollBar->setFocus();
     const QImage before = shownChart(m_form.get());
     // A redraw would replace what the user typed with the temperature.
-    m_form->Edit1->setText(QStringLiteral("typed"));
+    m_form->controls().Edit1->setText(QStringLiteral("typed"));
     QSignalSpy changes(scrollBar, &QScrollBar::valueChanged);
 
     QTest::keyClick(scrollBar, key);
@@ -360,10 +360,10 @@ void TestTForm1::testScrollBarKeyMovesPosition()
     QCOMPARE(changes.count(), from == to ? 0 : 1);
     const QImage after = shownChart(m_form.get());
     if (from == to) {
-        QCOMPARE(m_form->Edit1->text(), QStringLiteral("typed"));
+        QCOMPARE(m_form->controls().Edit1->text(), QStringLiteral("typed"));
         QCOMPARE(imageDifference(after, before), QString());
     } else {
-        QCOMPARE(m_form->Edit1->text(), QString::number(m_form->chartSettings().kelvin));
+        QCOMPARE(m_form->controls().Edit1->text(), QString::number(m_form->chartSettings().kelvin));
         QCOMPARE(imageDifference(after, withCurve(m_bareChart, m_form->chartSettings())), QString());
     }
 }
@@ -384,8 +384,8 @@ void TestTForm1::testReadOutShowsTemperatureAsPlainDigits()
     QFETCH(QString, readOut);
 
     showChartWithCurve();
-    m_form->ScrollBar1->setValue(position);
-    QCOMPARE(m_form->Edit1->text(), readOut);
+    m_form->controls().ScrollBar1->setValue(position);
+    QCOMPARE(m_form->controls().Edit1->text(), readOut);
 }
 
 void TestTForm1::testShownCurveEqualsMappedPoints_data()
@@ -416,14 +416,14 @@ void TestTForm1::testShownCurveEqualsMappedPoints()
     QFETCH(int, zoom);
 
     showChartWithCurve();
-    m_form->ScrollBar1->setValue(fromPosition);
-    m_form->ScrollBar3->setValue(fromZoom);
+    m_form->controls().ScrollBar1->setValue(fromPosition);
+    m_form->controls().ScrollBar3->setValue(fromZoom);
     QCOMPARE(imageDifference(shownChart(m_form.get()),
                              withCurve(m_bareChart, ChartSettings::fromPositions(fromPosition, fromZoom))),
              QString());
 
-    m_form->ScrollBar1->setValue(position);
-    m_form->ScrollBar3->setValue(zoom);
+    m_form->controls().ScrollBar1->setValue(position);
+    m_form->controls().ScrollBar3->setValue(zoom);
     QCOMPARE(
         imageDifference(shownChart(m_form.get()), withCurve(m_bareChart, ChartSettings::fromPositions(position, zoom))),
         QString());
@@ -461,26 +461,26 @@ void TestTForm1::testCurvePixelHasItsColour()
     QFETCH(QColor, colour);
 
     showChartWithCurve();
-    m_form->ScrollBar1->setValue(ChartSettings{kelvin, zoom}.temperaturePosition());
-    m_form->ScrollBar3->setValue(zoom);
+    m_form->controls().ScrollBar1->setValue(ChartSettings{kelvin, zoom}.temperaturePosition());
+    m_form->controls().ScrollBar3->setValue(zoom);
     QCOMPARE(shownChart(m_form.get()).pixelColor(pixel), colour);
 }
 
 void TestTForm1::testRedrawKeepsTheCursorOfSomeoneTypingInTheBox()
 {
     showChartWithCurve();
-    m_form->ScrollBar1->setValue(2500);
-    m_form->Edit1->setFocus();
-    m_form->Edit1->setCursorPosition(2);
+    m_form->controls().ScrollBar1->setValue(2500);
+    m_form->controls().Edit1->setFocus();
+    m_form->controls().Edit1->setCursorPosition(2);
     // The zoom bar moved with the wheel, which leaves the focus where it is.
-    QWheelEvent wheel(QPointF(10, 6), m_form->ScrollBar3->mapToGlobal(QPointF(10, 6)), QPoint(), QPoint(0, -120),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(m_form->ScrollBar3, &wheel);
+    QWheelEvent wheel(QPointF(10, 6), m_form->controls().ScrollBar3->mapToGlobal(QPointF(10, 6)), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(m_form->controls().ScrollBar3, &wheel);
 
-    QVERIFY(m_form->ScrollBar3->value() != 419);
-    QCOMPARE(m_form->Edit1->text(), QStringLiteral("25000"));
-    QCOMPARE(m_form->Edit1->cursorPosition(), 2);
-    QCOMPARE(QApplication::focusWidget(), m_form->Edit1);
+    QVERIFY(m_form->controls().ScrollBar3->value() != 419);
+    QCOMPARE(m_form->controls().Edit1->text(), QStringLiteral("25000"));
+    QCOMPARE(m_form->controls().Edit1->cursorPosition(), 2);
+    QCOMPARE(QApplication::focusWidget(), m_form->controls().Edit1);
 }
 
 void TestTForm1::testCurveSurvivesRepaintOfTheWindow_data()
@@ -498,7 +498,7 @@ void TestTForm1::testCurveSurvivesRepaintOfTheWindow()
     QFETCH(Repaint, repaint);
 
     showChartWithCurve();
-    m_form->ScrollBar1->setValue(2500);
+    m_form->controls().ScrollBar1->setValue(2500);
     const QImage expected = withCurve(m_bareChart, {25000, 419});
     QCOMPARE(imageDifference(shownChart(m_form.get()), expected), QString());
 
@@ -541,7 +541,7 @@ void TestTForm1::testExceptionInAHandlerIsReportedAndTheProgramGoesOn()
 {
     perform(Action::ClickZumProgramm);
     ThrowingHandler thrower;
-    bindHandler(m_form->Button1, &QPushButton::clicked, &thrower, &ThrowingHandler::Click);
+    bindHandler(m_form->controls().Button1, &QPushButton::clicked, &thrower, &ThrowingHandler::Click);
 
     QString title;
     QString text;
@@ -564,7 +564,7 @@ void TestTForm1::testExceptionInAHandlerIsReportedAndTheProgramGoesOn()
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     // The window's own handler ran before the throwing one, and the window still answers.
-    QVERIFY(m_form->Panel2->isVisible());
+    QVERIFY(m_form->controls().Panel2->isVisible());
     perform(Action::ClickZumProgramm);
     perform(Action::ClickCurveSwitch);
     QCOMPARE(imageDifference(shownChart(m_form.get()), withCurve(m_bareChart, {10000, 419})), QString());
