@@ -1,10 +1,8 @@
 #include "controlaccessibility.h"
 
-#include "charttools.h"
 #include "plaintext.h"
-#include "tform1.h"
+#include "spokenslider.h"
 #include "tpaintbox.h"
-#include "tscrollbar.h"
 #include "wholelineedit.h"
 
 #include <QAccessibleWidget>
@@ -18,13 +16,14 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 class SliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface
 {
 public:
-    explicit SliderAccessible(TScrollBar *bar)
+    explicit SliderAccessible(SpokenSlider *bar)
         : QAccessibleWidget(bar, QAccessible::Slider)
     { }
 
@@ -53,7 +52,7 @@ public:
     QVariant minimumStepSize() const override { return bar()->singleStep() * bar()->spokenFactor(); }
 
 private:
-    TScrollBar *bar() const { return static_cast<TScrollBar *>(widget()); }
+    SpokenSlider *bar() const { return static_cast<SpokenSlider *>(widget()); }
 };
 
 // An entry of a menu. One that switches something on and off reads as a
@@ -186,6 +185,21 @@ private:
     QMenu *menu() const { return static_cast<QMenu *>(widget()); }
 };
 
+// What the window registers: the class of its top-level window, and where the
+// chart's description comes from.
+struct Registered
+{
+    QString windowClass;
+    QPointer<QWidget> chart;
+    std::function<QString()> description;
+};
+
+Registered &registered()
+{
+    static Registered record;
+    return record;
+}
+
 // The chart, by the name of its title. Its description is made when a screen
 // reader asks for it, from what the chart's tools show: a redraw only tells
 // that it changed, and costs nothing while no screen reader listens.
@@ -198,8 +212,8 @@ public:
 
     QString text(QAccessible::Text type) const override
     {
-        if (type == QAccessible::Description && Form1 && Form1->chartTools() && widget() == Form1->controls().PaintBox1)
-            return Form1->chartTools()->description();
+        if (type == QAccessible::Description && registered().description && widget() == registered().chart)
+            return registered().description();
         return QAccessibleWidget::text(type);
     }
 };
@@ -417,7 +431,7 @@ QAccessibleInterface *create(const QString &className, QObject *object)
     // A plain widget as the top-level reports itself as a filler, and a
     // screen reader that finds no active window among its ancestors drops
     // every focus change in it as belonging to a window in the background.
-    if (className == QLatin1String(TForm1::staticMetaObject.className()))
+    if (!registered().windowClass.isEmpty() && className == registered().windowClass)
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     // Qt's own tool tip window, a label.
     if (className == QLatin1String("QTipLabel") && qobject_cast<QLabel *>(object))
@@ -431,15 +445,13 @@ QAccessibleInterface *create(const QString &className, QObject *object)
         QMenu *menu = menuOf(action);
         return menu && isFlat(menu) ? new MenuEntryAccessible(menu, action) : nullptr;
     }
-    if (className == QLatin1String(TScrollBar::staticMetaObject.className()))
-        return new SliderAccessible(static_cast<TScrollBar *>(object));
+    if (className == QLatin1String(SpokenSlider::staticMetaObject.className()))
+        return new SliderAccessible(static_cast<SpokenSlider *>(object));
     if (className == QLatin1String(TPaintBox::staticMetaObject.className()))
         return new ChartAccessible(static_cast<QWidget *>(object));
-    // By the class names of the program's own line edits only: Qt's factory
+    // By the class name of the program's own line edits only: Qt's factory
     // is asked before this one for QLineEdit itself.
-    if ((className == QLatin1String(TEdit::staticMetaObject.className())
-         || className == QLatin1String(WholeLineEdit::staticMetaObject.className()))
-        && qobject_cast<QLineEdit *>(object))
+    if (className == QLatin1String(WholeLineEdit::staticMetaObject.className()) && qobject_cast<QLineEdit *>(object))
         return new LineEditAccessible(static_cast<QLineEdit *>(object));
     return nullptr;
 }
@@ -504,8 +516,15 @@ void announce(QWidget *widget, const QString &text)
     QAccessible::updateAccessibility(&appeared);
 }
 
-void install()
+void setDescription(QWidget *chart, std::function<QString()> description)
 {
+    registered().chart = chart;
+    registered().description = std::move(description);
+}
+
+void install(const QMetaObject &window)
+{
+    registered().windowClass = QLatin1String(window.className());
     static const bool installed = [] {
         QAccessible::installFactory(&create);
         return true;

@@ -2,7 +2,10 @@
 
 #include <QString>
 
+#include <functional>
+
 class QAccessibleInterface;
+struct QMetaObject;
 class QObject;
 class QPoint;
 class QWidget;
@@ -17,7 +20,13 @@ namespace ControlAccessibility {
 // For QAccessible::installFactory; installed once by the window.
 QAccessibleInterface *create(const QString &className, QObject *object);
 
-void install();
+// Installs the factory; window is the class of the program's top-level
+// window, which reports itself as a window.
+void install(const QMetaObject &window);
+
+// Where the chart's description comes from when a screen reader asks for it;
+// nothing (an empty function) takes it back.
+void setDescription(QWidget *chart, std::function<QString()> description);
 
 // Shows a tool tip, as QToolTip::showText, that screen readers speak when it
 // appears: it reports itself as a notification. Other tool tips, which

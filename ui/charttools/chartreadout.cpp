@@ -6,7 +6,6 @@
 #include "controlaccessibility.h"
 #include "fitmeasure.h"
 #include "infopageview.h"
-#include "tform1.h"
 
 #include <QKeyEvent>
 #include <QLocale>
@@ -31,15 +30,15 @@ QString signedValue(double pixels)
 
 } // namespace
 
-ChartReadOut::ChartReadOut(TForm1 *form, ChartOverlay *overlay)
-    : QObject(form)
-    , m_form(form)
+ChartReadOut::ChartReadOut(ChartModel *model, QWidget *chart, ChartOverlay *overlay, QObject *parent)
+    : QObject(parent)
+    , m_model(model)
+    , m_chart(chart)
     , m_overlay(overlay)
 {
     // By Tab only: a click on the chart, for its menu, leaves the focus and
     // the window's pixels where they are.
-    form->controls().PaintBox1->setFocusPolicy(Qt::TabFocus);
-    form->controls().PaintBox1->installEventFilter(this);
+    chart->setFocusPolicy(Qt::TabFocus);
 }
 
 QString ChartReadOut::text(double wavelength, const Spectrum &spectrum, std::optional<ChartSettings> curve)
@@ -72,10 +71,8 @@ std::optional<double> ChartReadOut::wavelength() const
     return *m_tenths / 10.0;
 }
 
-bool ChartReadOut::eventFilter(QObject *watched, QEvent *event)
+bool ChartReadOut::chartEvent(QEvent *event)
 {
-    if (watched != m_form->controls().PaintBox1)
-        return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::FocusIn:
         // The information page's blue frame, on the same white.
@@ -95,7 +92,7 @@ bool ChartReadOut::eventFilter(QObject *watched, QEvent *event)
     default:
         break;
     }
-    return QObject::eventFilter(watched, event);
+    return false;
 }
 
 bool ChartReadOut::keyPressed(int key, Qt::KeyboardModifiers modifiers)
@@ -103,7 +100,7 @@ bool ChartReadOut::keyPressed(int key, Qt::KeyboardModifiers modifiers)
     // "?" needs Shift on many keyboards.
     if ((key == Qt::Key_H && modifiers == Qt::NoModifier) || key == Qt::Key_Question) {
         m_spoken = keysText();
-        ControlAccessibility::announce(m_form->controls().PaintBox1, m_spoken);
+        ControlAccessibility::announce(m_chart, m_spoken);
         return true;
     }
     if (modifiers != Qt::NoModifier
@@ -140,7 +137,7 @@ void ChartReadOut::moveTo(int tenths)
     m_tenths = std::clamp(tenths, FirstTenth, LastTenth);
     m_lastTenths = *m_tenths;
     const double wavelength = *m_tenths / 10.0;
-    const ChartModel *model = m_form->chartModel();
+    const ChartModel *model = m_model;
     const Spectrum &spectrum = model->star().spectrum();
     const std::optional<ChartSettings> curve = model->curveOn() ? std::optional(model->settings()) : std::nullopt;
 
@@ -155,10 +152,10 @@ void ChartReadOut::moveTo(int tenths)
             - CurveMapping::roundToEven(
                   FitMeasure::curveHeight(PlanckCurve(curve->temperature()), curve->zoom, wavelength));
     row = std::clamp(row, 0, CurveMapping::Height - 1);
-    m_form->chartModel()->setGuide(QPoint(column, row), wavelength);
+    m_model->setGuide(QPoint(column, row), wavelength);
 
     m_spoken = text(wavelength, spectrum, curve);
-    ControlAccessibility::announce(m_form->controls().PaintBox1, m_spoken);
+    ControlAccessibility::announce(m_chart, m_spoken);
 }
 
 void ChartReadOut::leave()
@@ -167,6 +164,6 @@ void ChartReadOut::leave()
         return;
     m_tenths.reset();
     // The pointer's guide, where the mouse has taken over, stays the mouse's.
-    if (m_form->chartModel()->guideWavelength())
-        m_form->chartModel()->setGuide(std::nullopt);
+    if (m_model->guideWavelength())
+        m_model->setGuide(std::nullopt);
 }

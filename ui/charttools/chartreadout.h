@@ -7,8 +7,9 @@
 
 #include <optional>
 
+class ChartModel;
 class ChartOverlay;
-class TForm1;
+class QWidget;
 struct Spectrum;
 
 // The wavelength read-out from the keyboard, while the chart has the focus:
@@ -29,9 +30,9 @@ public:
     static constexpr int LastTenth = 1897;
     static constexpr int StartTenth = 1500;
 
-    // The read-out takes the chart's state from the window's chart model and
-    // sets the model's guide; the overlay shows the focus ring.
-    ChartReadOut(TForm1 *form, ChartOverlay *overlay);
+    // The read-out takes the chart's state from the model and sets the
+    // model's guide; the overlay shows the focus ring on the chart.
+    ChartReadOut(ChartModel *model, QWidget *chart, ChartOverlay *overlay, QObject *parent);
 
     // "λ = 150,0 nm: Spektrum 123,4, Kurve 118,2, Abweichung +5,2": the bin
     // holding the wavelength, the curve as the chart draws it, and the data
@@ -49,15 +50,17 @@ public:
     // What the read-out last gave screen readers to speak.
     const QString &spoken() const { return m_spoken; }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // An event of the chart, from the chart's tools; true where the
+    // read-out took it.
+    bool chartEvent(QEvent *event);
 
 private:
     bool keyPressed(int key, Qt::KeyboardModifiers modifiers);
     void moveTo(int tenths);
     void leave();
 
-    TForm1 *m_form;
+    ChartModel *m_model;
+    QWidget *m_chart;
     ChartOverlay *m_overlay;
     std::optional<int> m_tenths;   // shown
     int m_lastTenths = StartTenth; // where the next read-out starts

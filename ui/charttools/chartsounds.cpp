@@ -7,7 +7,6 @@
 #include "curvemapping.h"
 #include "handlerguard.h"
 #include "language.h"
-#include "tform1.h"
 
 #include <QAction>
 #include <QAudioDevice>
@@ -17,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMediaDevices>
+#include <QWidget>
 
 #include <algorithm>
 #include <iterator>
@@ -50,9 +50,10 @@ QByteArray bytesOf(const std::vector<std::int16_t> &samples, double tailSeconds)
 
 } // namespace
 
-ChartSounds::ChartSounds(TForm1 *form, ChartReadOut *readOut, QObject *parent)
+ChartSounds::ChartSounds(ChartModel *model, QWidget *chart, ChartReadOut *readOut, QObject *parent)
     : QObject(parent)
-    , m_form(form)
+    , m_model(model)
+    , m_chart(chart)
     , m_readOut(readOut)
     , m_fit(new QAction(tr("Anpassung anhören"), this))
     , m_spectrum(new QAction(tr("Spektrum anhören"), this))
@@ -63,11 +64,10 @@ ChartSounds::ChartSounds(TForm1 *form, ChartReadOut *readOut, QObject *parent)
     m_spectrum->setShortcut(QKeySequence(Qt::Key_S));
     for (QAction *action : {m_fit, m_spectrum}) {
         action->setShortcutContext(Qt::WidgetShortcut);
-        form->controls().PaintBox1->addAction(action);
+        chart->addAction(action);
     }
     bindHandler(m_fit, &QAction::triggered, this, [this] { play(Kind::Fit); });
     bindHandler(m_spectrum, &QAction::triggered, this, [this] { play(Kind::Spectrum); });
-    form->controls().PaintBox1->installEventFilter(this);
 }
 
 ChartSounds::~ChartSounds()
@@ -115,7 +115,7 @@ QString ChartSounds::save(const QString &path, Kind kind, const Spectrum &spectr
 void ChartSounds::play(Kind kind, Part part)
 {
     stop();
-    const ChartModel *model = m_form->chartModel();
+    const ChartModel *model = m_model;
     const std::optional<ChartSettings> curve = model->curveOn() ? std::optional(model->settings()) : std::nullopt;
     double from = ChartReadOut::FirstTenth / 10.0;
     double to = ChartReadOut::LastTenth / 10.0;
@@ -180,16 +180,16 @@ void ChartSounds::sinkStateChanged()
     }
 }
 
-bool ChartSounds::eventFilter(QObject *watched, QEvent *event)
+bool ChartSounds::chartEvent(QEvent *event)
 {
-    if (watched == m_form->controls().PaintBox1 && event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (keyPressed(key->key(), key->modifiers() & ~Qt::KeypadModifier))
             return true;
     }
-    if (watched == m_form->controls().PaintBox1 && (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide))
+    if (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide)
         stop();
-    return QObject::eventFilter(watched, event);
+    return false;
 }
 
 bool ChartSounds::keyPressed(int key, Qt::KeyboardModifiers modifiers)
@@ -230,7 +230,7 @@ void ChartSounds::changeSpeed(int steps)
 void ChartSounds::say(const QString &text)
 {
     m_spoken = text;
-    ControlAccessibility::announce(m_form->controls().PaintBox1, text);
+    ControlAccessibility::announce(m_chart, text);
 }
 
 void ChartSounds::tellNoOutput()

@@ -9,10 +9,11 @@
 
 #include <optional>
 
+class ChartModel;
 class ChartReadOut;
 class QAction;
 class QAudioSink;
-class TForm1;
+class QWidget;
 struct Spectrum;
 
 // The chart as sound, on the keys of the chart while it has the focus (and
@@ -32,7 +33,7 @@ public:
     // The speeds the keys step through; 1 plays the fit in three seconds.
     static constexpr double Speeds[] = {0.5, 0.75, 1.0, 1.5, 2.0};
 
-    ChartSounds(TForm1 *form, ChartReadOut *readOut, QObject *parent);
+    ChartSounds(ChartModel *model, QWidget *chart, ChartReadOut *readOut, QObject *parent);
     ~ChartSounds() override;
 
     // The sweep of a kind of sound, for a spectrum and the curve (none: off),
@@ -56,8 +57,9 @@ public:
     // What the sounds last had screen readers speak.
     const QString &spoken() const { return m_spoken; }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // An event of the chart, from the chart's tools; true where the sounds
+    // took it.
+    bool chartEvent(QEvent *event);
 
 private:
     bool keyPressed(int key, Qt::KeyboardModifiers modifiers);
@@ -66,7 +68,8 @@ private:
     void tellNoOutput();
     void sinkStateChanged();
 
-    TForm1 *m_form;
+    ChartModel *m_model;
+    QWidget *m_chart;
     ChartReadOut *m_readOut;
     QAction *m_fit;
     QAction *m_spectrum;

@@ -8,33 +8,31 @@
 #include "handlerguard.h"
 #include "spokenfit.h"
 #include "starpicture.h"
-#include "tform1.h"
+#include "tpaintbox.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 
 #include <algorithm>
 
-ChartTools::ChartTools(TForm1 *form)
-    : QObject(form)
-    , m_form(form)
-    , m_model(form->chartModel())
-    , m_overlay(new ChartOverlay(form->chartModel(), form->controls().PaintBox1, this))
-    , m_keyboardReadOut(new ChartReadOut(form, m_overlay))
-    , m_spokenFit(new SpokenFit(form))
+ChartTools::ChartTools(const ChartWindow &window)
+    : QObject(window.window)
+    , m_window(window)
+    , m_model(window.model)
+    , m_overlay(new ChartOverlay(window.model, window.chart, this))
+    // Gone with the tools, which the window deletes first: the chart still
+    // has events while the rest of the window is already taken down.
+    , m_keyboardReadOut(new ChartReadOut(window.model, window.chart, m_overlay, this))
+    , m_spokenFit(new SpokenFit(window, this))
     , m_sounds(nullptr)
-    , m_menu(new QMenu(form))
+    , m_menu(new QMenu(window.window))
 {
-    // Gone with the tools, which the window deletes first: the read-out
-    // watches the chart's events, and the chart still has some while the
-    // rest of the window is already taken down.
-    m_keyboardReadOut->setParent(this);
-    m_spokenFit->setParent(this);
 
     m_readOut = addToggle(tr("Wellenlänge am Mauszeiger"), QKeySequence(Qt::CTRL | Qt::Key_1));
     m_wien = addToggle(tr("Wien-Maximum markieren"), QKeySequence(Qt::CTRL | Qt::Key_2));
@@ -48,23 +46,20 @@ ChartTools::ChartTools(TForm1 *form)
     m_unpin->setEnabled(false);
     for (QAction *action : {m_pin, m_unpin}) {
         m_menu->addAction(action);
-        form->addAction(action);
+        window.window->addAction(action);
     }
-    // Made after the read-out, so that the chart's keys reach the sounds
-    // first (Qt calls the filter installed last first): the first Escape
-    // stops a sound, the next one ends the read-out.
-    m_sounds = new ChartSounds(form, m_keyboardReadOut, this);
+    m_sounds = new ChartSounds(window.model, window.chart, m_keyboardReadOut, this);
     m_menu->addSeparator();
     m_menu->addActions({m_sounds->fitAction(), m_sounds->spectrumAction()});
 
     // Not in the menu: the keys that open it wherever the focus is.
     auto *openMenu = new QAction(this);
     openMenu->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
-    form->addAction(openMenu);
+    window.window->addAction(openMenu);
     // Nor this one: the fit spoken again, wherever the focus is.
     m_speakFit = new QAction(this);
     m_speakFit->setShortcut(QKeySequence(Qt::Key_F5));
-    form->addAction(m_speakFit);
+    window.window->addAction(m_speakFit);
 
     bindHandler(m_readOut, &QAction::toggled, this, [this] { readOutToggled(m_readOut->isChecked()); });
     bindHandler(m_wien, &QAction::toggled, this, [this] { m_model->setWienMark(m_wien->isChecked()); });
@@ -90,13 +85,23 @@ ChartTools::ChartTools(TForm1 *form)
             [this](ChartModel::Aspects what) { runHandler([&] { chartChanged(what); }); });
 
     // The drawing surface lies on top of the whole chart, title included.
-    form->controls().PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(form->controls().PaintBox1, &QWidget::customContextMenuRequested, this,
-            [this](QPoint position) { showMenu(m_form->controls().PaintBox1->mapToGlobal(position)); });
-    form->controls().PaintBox1->installEventFilter(this);
-    form->controls().Edit1->installEventFilter(this);
+    window.chart->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(window.chart, &QWidget::customContextMenuRequested, this,
+            [this](QPoint position) { showMenu(m_window.chart->mapToGlobal(position)); });
+    // The one filter on the chart: chartEvent() hands each event on to the
+    // tools in their order.
+    window.chart->installEventFilter(this);
+    window.temperatureBox->installEventFilter(this);
+    // The chart's accessible interface asks for the description when a
+    // screen reader does.
+    ControlAccessibility::setDescription(window.chart, [this] { return description(); });
     chartChanged(ChartModel::Star | ChartModel::Curve | ChartModel::CurveShown | ChartModel::Marks | ChartModel::Pins
                  | ChartModel::Residuals);
+}
+
+ChartTools::~ChartTools()
+{
+    ControlAccessibility::setDescription(m_window.chart, nullptr);
 }
 
 QAction *ChartTools::addToggle(const QString &text, const QKeySequence &shortcut)
@@ -105,7 +110,7 @@ QAction *ChartTools::addToggle(const QString &text, const QKeySequence &shortcut
     action->setCheckable(true);
     action->setShortcut(shortcut);
     m_menu->addAction(action);
-    m_form->addAction(action);
+    m_window.window->addAction(action);
     return action;
 }
 
@@ -113,7 +118,7 @@ void ChartTools::addMenuSection(const QList<QAction *> &actions)
 {
     m_menu->addSeparator();
     m_menu->addActions(actions);
-    m_form->addActions(actions);
+    m_window.window->addActions(actions);
 }
 
 bool ChartTools::isMenuShortcut(const QKeySequence &keys) const
@@ -210,7 +215,7 @@ QString ChartTools::pinText(const PinnedCurve &pin)
 void ChartTools::say(const QString &text) const
 {
     QWidget *focus = QApplication::focusWidget();
-    ControlAccessibility::announce(focus && m_form->isAncestorOf(focus) ? focus : m_form->controls().PaintBox1, text);
+    ControlAccessibility::announce(focus && m_window.window->isAncestorOf(focus) ? focus : m_window.chart, text);
 }
 
 void ChartTools::toolSwitched(const QAction *tool)
@@ -249,13 +254,13 @@ void ChartTools::describe()
     // for; screen readers only hear that it changed.
     if (!QAccessible::isActive())
         return;
-    QAccessibleEvent changed(m_form->controls().PaintBox1, QAccessible::DescriptionChanged);
+    QAccessibleEvent changed(m_window.chart, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
 }
 
 void ChartTools::readOutToggled(bool on)
 {
-    TPaintBox *chart = m_form->controls().PaintBox1;
+    TPaintBox *chart = m_window.chart;
     chart->setMouseTracking(on);
     const QPoint pointer = chart->mapFromGlobal(QCursor::pos());
     m_model->setGuide(on && chart->underMouse() && chart->rect().contains(pointer) ? std::optional(pointer)
@@ -268,21 +273,32 @@ bool ChartTools::eventFilter(QObject *watched, QEvent *event)
     // (Ctrl+E, end of line, on Linux desktops), and the focus is there right
     // after a temperature was typed. Left unclaimed, they reach the chart's
     // shortcuts; only Ctrl+C still copies the box's text.
-    if (watched == m_form->controls().Edit1 && event->type() == QEvent::ShortcutOverride) {
+    if (watched == m_window.temperatureBox && event->type() == QEvent::ShortcutOverride) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (!key->matches(QKeySequence::Copy) && isMenuShortcut(QKeySequence(key->keyCombination())))
             return true;
     }
-    if (watched == m_form->controls().PaintBox1 && m_readOut->isChecked()) {
+    if (watched == m_window.chart && chartEvent(event))
+        return true;
+    return QObject::eventFilter(watched, event);
+}
+
+// Every event of the chart passes the tools here, in this order: the read-out
+// at the pointer, which takes none; the sounds, so that the first Escape stops
+// a sound and the next one ends the keyboard's read-out; then that read-out.
+// True where a tool took the event.
+bool ChartTools::chartEvent(QEvent *event)
+{
+    if (m_readOut->isChecked()) {
         if (event->type() == QEvent::MouseMove) {
             const QPoint pointer = static_cast<QMouseEvent *>(event)->position().toPoint();
-            if (m_form->controls().PaintBox1->rect().contains(pointer))
+            if (m_window.chart->rect().contains(pointer))
                 m_model->setGuide(pointer);
         } else if (event->type() == QEvent::Leave || event->type() == QEvent::Hide) {
             m_model->setGuide(std::nullopt);
         }
     }
-    return QObject::eventFilter(watched, event);
+    return m_sounds->chartEvent(event) || m_keyboardReadOut->chartEvent(event);
 }
 
 void ChartTools::openMenuFromKeyboard()
@@ -291,7 +307,7 @@ void ChartTools::openMenuFromKeyboard()
     // The temperature box keeps its own editing menu, and on the information
     // screen the chart is out of sight: there the focused control's own menu
     // opens, as the key would open it without the chart's tools.
-    if (focus && (focus == m_form->controls().Edit1 || m_form->controls().Panel2->isVisible())) {
+    if (focus && (focus == m_window.temperatureBox || m_window.informationScreen->isVisible())) {
         QPoint at = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
         if (!focus->rect().contains(at))
             at = focus->rect().center();
@@ -300,7 +316,7 @@ void ChartTools::openMenuFromKeyboard()
         return;
     }
     // Over the chart where it is in sight, else at the focused control.
-    QWidget *chart = m_form->controls().PaintBox1;
+    QWidget *chart = m_window.chart;
     const QRect seen = chart->visibleRegion().boundingRect();
     if (!seen.isEmpty())
         showMenu(chart->mapToGlobal(seen.center()));

@@ -2,6 +2,7 @@
 
 #include "chartmodel.h"
 #include "chartpainting.h"
+#include "chartwindow.h"
 
 #include <QObject>
 #include <QString>
@@ -16,7 +17,6 @@ class QAction;
 class QKeySequence;
 class QMenu;
 class SpokenFit;
-class TForm1;
 
 // The tools on the chart: the wavelength read-out at the pointer, the Wien and
 // Lyman marks, the residual strip, and up to three frozen comparison curves,
@@ -29,7 +29,10 @@ class ChartTools : public QObject
     Q_OBJECT
 
 public:
-    explicit ChartTools(TForm1 *form);
+    explicit ChartTools(const ChartWindow &window);
+    ~ChartTools() override;
+
+    const ChartWindow &window() const { return m_window; }
 
     QMenu *menu() const { return m_menu; }
     // Adds a group of entries to the chart's menu, below a separator, with
@@ -71,6 +74,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool chartEvent(QEvent *event);
     QAction *addToggle(const QString &text, const QKeySequence &shortcut);
     void chartChanged(ChartModel::Aspects what);
     void readOutToggled(bool on);
@@ -82,7 +86,7 @@ private:
     // The words for the shape of the star's spectrum, for a new star.
     void describeShape();
 
-    TForm1 *m_form;
+    ChartWindow m_window;
     ChartModel *m_model;
     ChartOverlay *m_overlay;
     ChartReadOut *m_keyboardReadOut;

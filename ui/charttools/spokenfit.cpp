@@ -4,24 +4,24 @@
 #include "controlaccessibility.h"
 #include "fitstatement.h"
 #include "handlerguard.h"
-#include "tform1.h"
+#include "tpaintbox.h"
 
 #include <QApplication>
 
-SpokenFit::SpokenFit(TForm1 *form)
-    : QObject(form)
-    , m_form(form)
+SpokenFit::SpokenFit(const ChartWindow &window, QObject *parent)
+    : QObject(parent)
+    , m_window(window)
 {
     m_rest.setSingleShot(true);
     m_rest.setInterval(RestMs);
     bindHandler(&m_rest, &QTimer::timeout, this, &SpokenFit::speak);
-    connect(form->chartModel(), &ChartModel::changed, this,
+    connect(window.model, &ChartModel::changed, this,
             [this](ChartModel::Aspects what) { runHandler([&] { chartChanged(what); }); });
 }
 
 QString SpokenFit::text() const
 {
-    const ChartModel *model = m_form->chartModel();
+    const ChartModel *model = m_window.model;
     if (!model->curveOn())
         return tr("Keine Planck-Kurve.");
     const ChartSettings settings = model->settings();
@@ -38,14 +38,13 @@ void SpokenFit::speak()
     m_spoken = text().trimmed();
     // From the control that has the focus, where a screen reader listens.
     QWidget *focus = QApplication::focusWidget();
-    ControlAccessibility::announce(focus && m_form->isAncestorOf(focus) ? focus : m_form->controls().PaintBox1,
-                                   m_spoken);
+    ControlAccessibility::announce(focus && m_window.window->isAncestorOf(focus) ? focus : m_window.chart, m_spoken);
 }
 
 void SpokenFit::speakSoon()
 {
     // A timer started, nothing more, while no screen reader listens.
-    if (m_form->chartModel()->curveOn())
+    if (m_window.model->curveOn())
         m_rest.start();
 }
 

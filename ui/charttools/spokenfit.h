@@ -1,12 +1,11 @@
 #pragma once
 
 #include "chartmodel.h"
+#include "chartwindow.h"
 
 #include <QObject>
 #include <QString>
 #include <QTimer>
-
-class TForm1;
 
 // The fit of the curve, spoken after every change of it: once the keys that
 // switched it on, moved a bar or applied a typed temperature have rested for
@@ -20,7 +19,7 @@ class SpokenFit : public QObject
 public:
     static constexpr int RestMs = 600;
 
-    explicit SpokenFit(TForm1 *form);
+    SpokenFit(const ChartWindow &window, QObject *parent);
 
     // The words for the curve the chart shows now.
     QString text() const;
@@ -33,7 +32,7 @@ public:
 private:
     void chartChanged(ChartModel::Aspects what);
 
-    TForm1 *m_form;
+    ChartWindow m_window;
     QTimer m_rest;
     QString m_spoken;
 };

@@ -3,15 +3,15 @@
 #include "charttools.h"
 #include "handlerguard.h"
 #include "starcodedialog.h"
-#include "tform1.h"
+#include "starpicture.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QRandomGenerator>
 
-StarActions::StarActions(TForm1 *form)
-    : QObject(form)
-    , m_form(form)
+StarActions::StarActions(ChartTools &tools)
+    : QObject(tools.window().window)
+    , m_tools(tools)
     , m_kind(new QActionGroup(this))
     , m_practice(new QAction(tr("Übungsstern"), m_kind))
     , m_tavelin(new QAction(tr("Tavelin"), m_kind))
@@ -25,8 +25,8 @@ StarActions::StarActions(TForm1 *form)
     bindHandler(m_practice, &QAction::triggered, this, &StarActions::newPracticeStar);
     bindHandler(m_tavelin, &QAction::triggered, this, &StarActions::showTavelin);
     bindHandler(m_open, &QAction::triggered, this, &StarActions::openStar);
-    form->chartTools()->addMenuSection({m_practice, m_tavelin, m_open});
-    connect(form->chartModel(), &ChartModel::changed, this, [this](ChartModel::Aspects what) {
+    tools.addMenuSection({m_practice, m_tavelin, m_open});
+    connect(tools.window().model, &ChartModel::changed, this, [this](ChartModel::Aspects what) {
         if (what & ChartModel::Star)
             starShown();
     });
@@ -36,21 +36,21 @@ void StarActions::newPracticeStar()
 {
     // The system's randomness, not a generator seeded at start: two students
     // who start the program in the same second still get different stars.
-    m_form->chartModel()->setStar(ChartStar(StarCode::generate(QRandomGenerator::system()->generate64())));
+    m_tools.window().model->setStar(ChartStar(StarCode::generate(QRandomGenerator::system()->generate64())));
     sayStar();
 }
 
 void StarActions::sayStar()
 {
-    // The chart's title names the star, a practice star by its code.
-    m_form->chartTools()->say(m_form->controls().Label4->text());
+    // As the chart's title names the star, a practice star by its code.
+    m_tools.say(StarPicture::chartTitle(m_tools.window().model->star().code()));
 }
 
 void StarActions::openStar()
 {
-    StarCodeDialog dialog(m_form);
+    StarCodeDialog dialog(m_tools.window().window);
     if (dialog.exec() == QDialog::Accepted && dialog.code()) {
-        m_form->chartModel()->setStar(ChartStar(*dialog.code()));
+        m_tools.window().model->setStar(ChartStar(*dialog.code()));
         sayStar();
     }
     // A dialog that was cancelled leaves the star as it was, and the radio
@@ -60,11 +60,11 @@ void StarActions::openStar()
 
 void StarActions::showTavelin()
 {
-    m_form->chartModel()->setStar(ChartStar());
+    m_tools.window().model->setStar(ChartStar());
     sayStar();
 }
 
 void StarActions::starShown()
 {
-    (m_form->chartModel()->star().isTavelin() ? m_tavelin : m_practice)->setChecked(true);
+    (m_tools.window().model->star().isTavelin() ? m_tavelin : m_practice)->setChecked(true);
 }

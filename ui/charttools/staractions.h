@@ -2,18 +2,19 @@
 
 #include <QObject>
 
+class ChartTools;
 class QAction;
 class QActionGroup;
-class TForm1;
 
 // Which star the chart shows: a new practice star, one opened by its code, or
-// Tavelin again. Its entries join the chart's menu as a group of their own.
+// Tavelin again. Its entries join the menu of the chart's tools as a group of
+// their own, after the groups made before.
 class StarActions : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit StarActions(TForm1 *form);
+    explicit StarActions(ChartTools &tools);
 
     // "Übungsstern" and "Tavelin" are a pair of radio entries, one of them
     // checked: which kind of star is shown.
@@ -33,7 +34,7 @@ private:
     // Has screen readers speak the star now shown, after a key or an entry.
     void sayStar();
 
-    TForm1 *m_form;
+    ChartTools &m_tools;
     QActionGroup *m_kind;
     QAction *m_practice;
     QAction *m_tavelin;

@@ -14,7 +14,7 @@
 #include "spectrumtabledialog.h"
 #include "star.h"
 #include "starpicture.h"
-#include "tform1.h"
+#include "tpaintbox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,9 +41,11 @@ QAction *makeAction(const QString &text, const QKeySequence &shortcut, QObject *
 
 } // namespace
 
-ResultActions::ResultActions(TForm1 *form)
-    : QObject(form)
-    , m_form(form)
+ResultActions::ResultActions(ChartTools &tools)
+    : QObject(tools.window().window)
+    , m_tools(tools)
+    , m_model(tools.window().model)
+    , m_window(tools.window().window)
     , m_lastUncertainty(CheckDialog::FirstUncertainty)
 {
     QAction *copy = makeAction(tr("Bild kopieren"), QKeySequence::Copy, this);
@@ -61,13 +63,13 @@ ResultActions::ResultActions(TForm1 *form)
     QAction *table = makeAction(tr("Messwerte als Tabelle …"), QKeySequence(Qt::CTRL | Qt::Key_T), this);
     bindHandler(table, &QAction::triggered, this, &ResultActions::showTable);
     actions << table << check;
-    form->chartTools()->addMenuSection(actions);
+    tools.addMenuSection(actions);
 }
 
 ResultScene ResultActions::scene() const
 {
-    ResultScene scene = ResultScene::of(*m_form->chartModel(), checksMade());
-    ChartOverlay *overlay = m_form->chartTools()->overlay();
+    ResultScene scene = ResultScene::of(*m_model, checksMade());
+    ChartOverlay *overlay = m_tools.overlay();
     scene.layout = overlay->staticLayout();
     scene.staticLayer = overlay->drawnStaticLayer(1.0);
     return scene;
@@ -80,7 +82,7 @@ void ResultActions::copy()
 
 void ResultActions::save()
 {
-    QFileDialog dialog(m_form, tr("Bild speichern"));
+    QFileDialog dialog(m_window, tr("Bild speichern"));
     CheckedSave::setUpDialog(dialog, QStandardPaths::PicturesLocation, ResultPicture::suggestedFileName(scene()));
     dialog.setNameFilters({tr("PNG-Bild (*.png)"), tr("PDF-Dokument (*.pdf)")});
     dialog.setDefaultSuffix(QStringLiteral("png"));
@@ -98,7 +100,7 @@ bool ResultActions::saveTo(const QString &path)
     const QString failure = ResultPicture::save(path, scene());
     if (failure.isEmpty())
         return true;
-    PlainText::tell(m_form, QMessageBox::Warning, tr("Bild speichern"), failure);
+    PlainText::tell(m_window, QMessageBox::Warning, tr("Bild speichern"), failure);
     return false;
 }
 
@@ -106,8 +108,8 @@ void ResultActions::print()
 {
 #if TAVELIN_PRINTING
     QPrinter printer(QPrinter::HighResolution);
-    setUpPrinter(printer, StarPicture::starName(m_form->chartModel()->star().code()));
-    QPrintDialog dialog(&printer, m_form);
+    setUpPrinter(printer, StarPicture::starName(m_model->star().code()));
+    QPrintDialog dialog(&printer, m_window);
     dialog.setWindowTitle(tr("Drucken"));
     if (dialog.exec() == QDialog::Accepted)
         printOn(printer);
@@ -128,7 +130,7 @@ void ResultActions::printOn([[maybe_unused]] QPrinter &printer)
 #if TAVELIN_PRINTING
     QPainter painter(&printer);
     if (!painter.isActive()) {
-        PlainText::tell(m_form, QMessageBox::Warning, tr("Drucken"), tr("Der Drucker ließ sich nicht ansprechen."));
+        PlainText::tell(m_window, QMessageBox::Warning, tr("Drucken"), tr("Der Drucker ließ sich nicht ansprechen."));
         return;
     }
     ResultPicture::paintOnPage(painter, printer.pageLayout().paintRectPixels(printer.resolution()).size(), scene());
@@ -137,7 +139,7 @@ void ResultActions::printOn([[maybe_unused]] QPrinter &printer)
 
 void ResultActions::check()
 {
-    const ChartModel &chart = *m_form->chartModel();
+    const ChartModel &chart = *m_model;
     CheckDialog::Start start;
     // The question names the star as the chart does; the checks are counted
     // under its name, for the star the dialog was opened for.
@@ -149,7 +151,7 @@ void ResultActions::check()
     start.starCode = chart.star().code();
     for (const PinnedCurve &pin : chart.pins())
         start.pinnedKelvins.push_back(pin.settings.kelvin);
-    CheckDialog dialog(start, m_form);
+    CheckDialog dialog(start, m_window);
     connect(&dialog, &CheckDialog::checked, this, [star = chart.star().name()] { CheckCount::add(star); });
     dialog.exec();
     // Kept also when it was entered but not checked: the student's own estimate.
@@ -159,10 +161,10 @@ void ResultActions::check()
 void ResultActions::showTable()
 {
     if (!m_table) {
-        const ChartStar &star = m_form->chartModel()->star();
-        m_table = new SpectrumTableDialog(star, m_form);
+        const ChartStar &star = m_model->star();
+        m_table = new SpectrumTableDialog(star, m_window);
         const auto follow = [this](ChartModel::Aspects what) {
-            const ChartModel &chart = *m_form->chartModel();
+            const ChartModel &chart = *m_model;
             if (what & ChartModel::Star) {
                 // Another star is another table: made anew when next asked for.
                 m_table->deleteLater();
@@ -172,13 +174,15 @@ void ResultActions::showTable()
             m_table->setCurve(chart.curveOn() ? std::optional(chart.settings()) : std::nullopt);
         };
         follow(ChartModel::Curve);
-        connect(m_form->chartModel(), &ChartModel::changed, m_table, follow);
+        connect(m_model, &ChartModel::changed, m_table, follow);
         // Beside the chart, so that the table and the slope are seen together.
         m_table->adjustSize();
-        const QRect chart(m_form->controls().Image1->mapToGlobal(QPoint(0, 0)), m_form->controls().Image1->size());
-        const int slopeStart = chart.left()
-            + CurveMapping::column(FitMeasure::SlopeFrom) * m_form->controls().Image1->width() / CurveMapping::Width;
-        if (const QScreen *screen = m_form->screen())
+        // The drawing surface lies exactly over the chart picture.
+        const QWidget *picture = m_tools.window().chart;
+        const QRect chart(picture->mapToGlobal(QPoint(0, 0)), picture->size());
+        const int slopeStart
+            = chart.left() + CurveMapping::column(FitMeasure::SlopeFrom) * picture->width() / CurveMapping::Width;
+        if (const QScreen *screen = m_window->screen())
             m_table->move(SpectrumTableDialog::placeBeside(m_table->frameGeometry().size(), chart, slopeStart,
                                                            screen->availableGeometry()));
     }
@@ -189,5 +193,5 @@ void ResultActions::showTable()
 
 int ResultActions::checksMade() const
 {
-    return CheckCount::of(m_form->chartModel()->star().name());
+    return CheckCount::of(m_model->star().name());
 }

@@ -7,19 +7,20 @@
 #include <QString>
 
 class QPrinter;
+class ChartTools;
 class SpectrumTableDialog;
-class TForm1;
 struct ResultScene;
 
 // Keeping and checking a result: the picture of the chart to the clipboard,
 // to a file or to the printer, and the check of the student's answer. Their
-// entries join the chart's menu, their shortcuts work anywhere in the window.
+// entries join the menu of the chart's tools, after the groups made before;
+// their shortcuts work anywhere in the window.
 class ResultActions : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit ResultActions(TForm1 *form);
+    explicit ResultActions(ChartTools &tools);
 
     // What the window shows now, for a picture of it.
     ResultScene scene() const;
@@ -46,7 +47,9 @@ public:
     int checksMade() const;
 
 private:
-    TForm1 *m_form;
+    ChartTools &m_tools;
+    ChartModel *m_model;
+    QWidget *m_window; // the parent of its dialogs
     // The last uncertainty entered, for the next check to start from.
     int m_lastUncertainty;
     SpectrumTableDialog *m_table = nullptr;

@@ -7,7 +7,7 @@
 #include <QPainter>
 
 TEdit::TEdit(QWidget *parent)
-    : QLineEdit(parent)
+    : WholeLineEdit(parent)
 { }
 
 void TEdit::showRefusal(const QString &message)

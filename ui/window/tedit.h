@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QLineEdit>
+#include "wholelineedit.h"
 
 // The temperature box: a line edit that also reports Escape, which QLineEdit
-// leaves to its parent, and shows why it refused what was typed.
-class TEdit : public QLineEdit
+// leaves to its parent, and shows why it refused what was typed. Screen
+// readers read it whole, as a WholeLineEdit.
+class TEdit : public WholeLineEdit
 {
     Q_OBJECT
 

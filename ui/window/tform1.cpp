@@ -53,7 +53,7 @@ TForm1::Controls TForm1::createControls(TForm1 *window)
     Form1 = window;
     // A screen reader that is already running asks for the controls'
     // interfaces while they are built, and keeps what it got.
-    ControlAccessibility::install();
+    ControlAccessibility::install(staticMetaObject);
     Ui::TForm1 form;
     form.setupUi(window);
     return {form.Image1, form.PaintBox1, form.Label4,  form.Panel1,     form.Button1,   form.Button2,    form.CheckBox1,
@@ -133,9 +133,7 @@ TForm1::TForm1(QWidget *parent)
     bindHandler(m_controls.Edit1, &QLineEdit::returnPressed, this, &TForm1::Edit1Return);
     bindHandler(m_controls.Edit1, &QLineEdit::editingFinished, this, &TForm1::Edit1Exit);
     bindHandler(m_controls.Edit1, &TEdit::escapePressed, this, &TForm1::Edit1Exit);
-    m_chartTools = new ChartTools(this);
-    m_resultActions = new ResultActions(this);
-    m_starActions = new StarActions(this);
+    buildChartTools();
     m_programTitle = windowTitle();
 
     // Keys a user expects of a program: F1 for its help, Escape to leave it,
@@ -160,6 +158,16 @@ TForm1::TForm1(QWidget *parent)
     });
 
     runHandler([this] { FormCreate(); });
+}
+
+// The results and the stars add their entries to the tools' menu, in the
+// order in which they are made: the tools' own, then the results', then the
+// stars'.
+void TForm1::buildChartTools()
+{
+    m_chartTools = new ChartTools({this, m_chartModel, m_controls.PaintBox1, m_controls.Edit1, m_controls.Panel2});
+    m_resultActions = new ResultActions(*m_chartTools);
+    m_starActions = new StarActions(*m_chartTools);
 }
 
 TForm1::~TForm1()

@@ -19,8 +19,8 @@
 // The one window. Its controls come from the stored form (tform1.ui), under
 // the names the design gives them; the window's own handlers and
 // DrawPlanckCurve reach them through Form1. Everything else gets only what it
-// needs: the chart's tools their parts of the window (ChartTools::Window),
-// tests and benchmarks the controls to drive, through controls().
+// needs: the chart's tools their parts of the window (ChartWindow), tests and
+// benchmarks the controls to drive, through controls().
 class ChartTools;
 class QAction;
 class ResultActions;
@@ -82,9 +82,7 @@ private:
     // Sets Form1, then builds the controls from the stored form: one step,
     // since each part needs the one before it.
     static Controls createControls(TForm1 *window);
-    void styleControls();
-    void nameControls();
-    void bindControls();
+    // The chart's tools with their menu, and the groups that join it.
     void buildChartTools();
 
     void FormCreate();

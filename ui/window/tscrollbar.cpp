@@ -12,7 +12,7 @@
 #include <utility>
 
 TScrollBar::TScrollBar(QWidget *parent)
-    : QScrollBar(Qt::Horizontal, parent)
+    : SpokenSlider(Qt::Horizontal, parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     // QScrollBar's own menu ("Linker Rand" and the like) would set the zoom to

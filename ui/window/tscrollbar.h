@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QScrollBar>
+#include "spokenslider.h"
 
 #include <functional>
 
@@ -19,7 +19,7 @@
 // typed while it has the focus, then Enter, set that value at once (Backspace
 // takes one back, Escape drops them); a number out of its range is refused
 // with a message that screen readers speak.
-class TScrollBar : public QScrollBar
+class TScrollBar : public SpokenSlider
 {
     Q_OBJECT
 
@@ -32,8 +32,8 @@ public:
     // What a screen reader hears as the value: text of factor times the
     // position.
     void setSpokenValue(int factor, std::function<QString(int)> text);
-    int spokenFactor() const { return m_spokenFactor; }
-    QString spokenText() const;
+    int spokenFactor() const override { return m_spokenFactor; }
+    QString spokenText() const override;
     // Shows the spoken value as the bar's tool tip too, as it is when the tip
     // is shown.
     void setValueToolTip(bool on);
