@@ -5,7 +5,7 @@
 #include "chartpainting.h"
 #include "controlaccessibility.h"
 #include "fitmeasure.h"
-#include "infopageview.h"
+#include "focusmark.h"
 
 #include <QKeyEvent>
 #include <QLocale>
@@ -76,7 +76,7 @@ bool ChartReadOut::chartEvent(QEvent *event)
     switch (event->type()) {
     case QEvent::FocusIn:
         // The information page's blue frame, on the same white.
-        m_overlay->setFocusRing(InfoPageView::focusMarkColour());
+        m_overlay->setFocusRing(FocusMark::onWhite());
         break;
     case QEvent::FocusOut:
     case QEvent::Hide:

@@ -1,6 +1,7 @@
 #include "infopageview.h"
 
 #include "controlaccessibility.h"
+#include "focusmark.h"
 #include "infopage.h"
 #include "infopageaccessible.h"
 
@@ -44,7 +45,8 @@ InfoPageView::InfoPageView(QWidget *parent)
     // this when the page takes the focus, after the key that names the
     // program's keys.
     setAccessibleDescription(
-        tr("H oder ? nennt die Tasten des Programms. Das Diagramm zum Hören: Mit dem Fokus auf dem Diagramm spielt T die Anpassung als zwei Töne. Steigt der "
+        tr("H oder ? nennt die Tasten des Programms. Das Diagramm zum Hören: Mit dem Fokus auf dem Diagramm spielt T "
+           "die Anpassung als zwei Töne. Steigt der "
            "zweite Ton, ist die Kurve zu heiß; fällt er, zu kühl; liegt er über dem Bezugston, ist sie zu tief, "
            "darunter zu hoch. Bleibt er in einem Halbton um den Bezugston, liegt die Kurve im Rauschen: Die wärmste "
            "und die kühlste solche Kurve geben T und ΔT."));
@@ -62,13 +64,6 @@ QString InfoPageView::keysText()
               "H dessen Tasten.");
 }
 
-QColor InfoPageView::focusMarkColour()
-{
-    // 6.1 : 1 against the white page (WCAG 2.1 contrast), the page's edge
-    // around it white as well.
-    return QColor(0x1f, 0x5f, 0xbf);
-}
-
 void InfoPageView::paintEvent(QPaintEvent *event)
 {
     QTextBrowser::paintEvent(event);
@@ -78,7 +73,7 @@ void InfoPageView::paintEvent(QPaintEvent *event)
     const QRect inner = outer.adjusted(FocusMarkWidth, FocusMarkWidth, -FocusMarkWidth, -FocusMarkWidth);
     QPainter painter(viewport());
     for (const QRect &band : QRegion(outer).subtracted(QRegion(inner)))
-        painter.fillRect(band, focusMarkColour());
+        painter.fillRect(band, FocusMark::onWhite());
 }
 
 void InfoPageView::focusInEvent(QFocusEvent *event)

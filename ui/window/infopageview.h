@@ -29,7 +29,6 @@ public:
     // that the white page surrounds it on both sides.
     static constexpr int FocusMarkInset = 3;
     static constexpr int FocusMarkWidth = 2;
-    static QColor focusMarkColour();
     // The program's keys and what the spoken fit says.
     static QString keysText();
 

@@ -19,6 +19,10 @@ double contrast(const QColor &first, const QColor &second);
 // colours the mark touches.
 QColor against(std::initializer_list<QColor> surroundings);
 
+// The mark on a white ground, the information page's and the chart's: 6.1 : 1
+// against white.
+QColor onWhite();
+
 // A ring of width pixels just inside rect.
 void paint(QPainter &painter, const QRect &rect, const QColor &colour, int width = 2);
 

@@ -44,6 +44,12 @@ QColor against(std::initializer_list<QColor> surroundings)
     return best;
 }
 
+QColor onWhite()
+{
+    // WCAG 2.1 contrast; a page's edge around the ring is white as well.
+    return QColor(0x1f, 0x5f, 0xbf);
+}
+
 void paint(QPainter &painter, const QRect &rect, const QColor &colour, int width)
 {
     painter.save();
