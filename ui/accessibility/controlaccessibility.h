@@ -3,6 +3,7 @@
 #include <QString>
 
 class QAccessibleInterface;
+class QMenu;
 class QObject;
 class QPoint;
 class QWidget;
@@ -28,6 +29,10 @@ void showSpokenToolTip(const QPoint &at, const QString &text, QWidget *widget);
 // appears and shows nothing: for what changes while the focus stays on
 // widget, such as the chart's read-out, whose name and description stay.
 void announce(QWidget *widget, const QString &text);
+
+// Has screen readers say, each time menu opens, that a menu opened (by the
+// menu's accessible name) and on which entry.
+void announceOpening(QMenu *menu);
 
 // What announce() and showSpokenToolTip() were last given to speak, and how
 // many texts so far, whether or not a screen reader listened.
