@@ -323,8 +323,8 @@ private:
     QLineEdit *edit() const { return static_cast<QLineEdit *>(widget()); }
 };
 
-// The tool tip that is to be spoken, as its window shows it and as it is
-// spoken; Qt makes a new tool tip window each time one appears.
+// The tool tip whose text is also spoken, as its window shows it and as it
+// is read; Qt makes a new tool tip window each time one appears.
 struct SpokenTip
 {
     QString shown;
@@ -344,7 +344,6 @@ public:
         : QAccessibleWidget(tip, QAccessible::ToolTip)
     { }
 
-    QAccessible::Role role() const override { return isSpoken() ? QAccessible::Notification : QAccessible::ToolTip; }
     QString text(QAccessible::Text type) const override
     {
         if (type != QAccessible::Name)
@@ -542,30 +541,13 @@ const Spoken &spoken()
     return spokenRecord();
 }
 
-// Qt's tool tip window while it is up.
-static QWidget *shownToolTip()
-{
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->inherits("QTipLabel") && window->isVisible())
-            return window;
-    return nullptr;
-}
-
 void showSpokenToolTip(const QPoint &at, const QString &text, QWidget *widget)
 {
-    // Screen readers speak a notification when it appears: one still up is
-    // hidden first, so that the next appears anew.
-    if (QWidget *shown = shownToolTip())
-        shown->hide();
     spokenTip() = {PlainText::forToolTip(text), text};
-    record(text);
     QToolTip::showText(at, spokenTip().shown, widget);
-    // Qt's bridge passes over the appearance of a new tool tip window; told
-    // once more, after the window is up, it reports it.
-    if (QWidget *shown = shownToolTip()) {
-        QAccessibleEvent appeared(shown, QAccessible::ObjectShow);
-        QAccessible::updateAccessibility(&appeared);
-    }
+    // Screen readers leave tool tips unspoken unless asked; the text is said
+    // as the program's other messages are.
+    announce(widget, text);
 }
 
 void announce(QWidget *widget, const QString &text)

@@ -20,9 +20,9 @@ QAccessibleInterface *create(const QString &className, QObject *object);
 
 void install();
 
-// Shows a tool tip, as QToolTip::showText, that screen readers speak when it
-// appears: it reports itself as a notification. Other tool tips, which
-// follow the pointer, stay tool tips, which screen readers leave unspoken.
+// Shows a tool tip, as QToolTip::showText, whose text screen readers also
+// speak as it appears, as announce() has them speak it. Other tool tips,
+// which follow the pointer, stay unspoken.
 void showSpokenToolTip(const QPoint &at, const QString &text, QWidget *widget);
 
 // Has screen readers speak text once, as a notification of widget's that

@@ -335,12 +335,16 @@ STEPS = [
     ("Tab", ["Temperatur (Kelvin)", "text", "10000"], ["Temperature (K)", "text", "10000"]),
     ("Tab", ["Temperatur (Kelvin)", "slider", "10000"], ["Temperature (K)", "slider", "10000"]),
     ("Right", ["10010"], ["10010"]),
-    ("shift+Tab a b c Return", ["Bitte eine Temperatur zwischen 10\u00a0000 und 40\u00a0000 K eingeben."],
-     ["Please enter a temperature between 10,000 and 40,000 K."]),
+    ("shift+Tab a b c Return", ["„abc“ ist keine ganze Zahl. Bitte eine Temperatur zwischen 10\u00a0000 und "
+                                "40\u00a0000 K eingeben.", "!notification"],
+     ["“abc” is not a whole number. Please enter a temperature between 10,000 and 40,000 K.", "!notification"]),
     ("shift+Tab shift+Tab", ["Planck´sche Strahlungskurve", "check box", "checked", "!not checked"],
      ["Planck's radiation curve", "check box", "checked", "!not checked"]),
-    ("shift+F10", ["Wellenlänge am Mauszeiger", "check box", "not checked", "Strg+1"],
-     ["Wavelength at Pointer", "check box", "not checked", "Ctrl+1"]),
+    # A menu is said as one, on its entry, after Orca's words for the window.
+    ("shift+F10", ["Wellenlänge am Mauszeiger", "check box", "not checked", "Strg+1",
+                   "Menü Diagramm: Wellenlänge am Mauszeiger, aus, Strg+1"],
+     ["Wavelength at Pointer", "check box", "not checked", "Ctrl+1",
+      "Menu Chart: Wavelength at Pointer, off, Ctrl+1"]),
     ("Down", ["Wien-Maximum markieren", "check box", "not checked", "Strg+2"],
      ["Mark Wien Maximum", "check box", "not checked", "Ctrl+2"]),
     ("Return", ["Planck´sche Strahlungskurve", "check box"], ["Planck's radiation curve", "check box"]),
@@ -378,8 +382,8 @@ STEPS = [
      ["UV spectrum of Tavelin", "chart", "Planck curve 10,010\u00a0K"]),
     ("h", ["Tasten am Diagramm", "F5 sagt die Anpassung"], ["Keys on the chart", "F5 says the fit"]),
     # Every action answers, the focus staying where it is.
-    ("ctrl+f", ["Kurve festgehalten: 10\u00a0010\u00a0K bei Zoom 419."],
-     ["Curve pinned: 10,010\u00a0K at zoom 419."]),
+    ("ctrl+f", ["Kurve festgehalten: 10\u00a0010\u00a0K bei Zoom 419.", "!notification"],
+     ["Curve pinned: 10,010\u00a0K at zoom 419.", "!notification"]),
     ("F5", ["10\u00a0010\u00a0K, Zoom 419.", "zu tief", "Zoom erhöhen, wärmer."],
      ["10,010\u00a0K, zoom 419.", "too low", "Raise the zoom, warmer."]),
     ("ctrl+2", ["Wien-Maximum markieren: aus"], ["Mark Wien Maximum: off"]),
@@ -396,13 +400,12 @@ STEPS = [
     ("Tab Right Right", ["26020", "26\u00a0020\u00a0K, Zoom 319."], ["26020", "26,020\u00a0K, zoom 319."]),
     ("ctrl+f", ["Kurve festgehalten: 26\u00a0020\u00a0K bei Zoom 319."],
      ["Curve pinned: 26,020\u00a0K at zoom 319."]),
-    # Menus on their first entry, which Orca 43 speaks without the word
-    # "menu"; the star pair as radio entries.
-    ("shift+F10", ["Wellenlänge am Mauszeiger", "check box"], ["Wavelength at Pointer", "check box"]),
+    # The star pair as radio entries; the menu key opens the menu too.
+    ("shift+F10", ["Menü Diagramm: Wellenlänge am Mauszeiger"], ["Menu Chart: Wavelength at Pointer"]),
     ("Up Up", ["Tavelin", "selected radio button", "!not selected"],
      ["Tavelin", "selected radio button", "!not selected"]),
     ("Escape", [], []),
-    ("Menu", ["Wellenlänge am Mauszeiger"], ["Wavelength at Pointer"]),
+    ("Menu", ["Menü Diagramm: Wellenlänge am Mauszeiger"], ["Menu Chart: Wavelength at Pointer"]),
     ("Escape", [], []),
     # The code box read whole as well.
     ("ctrl+o k 7 q f space 2 m x x Tab shift+Tab", ["k7qf 2mxx selected", "!2mx selected"],
