@@ -1093,7 +1093,7 @@
     </message>
     <message>
         <source>H oder ? nennt die Tasten des Programms. Das Diagramm zum Hören: Mit dem Fokus auf dem Diagramm spielt T die Anpassung als zwei Töne. Steigt der zweite Ton, ist die Kurve zu heiß; fällt er, zu kühl; liegt er über dem Bezugston, ist sie zu tief, darunter zu hoch. Bleibt er in einem Halbton um den Bezugston, liegt die Kurve im Rauschen: Die wärmste und die kühlste solche Kurve geben T und ΔT.</source>
-        <translation>H or ? names the program's keys. The chart by ear: with the focus on the chart, T plays the fit as two tones. If the second tone rises, the curve is too hot; if it falls, too cool; above the reference tone the curve is too low, below it too high. Where it stays within a semitone of the reference, the curve lies within the noise: the warmest and the coolest such curve give T and ΔT.</translation>
+        <translation>H or ? names the program&apos;s keys. The chart by ear: with the focus on the chart, T plays the fit as two tones. If the second tone rises, the curve is too hot; if it falls, too cool; above the reference tone the curve is too low, below it too high. Where it stays within a semitone of the reference, the curve lies within the noise: the warmest and the coolest such curve give T and ΔT.</translation>
     </message>
 </context>
 <context>
@@ -1325,7 +1325,6 @@
     </message>
     <message>
         <source>keine Kurve</source>
-        <extracomment>What a screen reader says for an empty cell of the table.</extracomment>
         <translation>no curve</translation>
     </message>
     <message>
@@ -1356,6 +1355,15 @@
     <message>
         <source>Die Tabelle konnte nicht als „%1“ gespeichert werden. %2</source>
         <translation>The table could not be saved as “%1”. %2</translation>
+    </message>
+    <message>
+        <source>%1 nm</source>
+        <translation>%1 nm</translation>
+    </message>
+    <message>
+        <source>%1 bei %2 nm</source>
+        <extracomment>What a screen reader says for a cell of the table: its value, then its wavelength.</extracomment>
+        <translation>%1 at %2 nm</translation>
     </message>
 </context>
 <context>
