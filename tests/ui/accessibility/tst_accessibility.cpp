@@ -28,6 +28,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 // The window as a blind, a keyboard-only and an English-speaking student meet
@@ -685,6 +686,10 @@ void TestAccessibility::testTypedValueReadsWhole_data()
     // The answer check's spin boxes answer for their text themselves, as
     // Qt's line edit does; their line edits are read whole.
     QTest::newRow("the check's temperature, its line edit") << "check's temperature" << QStringLiteral("25\u00a0000 K");
+    QTest::newRow("the check's result code") << "result code"
+                                             << "3RGF-7ABS-47WE";
+    QTest::newRow("the check's name") << "name"
+                                      << "Ada Ö.";
 }
 
 void TestAccessibility::testTypedValueReadsWhole()
@@ -697,10 +702,14 @@ void TestAccessibility::testTypedValueReadsWhole()
     CheckDialog::Start start;
     start.temperature = 25000;
     CheckDialog checkDialog(start, m_form.get());
-    QWidget *widget = field == QLatin1String("temperature box") ? static_cast<QWidget *>(m_form->Edit1)
-        : field == QLatin1String("code box")
-        ? static_cast<QWidget *>(codeDialog.codeBox())
-        : static_cast<QWidget *>(checkDialog.temperatureBox()->findChild<QLineEdit *>());
+    const std::map<QString, QWidget *> fields{
+        {QStringLiteral("temperature box"), m_form->Edit1},
+        {QStringLiteral("code box"), codeDialog.codeBox()},
+        {QStringLiteral("check's temperature"), checkDialog.temperatureBox()->findChild<QLineEdit *>()},
+        {QStringLiteral("result code"), checkDialog.resultCodeBox()},
+        {QStringLiteral("name"), checkDialog.nameBox()},
+    };
+    QWidget *widget = fields.at(field);
     if (auto *edit = qobject_cast<QLineEdit *>(widget))
         edit->setText(value);
     QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(widget)->textInterface();
