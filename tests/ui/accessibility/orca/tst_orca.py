@@ -420,7 +420,7 @@ STEPS = [
     ("Escape", [], []),
     # F1 says where it went; a new star says its name.
     ("F1", ["Das UV-Spektrum von Tavelin und die Planck"], ["The UV spectrum of Tavelin and Planck"]),
-    ("Escape ctrl+n", ["UV-Spektrum von Übungsstern"], ["UV spectrum of practice star"]),
+    ("Escape ctrl+n", ["UV-Spektrum von Übungsstern"], ["UV spectrum of Practice Star"]),
 ]
 
 
