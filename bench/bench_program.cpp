@@ -150,8 +150,7 @@ void waitForTitle(const Program &minimal, int kelvin)
             return;
         QThread::msleep(20);
     } while (clock.elapsed() < 120000);
-    std::fprintf(stderr, "the minimal window says \"%s\" instead of \"%s\"\n", title.constData(),
-                 expected.constData());
+    std::fprintf(stderr, "the minimal window says \"%s\" instead of \"%s\"\n", title.constData(), expected.constData());
     std::exit(1);
 }
 

@@ -266,8 +266,9 @@ int main(int argc, char **argv)
                      megabytes(kilobytes("minimal_hwm_up_kB")) + s(" / ") + megabytes(minimalPeak), QString(),
                      QString());
         Table::plain(s("4. its heap / files / shared memory"),
-                     megabytes(kilobytes("minimal_rss_anon_kB")) + s(" / ") + megabytes(kilobytes("minimal_rss_file_kB"))
-                         + s(" / ") + megabytes(kilobytes("minimal_rss_shmem_kB")),
+                     megabytes(kilobytes("minimal_rss_anon_kB")) + s(" / ")
+                         + megabytes(kilobytes("minimal_rss_file_kB")) + s(" / ")
+                         + megabytes(kilobytes("minimal_rss_shmem_kB")),
                      QString(), QString());
         Table::plain(s("4. resident, 1,000 to 20,000 key redraws"), megabytes(kilobytes("rss_20000_kB")),
                      s("growth ") + QString::number(kilobytes("rss_20000_kB") - kilobytes("rss_warm_kB"), 'f', 0)

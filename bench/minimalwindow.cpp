@@ -102,7 +102,8 @@ int main(int argc, char **argv)
     QFrame *settings = panel(client, QRect(8, 592, 980, 89));
     placed<QPushButton>(settings, QRect(864, 20, 89, 25), QStringLiteral("Info"));
     placed<QPushButton>(settings, QRect(864, 52, 89, 25), QStringLiteral("Ende"));
-    auto *curveSwitch = placed<QCheckBox>(settings, QRect(696, 30, 145, 35), QStringLiteral("Planck´sche Strahlungskurve"));
+    auto *curveSwitch
+        = placed<QCheckBox>(settings, QRect(696, 30, 145, 35), QStringLiteral("Planck´sche Strahlungskurve"));
     QFrame *bars = panel(settings, QRect(8, 8, 649, 73));
     bars->hide();
     placed<QLabel>(bars, QRect(420, 21, 109, 16), QStringLiteral("y-Achsen-Zoom"));

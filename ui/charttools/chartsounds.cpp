@@ -118,8 +118,7 @@ void ChartSounds::play(Kind kind, Part part)
         return;
     }
 
-    m_output = SoundOutput::open(Sonification::SampleRate,
-                                 [this] { runHandler([this] { outputStateChanged(); }); });
+    m_output = SoundOutput::open(Sonification::SampleRate, [this] { runHandler([this] { outputStateChanged(); }); });
     if (!m_output) {
         tellNoOutput();
         return;
