@@ -262,7 +262,7 @@ int main(int argc, char **argv)
         Table::plain(s("4. peak resident, 20,000 key redraws (VmHWM)"), megabytes(kilobytes("hwm_20000_kB")),
                      megabytes(minimalPeak) + s(" minimal window"), s("<= 1.15"),
                      ratio(kilobytes("hwm_20000_kB"), minimalPeak));
-        Table::plain(s("4. the minimal window: up / 20,000 keys (VmHWM)"),
+        Table::plain(s("4. minimal window, up / 20,000 keys (VmHWM)"),
                      megabytes(kilobytes("minimal_hwm_up_kB")) + s(" / ") + megabytes(minimalPeak), QString(),
                      QString());
         Table::plain(s("4. its heap / files / shared memory"),
