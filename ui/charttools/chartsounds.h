@@ -12,8 +12,8 @@
 class ChartModel;
 class ChartReadOut;
 class QAction;
-class QAudioSink;
 class QWidget;
+class SoundOutput;
 struct Spectrum;
 
 // The chart as sound, on the keys of the chart while it has the focus (and
@@ -66,14 +66,14 @@ private:
     void changeSpeed(int steps);
     void say(const QString &text);
     void tellNoOutput();
-    void sinkStateChanged();
+    void outputStateChanged();
 
     ChartModel *m_model;
     QWidget *m_chart;
     ChartReadOut *m_readOut;
     QAction *m_fit;
     QAction *m_spectrum;
-    QAudioSink *m_sink = nullptr;
+    SoundOutput *m_output = nullptr;
     QBuffer m_buffer;
     std::size_t m_speed = 2; // index into Speeds
     bool m_toldNoOutput = false;

@@ -389,7 +389,8 @@ void TForm1::chartChanged(ChartModel::Aspects what)
 // range changes nothing and says so at the box.
 void TForm1::Edit1Return()
 {
-    const std::optional<int> kelvin = TemperatureInput::parse(m_controls.Edit1->text());
+    const QString typed = m_controls.Edit1->text();
+    const std::optional<int> kelvin = TemperatureInput::parse(typed);
     if (kelvin) {
         m_controls.ScrollBar1->setValue(ChartSettings{*kelvin, 0}.temperaturePosition());
         // Said as well where the curve had that temperature already.
@@ -398,7 +399,7 @@ void TForm1::Edit1Return()
     Edit1Exit();
     if (!kelvin) {
         m_controls.Edit1->selectAll();
-        m_controls.Edit1->showRefusal(TemperatureInput::refusal());
+        m_controls.Edit1->showRefusal(TemperatureInput::refusal(typed));
     }
 }
 
