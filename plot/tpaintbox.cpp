@@ -330,9 +330,10 @@ void TPaintBox::renderBeneath(const QRegion &area)
         return;
     }
     // Rendered onto the picture itself, not through a painter: given one,
-    // render() paints into a picture of its own first and lays that over.
-    // render() places the top-left corner of the region it is given at the
-    // target offset, not the widget's own origin; origin is the widget's
+    // Qt 6.4.2's render() paints into a picture of its own first and lays
+    // that over. render() places the top-left corner of the region it is
+    // given at the target offset, not the widget's own origin (as Qt
+    // documents it); origin is the widget's
     // top-left corner in the box's coordinates.
     const auto renderPart = [&](QWidget *widget, QPoint origin, QWidget::RenderFlags flags) {
         const QRegion part = area.translated(-origin) & widget->rect();
@@ -377,8 +378,9 @@ void TPaintBox::compose(const QRegion &area)
 {
     const qreal ratio = m_composed.devicePixelRatio();
     // Both pictures are of one size and format: what lies beneath is copied
-    // line by line. Qt would hand tall areas to threads of its own, whose
-    // waking up costs more than the copy.
+    // line by line. Qt 6.4.2's raster painting would hand tall areas to
+    // threads of its own (a fill of more than 95 spans), whose waking up
+    // costs more than the copy.
     const QRect pixels(QPoint(0, 0), m_composed.size());
     for (const QRect &rect : area) {
         const QRect part

@@ -17,7 +17,9 @@
 // made by asking the widgets beneath to render themselves, with the layer laid
 // over it. A redraw then repaints only the pixels whose colour changes, and Qt
 // never paints the widgets beneath for it. Qt does not repaint a widget that
-// an opaque one covers, so the box renders the widgets beneath again wherever
+// an opaque one covers (Qt 6.4.2's repaint manager drops that part of a
+// widget's update() before it paints), so the box renders the widgets beneath
+// again wherever
 // one of them asked Qt to repaint it, for whatever change: the box reads that
 // from Qt before each repaint of the window, and the widgets beneath need not
 // report anything. Where Qt asks the box to repaint more than it asked for

@@ -57,10 +57,12 @@ private:
 };
 
 // An entry of a menu. One that switches something on and off reads as a
-// check box: Qt's own menu item says nothing of its state while it is off
-// (its bridge has no state for "could be checked"). Every entry gives its
-// shortcut in the form "mnemonic;path;accelerator" that screen readers take
-// the accelerator from.
+// check box: in Qt 6.4.2, Qt's own menu item (QAccessibleMenuItem) says
+// nothing of its state while it is off, and its AT-SPI bridge has no state
+// for "could be checked". Every entry gives its shortcut in the form
+// "mnemonic;path;accelerator" that screen readers take the accelerator from.
+// On a later Qt, drop this (and MenuAccessible) once an entry that is off
+// is read as a switch without it: the screen reader tests hear both.
 class MenuEntryAccessible : public QAccessibleInterface, public QAccessibleActionInterface
 {
 public:
@@ -152,8 +154,10 @@ private:
     QPointer<QAction> m_action;
 };
 
-// A menu whose entries are MenuEntryAccessible: Qt's own menu finds the place
-// of a child only among menu items.
+// A menu whose entries are MenuEntryAccessible: Qt 6.4.2's own menu
+// (QAccessibleMenu::indexOfChild) finds the place of a child only among
+// children of the roles of its own items, and an entry here may be a check
+// box.
 class MenuAccessible : public QAccessibleWidget
 {
 public:
@@ -204,11 +208,13 @@ public:
     }
 };
 
-// A line edit whose text a screen reader reads whole. Qt 6.4's own interface
-// for line edits (QAccessibleLineEdit) answers the attribute run at each
-// offset as an empty range at that offset; Orca 43 joins the runs it gets
-// into one that ends where the last one starts, one character before the
-// end, and so reads "1001" for "10010" when the focus enters the box. Here
+// A line edit whose text a screen reader reads whole. Qt 6.4.2's own interface
+// for line edits (QAccessibleLineEdit::attributes()) answers the attribute
+// run at each offset as an empty range at that offset; Orca 43 joins the runs
+// it gets into one that ends where the last one starts, one character before
+// the end, and so reads "1001" for "10010" when the focus enters the box.
+// On a later Qt, drop this once that interface answers the run around the
+// offset and Orca reads "10010" whole (tst_orca's "Tab" row hears it). Here
 // the text is one run with no attributes, as a plain line edit's is. The
 // rest is what a line edit offers: its text, the caret, the selection and
 // editing.
@@ -414,7 +420,8 @@ namespace ControlAccessibility {
 
 QAccessibleInterface *create(const QString &className, QObject *object)
 {
-    // A plain widget as the top-level reports itself as a filler, and a
+    // A plain widget as the top-level reports itself as a filler (Qt 6.4.2
+    // gives it the role Client, which its AT-SPI bridge reports so), and a
     // screen reader that finds no active window among its ancestors drops
     // every focus change in it as belonging to a window in the background.
     if (className == QLatin1String(TForm1::staticMetaObject.className()))
@@ -479,8 +486,10 @@ void showSpokenToolTip(const QPoint &at, const QString &text, QWidget *widget)
     spokenTip() = {PlainText::forToolTip(text), text};
     record(text);
     QToolTip::showText(at, spokenTip().shown, widget);
-    // Qt's bridge passes over the appearance of a new tool tip window; told
-    // once more, after the window is up, it reports it.
+    // Qt 6.4.2's AT-SPI bridge passes over the appearance of a new tool tip
+    // window (QToolTip tells of it before the window is up); told once more,
+    // after the window is up, it reports it. On a later Qt, drop this once a
+    // new tool tip is spoken without it.
     if (QWidget *shown = shownToolTip()) {
         QAccessibleEvent appeared(shown, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&appeared);
