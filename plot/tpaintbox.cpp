@@ -107,7 +107,8 @@ void TPaintBox::beneathChanged(const QRegion &area)
 
 void TPaintBox::watchWindow()
 {
-    window()->installEventFilter(this);
+    if (QWidget *top = window(); top != this)
+        top->installEventFilter(this);
 }
 
 bool TPaintBox::event(QEvent *event)
@@ -116,7 +117,9 @@ bool TPaintBox::event(QEvent *event)
         flush();
         return true;
     }
-    if (event->type() == QEvent::ParentChange)
+    // The window, once the box is in one: placed there from the start, put in
+    // later, or with the widgets around it.
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
         watchWindow();
     return QWidget::event(event);
 }
