@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
 namespace {
 
@@ -304,16 +303,9 @@ void TPaintBox::paintEvent(QPaintEvent *event)
     // or the window was exposed. All of the repaint is rendered again: the
     // change beneath may reach pixels the box asked to repaint for its own
     // layer, which it composed from the picture as it was.
-    // A redraw's repaint is just what the box asked for: found so by a
-    // comparison of the two lists of rectangles, cheaper than a subtraction.
-    QRegion stale = std::exchange(m_staleBeneath, QRegion());
-    if (painted == m_requested) {
-        m_requested = QRegion();
-    } else {
-        if (!painted.subtracted(m_requested).isEmpty())
-            stale += painted;
-        m_requested -= painted;
-    }
+    const QRegion stale = m_staleBeneath + (painted.subtracted(m_requested).isEmpty() ? QRegion() : painted);
+    m_requested -= painted;
+    m_staleBeneath = QRegion();
     if (!stale.isEmpty()) {
         renderBeneath(stale);
         compose(stale);
