@@ -487,9 +487,8 @@ void showSpokenToolTip(const QPoint &at, const QString &text, QWidget *widget)
     record(text);
     QToolTip::showText(at, spokenTip().shown, widget);
     // Qt 6.4.2's AT-SPI bridge passes over the appearance of a new tool tip
-    // window (QToolTip tells of it before the window is up); told once more,
-    // after the window is up, it reports it. On a later Qt, drop this once a
-    // new tool tip is spoken without it.
+    // window; told once more, after the window is up, it reports it. On a
+    // later Qt, drop this once a new tool tip is spoken without it.
     if (QWidget *shown = shownToolTip()) {
         QAccessibleEvent appeared(shown, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&appeared);
