@@ -44,7 +44,8 @@ InfoPageView::InfoPageView(QWidget *parent)
     // this when the page takes the focus, after the key that names the
     // program's keys.
     setAccessibleDescription(
-        tr("H oder ? nennt die Tasten des Programms. Das Diagramm zum Hören: Mit dem Fokus auf dem Diagramm spielt T die Anpassung als zwei Töne. Steigt der "
+        tr("H oder ? nennt die Tasten des Programms. Das Diagramm zum Hören: Mit dem Fokus auf dem Diagramm spielt T "
+           "die Anpassung als zwei Töne. Steigt der "
            "zweite Ton, ist die Kurve zu heiß; fällt er, zu kühl; liegt er über dem Bezugston, ist sie zu tief, "
            "darunter zu hoch. Bleibt er in einem Halbton um den Bezugston, liegt die Kurve im Rauschen: Die wärmste "
            "und die kühlste solche Kurve geben T und ΔT."));
@@ -125,9 +126,9 @@ void InfoPageView::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    // In a table Qt moves the caret from a cell's last line down to the row
-    // below, past the cell beside it: the page's right column could not be
-    // reached line by line. Across the end of a block the caret goes on to the
+    // In a table Qt 6.4.2's text cursor moves from a cell's last line down to
+    // the row below, past the cell beside it: the page's right column could
+    // not be reached line by line. Across the end of a block the caret goes on to the
     // next line of text in reading order instead.
     const bool down = event->key() == Qt::Key_Down;
     const bool up = event->key() == Qt::Key_Up;
