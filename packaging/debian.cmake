@@ -30,9 +30,12 @@ PNG or PDF for worksheets.")
 # The libraries' packages come from dpkg-shlibdeps; what Qt loads at run time
 # is named here: the platform plugins for X11 (and the offscreen one) and
 # Wayland, the fonts the window and the information page name, and Qt's
-# translations.
+# translations. The drawing surface reads one field of Qt's private widget
+# data (plot/pendingrepaint.cpp), which holds only for the Qt it was built
+# against: Debian's Qt names that version as the package qt6-base-abi.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins, qt6-wayland, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-liberation, qt6-qpa-plugins, qt6-wayland, qt6-translations-l10n, qt6-base-abi (= ${Qt6_VERSION})")
 
 # Installed files as Debian wants them: stripped, directories 0755, and the
 # control files' own permissions.

@@ -9,7 +9,9 @@
 namespace {
 
 // Device pixel rows per band: up to three rectangles side by side stay below
-// the 96 spans at which Qt hands a fill to threads.
+// the 96 spans at which Qt 6.4.2's raster painting hands a fill to threads
+// of its own, whose waking up costs more than the fill (docs/performance.md).
+// On a later Qt, measure again with scripts/bench before changing it.
 constexpr int BandPixels = 24;
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "tpaintbox.h"
 
 #include "bandedcopy.h"
+#include "pendingrepaint.h"
 
 #include <QCoreApplication>
-#include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QtMath>
@@ -39,7 +39,7 @@ TPaintBox::TPaintBox(QWidget *parent)
     // Every pixel comes from the composed picture, so Qt paints nothing
     // beneath the box, neither the window's background nor the widgets there.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    watchSiblings();
+    watchWindow();
 }
 
 quint8 TPaintBox::indexFor(QRgb colour, std::size_t at)
@@ -96,38 +96,19 @@ void TPaintBox::setUnderlay(Underlay *underlay)
     beneathChanged(rect());
 }
 
-void TPaintBox::beneathMayChange()
-{
-    // Until the next repaint Qt does not take the box for opaque, so it keeps
-    // what the widgets beneath ask to have repainted, and repaints the box
-    // there too. That repaint is rendered again whole: it may fall on pixels
-    // the box asked to repaint for its own layer.
-    m_beneathMayChange = true;
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
-}
-
 void TPaintBox::beneathChanged(const QRegion &area)
 {
     const QRegion there = area & rect();
     if (!there.isEmpty()) {
         m_staleBeneath += there;
-        update(there);
+        requestUpdate(there);
     }
 }
 
-void TPaintBox::watchSiblings()
+void TPaintBox::watchWindow()
 {
-    if (QWidget *parent = parentWidget()) {
-        parent->installEventFilter(this);
-        for (QObject *sibling : parent->children())
-            watch(sibling);
-    }
-}
-
-void TPaintBox::watch(QObject *object)
-{
-    if (object != this && object->isWidgetType())
-        object->installEventFilter(this);
+    if (QWidget *top = window(); top != this)
+        top->installEventFilter(this);
 }
 
 bool TPaintBox::event(QEvent *event)
@@ -136,55 +117,50 @@ bool TPaintBox::event(QEvent *event)
         flush();
         return true;
     }
-    if (event->type() == QEvent::ParentChange)
-        watchSiblings();
+    // The window, once the box is in one: placed there from the start, put in
+    // later, or with the widgets around it.
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
+        watchWindow();
     return QWidget::event(event);
 }
 
 bool TPaintBox::eventFilter(QObject *watched, QEvent *event)
 {
-    auto *widget = static_cast<QWidget *>(watched);
-    if (!parentWidget())
-        return false;
-    if (widget == parentWidget()) {
-        if (event->type() == QEvent::ChildAdded)
-            watch(static_cast<QChildEvent *>(event)->child());
-        // A child without a layout to tell posts this to its parent when its
-        // size hint changes, as a label's does with its text.
-        if (event->type() == QEvent::LayoutRequest)
-            beneathChanged(rect());
-        return false;
-    }
-    // Only the widgets beneath the box, among its siblings, matter.
-    const auto beneath = [&] {
-        const QObjectList &siblings = parentWidget()->children();
-        return widget->parentWidget() == parentWidget() && siblings.indexOf(widget) < siblings.indexOf(this);
-    };
-    const QPoint origin = widget->pos() - pos();
-    switch (event->type()) {
-    case QEvent::FontChange:
-    case QEvent::PaletteChange:
-    case QEvent::StyleChange:
-    case QEvent::EnabledChange:
-    case QEvent::Show:
-    case QEvent::Hide:
-        if (beneath())
-            beneathChanged(QRect(origin, widget->size()));
-        break;
-    case QEvent::Move:
-        if (beneath())
-            beneathChanged(QRegion(QRect(origin, widget->size()))
-                           + QRect(static_cast<QMoveEvent *>(event)->oldPos() - pos(), widget->size()));
-        break;
-    case QEvent::Resize:
-        if (beneath())
-            beneathChanged(QRegion(QRect(origin, widget->size()))
-                           + QRect(origin, static_cast<QResizeEvent *>(event)->oldSize()));
-        break;
-    default:
-        break;
-    }
+    // Qt repaints the window's widgets on this, and drops what a widget
+    // beneath the box asked to have repainted under the box, opaque to it:
+    // the box takes it first.
+    if (event->type() == QEvent::UpdateRequest && watched == window())
+        takeRepaintsBeneath();
     return false;
+}
+
+// Whatever a widget beneath asked to have repainted, for any change (its text,
+// picture, font, place, or anything else), is rendered again.
+void TPaintBox::takeRepaintsBeneath()
+{
+    QWidget *parent = parentWidget();
+    if (!parent || !isVisible())
+        return;
+    beneathChanged(pendingRepaint(parent).translated(-pos()));
+    const QRect box = geometry();
+    for (QObject *child : parent->children()) {
+        if (child == this)
+            break;
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (widget && !widget->isHidden() && !widget->isWindow() && widget->geometry().intersects(box))
+            takeRepaints(widget, widget->pos() - pos());
+    }
+}
+
+// Of widget, at origin in the box, and of its children.
+void TPaintBox::takeRepaints(QWidget *widget, QPoint origin)
+{
+    beneathChanged(pendingRepaint(widget).translated(origin));
+    for (QObject *child : widget->children()) {
+        auto *inner = qobject_cast<QWidget *>(child);
+        if (inner && !inner->isHidden() && !inner->isWindow())
+            takeRepaints(inner, origin + inner->pos());
+    }
 }
 
 void TPaintBox::postFlush()
@@ -323,15 +299,13 @@ void TPaintBox::paintEvent(QPaintEvent *event)
         m_composed.setDevicePixelRatio(ratio);
         m_staleBeneath = rect();
     }
-    // More than the box asked for: something beneath changed there, or the
-    // window was exposed.
-    const QRegion stale = m_staleBeneath + (m_beneathMayChange ? painted : painted - m_requested);
+    // More than the box asked for: something beneath asked to be repainted,
+    // or the window was exposed. All of the repaint is rendered again: the
+    // change beneath may reach pixels the box asked to repaint for its own
+    // layer, which it composed from the picture as it was.
+    const QRegion stale = m_staleBeneath + (painted.subtracted(m_requested).isEmpty() ? QRegion() : painted);
     m_requested -= painted;
     m_staleBeneath = QRegion();
-    if (m_beneathMayChange) {
-        m_beneathMayChange = false;
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
     if (!stale.isEmpty()) {
         renderBeneath(stale);
         compose(stale);
@@ -359,9 +333,10 @@ void TPaintBox::renderBeneath(const QRegion &area)
         return;
     }
     // Rendered onto the picture itself, not through a painter: given one,
-    // render() paints into a picture of its own first and lays that over.
-    // render() places the top-left corner of the region it is given at the
-    // target offset, not the widget's own origin; origin is the widget's
+    // Qt 6.4.2's render() paints into a picture of its own first and lays
+    // that over. render() places the top-left corner of the region it is
+    // given at the target offset, not the widget's own origin (as Qt
+    // documents it); origin is the widget's
     // top-left corner in the box's coordinates.
     const auto renderPart = [&](QWidget *widget, QPoint origin, QWidget::RenderFlags flags) {
         const QRegion part = area.translated(-origin) & widget->rect();
@@ -406,8 +381,9 @@ void TPaintBox::compose(const QRegion &area)
 {
     const qreal ratio = m_composed.devicePixelRatio();
     // Both pictures are of one size and format: what lies beneath is copied
-    // line by line. Qt would hand tall areas to threads of its own, whose
-    // waking up costs more than the copy.
+    // line by line. Qt 6.4.2's raster painting would hand tall areas to
+    // threads of its own (a fill of more than 95 spans), whose waking up
+    // costs more than the copy.
     const QRect pixels(QPoint(0, 0), m_composed.size());
     for (const QRect &rect : area) {
         const QRect part

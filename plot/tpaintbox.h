@@ -17,12 +17,13 @@
 // made by asking the widgets beneath to render themselves, with the layer laid
 // over it. A redraw then repaints only the pixels whose colour changes, and Qt
 // never paints the widgets beneath for it. Qt does not repaint a widget that
-// an opaque one covers, so the box renders the widgets beneath again where Qt
-// asks it to repaint more than it asked for itself (an expose, a change of
-// style), and where a widget beneath changes font, palette, style, state,
-// place or size. A widget beneath that changes what it shows otherwise is
-// caught after beneathMayChange(), which the window calls when the chart's
-// model shows another star.
+// an opaque one covers (Qt 6.4.2's repaint manager drops that part of a
+// widget's update() before it paints), so the box renders the widgets beneath
+// again wherever
+// one of them asked Qt to repaint it, for whatever change: the box reads that
+// from Qt before each repaint of the window, and the widgets beneath need not
+// report anything. Where Qt asks the box to repaint more than it asked for
+// itself (an expose, a widget beneath moved or hidden), it renders that too.
 //
 // What changes between redraws beneath the written pixels (the chart's tools)
 // is no widget but an Underlay of the box: painted by the box over the widgets
@@ -84,11 +85,6 @@ public:
     // The written pixels (premultiplied), transparent elsewhere.
     QImage canvas() const;
 
-    // Widgets beneath may change what they show before the next repaint, in
-    // places they need not report: they repaint as any widget does, and the
-    // box renders again whatever that repaint covers.
-    void beneathMayChange();
-
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -144,8 +140,9 @@ private:
     void showWrites();
     void requestUpdate(const QRegion &region);
     void beneathChanged(const QRegion &area);
-    void watchSiblings();
-    void watch(QObject *object);
+    void watchWindow();
+    void takeRepaintsBeneath();
+    void takeRepaints(QWidget *widget, QPoint origin);
     template<typename Function>
     void forEachTouched(Function &&function) const;
     template<int Ratio>
@@ -200,5 +197,4 @@ private:
     QImage m_composed;
     QRegion m_staleBeneath; // to be rendered again before it is shown
     QRegion m_requested;    // asked to be repainted by the box itself, not yet painted
-    bool m_beneathMayChange = false;
 };

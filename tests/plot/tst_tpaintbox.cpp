@@ -1,13 +1,14 @@
 #include "tpaintbox.h"
 
 #include <QBackingStore>
+#include <QLabel>
 #include <QPainter>
 #include <QTest>
 
 // The drawing surface on its own: what it hands out of its canvas, and what
 // it shows over the widgets beneath it.
 
-enum class Change { Palette, Moved, UnderlayWithAWipeThere, AnnouncedWithAWipeThere, AnnouncedElsewhere };
+enum class Change { Palette, Moved, Hidden, UnderlayWithAWipeThere, RepaintedWithAWipeThere, RepaintedElsewhere };
 Q_DECLARE_METATYPE(Change)
 
 namespace {
@@ -32,7 +33,7 @@ public:
         palette.setColor(QPalette::Window, QColor::fromRgb(colour));
         setPalette(palette);
     }
-    // A change the box cannot see: Qt does not repaint a covered widget.
+    // A change of what the widget paints that nothing but its repaint tells.
     void setColourQuietly(QRgb colour)
     {
         m_quiet = colour;
@@ -110,6 +111,8 @@ private slots:
     void testBoxShowsTheLayerOverTheWidgetsBeneath();
     void testChangeBeneathTheBoxIsShown_data();
     void testChangeBeneathTheBoxIsShown();
+    void testLabelBeneathShowsItsNewText_data();
+    void testLabelBeneathShowsItsNewText();
     void testBurstOfRedrawsShowsTheLast();
     void testEveryColourWrittenIsShownAsWritten();
 };
@@ -183,14 +186,14 @@ void TestTPaintBox::testChangeBeneathTheBoxIsShown_data()
 
     QTest::newRow("palette of the widget beneath") << Change::Palette << QRect(0, 0, 50, 60);
     QTest::newRow("widget beneath moved") << Change::Moved << QRect(30, 0, 50, 60);
+    QTest::newRow("widget beneath hidden") << Change::Hidden << QRect();
     // The box repaints the wiped pixel for its own layer in the same pass; it
     // must not show it from what lay beneath before.
     QTest::newRow("underlay changed, with a wipe there") << Change::UnderlayWithAWipeThere << QRect(0, 0, 50, 60);
-    // Told only that something beneath may change, the box finds where.
-    QTest::newRow("announced without a place, with a wipe there")
-        << Change::AnnouncedWithAWipeThere << QRect(0, 0, 50, 60);
-    QTest::newRow("announced without a place, away from the layer")
-        << Change::AnnouncedElsewhere << QRect(0, 0, 50, 60);
+    // Told nothing but what the widget's own repaint covers.
+    QTest::newRow("widget beneath repainted, with a wipe there")
+        << Change::RepaintedWithAWipeThere << QRect(0, 0, 50, 60);
+    QTest::newRow("widget beneath repainted, away from the layer") << Change::RepaintedElsewhere << QRect(0, 0, 50, 60);
 }
 
 void TestTPaintBox::testChangeBeneathTheBoxIsShown()
@@ -217,24 +220,83 @@ void TestTPaintBox::testChangeBeneathTheBoxIsShown()
         scene.box->underlayChanged(scene.underlay.area);
         scene.box->Refresh();
         break;
-    case Change::AnnouncedElsewhere:
-        scene.box->beneathMayChange();
+    case Change::Hidden:
+        scene.beneath->hide();
+        break;
+    case Change::RepaintedElsewhere:
         scene.beneath->setColourQuietly(Red);
         break;
-    case Change::AnnouncedWithAWipeThere:
-        scene.box->beneathMayChange();
+    case Change::RepaintedWithAWipeThere:
         scene.beneath->setColourQuietly(Red);
         scene.box->Refresh();
         break;
     }
     const QImage shown = scene.shown();
 
-    const bool wiped = change == Change::UnderlayWithAWipeThere || change == Change::AnnouncedWithAWipeThere;
+    const bool wiped = change == Change::UnderlayWithAWipeThere || change == Change::RepaintedWithAWipeThere;
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 100; ++x)
             if (wiped || x != 20 || y != 20)
                 QCOMPARE(shown.pixel(x, y), red.contains(x, y) ? Red : White);
     QCOMPARE(shown.pixel(20, 20), wiped ? Red : Blue);
+}
+
+void TestTPaintBox::testLabelBeneathShowsItsNewText_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("written"); // a pixel of the layer over the label in the same handler
+
+    QTest::newRow("longer text") << "Ta"
+                                 << "Tavelin Spektrum" << false;
+    QTest::newRow("shorter text") << "Tavelin Spektrum"
+                                  << "Ta" << false;
+    QTest::newRow("no text left") << "Tavelin Spektrum" << QString() << false;
+    QTest::newRow("text of the same length") << "10000 K"
+                                             << "40000 K" << false;
+    // The box repaints that pixel for its own layer in the same pass; the
+    // label's new text around it must not come from the picture before.
+    QTest::newRow("longer text, the layer written over it") << "Ta"
+                                                            << "Tavelin Spektrum" << true;
+}
+
+void TestTPaintBox::testLabelBeneathShowsItsNewText()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(bool, written);
+
+    Scene scene;
+    // Of a fixed size, so that its new text asks for no new layout: it only
+    // repaints itself.
+    auto *label = new QLabel(before, &scene.window);
+    label->setGeometry(0, 0, 100, 30);
+    label->setFixedSize(label->size());
+    label->stackUnder(scene.box);
+    label->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&scene.window));
+    scene.box->SetPixel(90, 50, Blue);
+    const QImage shownBefore = scene.shown();
+
+    label->setText(after);
+    if (written)
+        scene.box->SetPixel(60, 10, Blue);
+    const QImage shown = scene.shown();
+
+    // The label as it paints itself over what lies beneath it: the green
+    // widget on the left, the white window on the right.
+    QImage expected(label->size(), QImage::Format_RGB32);
+    expected.fill(White);
+    {
+        QPainter painter(&expected);
+        painter.fillRect(0, 0, 50, 30, QColor::fromRgb(Green));
+    }
+    label->render(&expected, QPoint(), QRegion(), QWidget::DrawChildren);
+    if (written)
+        expected.setPixel(60, 10, Blue);
+    QVERIFY(shownBefore.copy(label->geometry()) != expected);
+    QCOMPARE(shown.copy(label->geometry()), expected);
+    QCOMPARE(shown.pixel(90, 50), Blue);
 }
 
 void TestTPaintBox::testBurstOfRedrawsShowsTheLast()

@@ -57,10 +57,12 @@ private:
 };
 
 // An entry of a menu. One that switches something on and off reads as a
-// check box: Qt's own menu item says nothing of its state while it is off
-// (its bridge has no state for "could be checked"). Every entry gives its
-// shortcut in the form "mnemonic;path;accelerator" that screen readers take
-// the accelerator from.
+// check box: in Qt 6.4.2, Qt's own menu item (QAccessibleMenuItem) says
+// nothing of its state while it is off, and its AT-SPI bridge has no state
+// for "could be checked". Every entry gives its shortcut in the form
+// "mnemonic;path;accelerator" that screen readers take the accelerator from.
+// On a later Qt, drop this (and MenuAccessible) once an entry that is off
+// is read as a switch without it: the screen reader tests hear both.
 class MenuEntryAccessible : public QAccessibleInterface, public QAccessibleActionInterface
 {
 public:
@@ -152,8 +154,10 @@ private:
     QPointer<QAction> m_action;
 };
 
-// A menu whose entries are MenuEntryAccessible: Qt's own menu finds the place
-// of a child only among menu items.
+// A menu whose entries are MenuEntryAccessible: Qt 6.4.2's own menu
+// (QAccessibleMenu::indexOfChild) finds the place of a child only among
+// children of the roles of its own items, and an entry here may be a check
+// box.
 class MenuAccessible : public QAccessibleWidget
 {
 public:
@@ -219,11 +223,13 @@ public:
     }
 };
 
-// A line edit whose text a screen reader reads whole. Qt 6.4's own interface
-// for line edits (QAccessibleLineEdit) answers the attribute run at each
-// offset as an empty range at that offset; Orca 43 joins the runs it gets
-// into one that ends where the last one starts, one character before the
-// end, and so reads "1001" for "10010" when the focus enters the box. Here
+// A line edit whose text a screen reader reads whole. Qt 6.4.2's own interface
+// for line edits (QAccessibleLineEdit::attributes()) answers the attribute
+// run at each offset as an empty range at that offset; Orca 43 joins the runs
+// it gets into one that ends where the last one starts, one character before
+// the end, and so reads "1001" for "10010" when the focus enters the box.
+// On a later Qt, drop this once that interface answers the run around the
+// offset and Orca reads "10010" whole (tst_orca's "Tab" row hears it). Here
 // the text is one run with no attributes, as a plain line edit's is. The
 // rest is what a line edit offers: its text, the caret, the selection and
 // editing.
@@ -418,12 +424,14 @@ private:
     QString m_text;
 };
 
-// Tells what a menu is when it opens. Qt 6.4 reports the window the menu
+// Tells what a menu is when it opens. Qt 6.4.2 reports the window the menu
 // belongs to as activated right after the menu's first entry takes the
-// focus (its bridge for Linux passes on the window's activation events), so
+// focus (its AT-SPI bridge passes on the window's activation events), so
 // that Orca 43 leaves the entry for the window and speaks only its title, as
 // if nothing had opened. Said after that activation, or a moment after the
-// menu opens where none comes.
+// menu opens where none comes. On a later Qt, check whether a menu opened by
+// Shift+F10 is still followed by the window's activation; without it, the
+// sentence is still right but no longer needed.
 class MenuOpening : public QObject
 {
 public:
@@ -508,7 +516,8 @@ namespace ControlAccessibility {
 
 QAccessibleInterface *create(const QString &className, QObject *object)
 {
-    // A plain widget as the top-level reports itself as a filler, and a
+    // A plain widget as the top-level reports itself as a filler (Qt 6.4.2
+    // gives it the role Client, which its AT-SPI bridge reports so), and a
     // screen reader that finds no active window among its ancestors drops
     // every focus change in it as belonging to a window in the background.
     if (!registered().windowClass.isEmpty() && className == registered().windowClass)

@@ -7,12 +7,11 @@
 #include <vector>
 
 // Without a reachable display, Qt's platform plugin ends the program with a
-// fatal error and a core dump; some plugins instead start without a single
-// screen. While a DisplayGuard lives, either becomes the one line it was
-// given, saying what is wrong and how to run the program anyway, and the
-// exit code NoDisplayExitCode; other messages, Qt's and those the libraries
-// below it write to standard error, are held back until dismiss(), so that
-// the line stands alone.
+// fatal error and a core dump (Qt 6.4.2's xcb plugin: "could not connect to
+// display"); some plugins instead start without a single screen. While a DisplayGuard lives, either becomes the one
+// line it was given, saying what is wrong and how to run the program anyway, and the exit code NoDisplayExitCode; other
+// messages, Qt's and those the libraries below it write to standard error, are held back until dismiss(), so that the
+// line stands alone.
 class DisplayGuard
 {
 public:

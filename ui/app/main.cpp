@@ -23,7 +23,7 @@ constexpr int BadInputExitCode = 2;
 
 // Without a window, Qt's notes would crowd the one line of the program's
 // own: what it says while it starts (a runtime folder it cannot make, even as
-// an error, in Qt 6.4) is about the desktop the program does not open and is
+// an error, in Qt 6.4.2) is about the desktop the program does not open and is
 // dropped; after that only its errors are passed on.
 QtMessageHandler qtHandler = nullptr;
 bool starting = true;

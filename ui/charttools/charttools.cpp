@@ -20,6 +20,48 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <iterator>
+
+namespace {
+
+// The keys a line edit edits with, as the platform binds them. Before a
+// shortcut takes a key, Qt asks the focused editor (ShortcutOverride), and a
+// line edit claims most of these; but QLineEdit of Qt 6.4.2 does not claim
+// deleting a word (Ctrl+Backspace, Ctrl+Del), which its key handling acts
+// on, so a shortcut on those keys would take them from it.
+bool isEditingKey(const QKeyEvent *key)
+{
+    static constexpr QKeySequence::StandardKey Editing[] = {
+        QKeySequence::Undo,
+        QKeySequence::Redo,
+        QKeySequence::SelectAll,
+        QKeySequence::Copy,
+        QKeySequence::Cut,
+        QKeySequence::Paste,
+        QKeySequence::Delete,
+        QKeySequence::Backspace,
+        QKeySequence::DeleteStartOfWord,
+        QKeySequence::DeleteEndOfWord,
+        QKeySequence::DeleteEndOfLine,
+        QKeySequence::DeleteCompleteLine,
+        QKeySequence::MoveToNextChar,
+        QKeySequence::MoveToPreviousChar,
+        QKeySequence::MoveToNextWord,
+        QKeySequence::MoveToPreviousWord,
+        QKeySequence::MoveToStartOfLine,
+        QKeySequence::MoveToEndOfLine,
+        QKeySequence::SelectNextChar,
+        QKeySequence::SelectPreviousChar,
+        QKeySequence::SelectNextWord,
+        QKeySequence::SelectPreviousWord,
+        QKeySequence::SelectStartOfLine,
+        QKeySequence::SelectEndOfLine,
+    };
+    return std::any_of(std::begin(Editing), std::end(Editing),
+                       [key](QKeySequence::StandardKey editing) { return key->matches(editing); });
+}
+
+} // namespace
 
 ChartTools::ChartTools(const ChartWindow &window)
     : QObject(window.window)
@@ -108,6 +150,9 @@ ChartTools::~ChartTools()
     ControlAccessibility::setDescription(m_window.chart, nullptr);
 }
 
+// The entries' keys work wherever the focus is, but a focused editor keeps
+// the keys it uses (Ctrl+Z, Ctrl+A, Ctrl+E on Linux desktops): Qt asks it
+// first with a ShortcutOverride, and eventFilter() only adds to its answer.
 QAction *ChartTools::addToggle(const QString &text, const QKeySequence &shortcut)
 {
     auto *action = new QAction(text, this);
@@ -123,16 +168,6 @@ void ChartTools::addMenuSection(const QList<QAction *> &actions)
     m_menu->addSeparator();
     m_menu->addActions(actions);
     m_window.window->addActions(actions);
-}
-
-bool ChartTools::isMenuShortcut(const QKeySequence &keys) const
-{
-    const QList<QAction *> entries = m_menu->actions();
-    return std::any_of(entries.begin(), entries.end(), [&keys](const QAction *entry) {
-        // An entry whose keys work on the chart alone takes none from the box.
-        return entry->isEnabled() && entry->shortcutContext() != Qt::WidgetShortcut
-            && entry->shortcuts().contains(keys);
-    });
 }
 
 void ChartTools::showMenu(QPoint globalPosition)
@@ -273,14 +308,12 @@ void ChartTools::readOutToggled(bool on)
 
 bool ChartTools::eventFilter(QObject *watched, QEvent *event)
 {
-    // The temperature box claims some of the chart's keys for its editing
-    // (Ctrl+E, end of line, on Linux desktops), and the focus is there right
-    // after a temperature was typed. Left unclaimed, they reach the chart's
-    // shortcuts; only Ctrl+C still copies the box's text.
-    if (watched == m_window.temperatureBox && event->type() == QEvent::ShortcutOverride) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (!key->matches(QKeySequence::Copy) && isMenuShortcut(QKeySequence(key->keyCombination())))
-            return true;
+    // The chart's keys never take one the temperature box edits with: what
+    // it claims for itself stays its own, and these keys are claimed for it.
+    if (watched == m_window.temperatureBox && event->type() == QEvent::ShortcutOverride && !m_window.temperatureBox->isReadOnly()
+        && isEditingKey(static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
     }
     if (watched == m_window.chart && chartEvent(event))
         return true;

@@ -79,7 +79,6 @@ private:
     void chartChanged(ChartModel::Aspects what);
     void readOutToggled(bool on);
     void openMenuFromKeyboard();
-    bool isMenuShortcut(const QKeySequence &keys) const;
     void describe();
     void toolSwitched(const QAction *tool);
     void pinned(std::optional<PinnedCurve> replaced);

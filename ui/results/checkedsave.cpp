@@ -13,7 +13,8 @@
 namespace {
 
 // Where the dialog starts without a folder of its own: the home folder, also
-// where HOME is not set, in which case Qt would start at the root.
+// where HOME is not set, in which case Qt would start at the root (Qt 6.4.2's
+// QDir::homePath() falls back to it; documented, so no version to wait for).
 QString homeFolder()
 {
     if (!qEnvironmentVariableIsEmpty("HOME"))

@@ -150,8 +150,8 @@ QRect InfoPageAccessible::toScreen(const QRectF &inDocument) const
 
 int InfoPageAccessible::childCount() const
 {
-    // Qt would list the scroll area's viewport and scroll bars here; the page
-    // shows neither as anything of its own.
+    // Qt 6.4.2's interface for a scroll area would list its viewport and
+    // scroll bars here; the page shows neither as anything of its own.
     return heading().isValid() ? 1 : 0;
 }
 

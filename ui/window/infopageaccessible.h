@@ -12,8 +12,8 @@ class SpokenText;
 // characters are the words as they are read (see SpokenText), with the
 // caret, selections and line boundaries of the page mapped onto them, and the
 // page's title as a child of role Heading. Qt's own interface for a text
-// browser hands out the raw characters of the page's tables and calls the page
-// a label.
+// browser (Qt 6.4.2's QAccessibleTextBrowser) hands out the raw characters of
+// the page's tables and calls the page a label.
 class InfoPageAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:

@@ -120,9 +120,9 @@ void InfoPageView::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    // In a table Qt moves the caret from a cell's last line down to the row
-    // below, past the cell beside it: the page's right column could not be
-    // reached line by line. Across the end of a block the caret goes on to the
+    // In a table Qt 6.4.2's text cursor moves from a cell's last line down to
+    // the row below, past the cell beside it: the page's right column could
+    // not be reached line by line. Across the end of a block the caret goes on to the
     // next line of text in reading order instead.
     const bool down = event->key() == Qt::Key_Down;
     const bool up = event->key() == Qt::Key_Up;

@@ -362,12 +362,8 @@ void TForm1::ScrollBar3Change()
 void TForm1::chartChanged(ChartModel::Aspects what)
 {
     const ChartSettings settings = m_chartModel->settings();
-    if (what & ChartModel::Star) {
-        // The chart picture beneath the drawing surface shows the star; it
-        // need not report where it changes.
+    if (what & ChartModel::Star)
         starShown();
-        m_controls.PaintBox1->beneathMayChange();
-    }
     if (what & ChartModel::Curve) {
         // Moving a bar to where it stands signals nothing.
         m_controls.ScrollBar1->setValue(settings.temperaturePosition());

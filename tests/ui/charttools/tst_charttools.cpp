@@ -158,6 +158,26 @@ protected:
     }
 };
 
+// The keys pressed in a widget that reach it, the modifiers on their own left
+// out.
+class KeyRecorder : public QObject
+{
+public:
+    explicit KeyRecorder(QWidget *widget) { widget->installEventFilter(this); }
+    QList<QKeyCombination> keys;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const QKeyCombination pressed = static_cast<QKeyEvent *>(event)->keyCombination();
+        if (!QList{Qt::Key_Control, Qt::Key_Shift, Qt::Key_Alt, Qt::Key_Meta}.contains(pressed.key()))
+            keys << pressed;
+        return false;
+    }
+};
+
 QList<QAction *> menuEntries(const QMenu *menu)
 {
     QList<QAction *> entries;
@@ -214,6 +234,10 @@ private slots:
     void testChartMenuOpens();
     void testChartShortcutsWorkWhereverTheFocusIs_data();
     void testChartShortcutsWorkWhereverTheFocusIs();
+    void testBoxKeepsTheKeysItEdits_data();
+    void testBoxKeepsTheKeysItEdits();
+    void testEditingInTheBoxOutlivesChartEntriesOnItsKeys_data();
+    void testEditingInTheBoxOutlivesChartEntriesOnItsKeys();
     void testMenuKeysOnTheScrollBarsOpenTheChartsMenuNotTheirOwn_data();
     void testMenuKeysOnTheScrollBarsOpenTheChartsMenuNotTheirOwn();
     void testScrollBarsMoveInFineAndLargeSteps_data();
@@ -810,10 +834,14 @@ void TestChartTools::testChartShortcutsWorkWhereverTheFocusIs_data()
     QTest::addColumn<QString>("dialog"); // the title of the dialog the entry opens
 
     // Right after typing a temperature the focus is in the box; on desktops
-    // with Linux key bindings the box itself knows Ctrl+E (end of line).
+    // with Linux key bindings the box itself knows Ctrl+E (end of line), and
+    // keeps it.
     const FocusOn box = FocusOn::TemperatureBox;
-    QTest::newRow("Ctrl+E in the box") << box << QKeySequence(Qt::CTRL | Qt::Key_E) << ChartEntry::Check
-                                       << "Ergebnis prüfen";
+    const QKeySequence ctrlE(Qt::CTRL | Qt::Key_E);
+    if (QKeySequence::keyBindings(QKeySequence::MoveToEndOfLine).contains(ctrlE))
+        QTest::newRow("Ctrl+E in the box moves to its end") << box << ctrlE << ChartEntry::None << QString();
+    else
+        QTest::newRow("Ctrl+E in the box") << box << ctrlE << ChartEntry::Check << "Ergebnis prüfen";
     QTest::newRow("Ctrl+1 in the box") << box << QKeySequence(Qt::CTRL | Qt::Key_1) << ChartEntry::ReadOut << QString();
     QTest::newRow("Ctrl+2 in the box") << box << QKeySequence(Qt::CTRL | Qt::Key_2) << ChartEntry::Wien << QString();
     QTest::newRow("Ctrl+3 in the box") << box << QKeySequence(Qt::CTRL | Qt::Key_3) << ChartEntry::Lyman << QString();
@@ -888,8 +916,120 @@ void TestChartTools::testChartShortcutsWorkWhereverTheFocusIs()
         ++index;
     }
     QCOMPARE(recorder.opened, dialog.isEmpty() ? QStringList() : QStringList{dialog});
-    if (entry == ChartEntry::None)
+    if (keys == QKeySequence(Qt::CTRL | Qt::Key_C))
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("10000"));
+}
+
+void TestChartTools::testBoxKeepsTheKeysItEdits_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+
+    // The keys a line edit knows, as this platform binds them: a chart entry
+    // on any of them must leave it to the box.
+    const std::pair<QKeySequence::StandardKey, const char *> editing[] = {
+        {QKeySequence::Undo, "Undo"},
+        {QKeySequence::Redo, "Redo"},
+        {QKeySequence::SelectAll, "SelectAll"},
+        {QKeySequence::Copy, "Copy"},
+        {QKeySequence::Cut, "Cut"},
+        {QKeySequence::Paste, "Paste"},
+        {QKeySequence::Delete, "Delete"},
+        {QKeySequence::Backspace, "Backspace"},
+        {QKeySequence::DeleteStartOfWord, "DeleteStartOfWord"},
+        {QKeySequence::DeleteEndOfWord, "DeleteEndOfWord"},
+        {QKeySequence::DeleteEndOfLine, "DeleteEndOfLine"},
+        {QKeySequence::DeleteCompleteLine, "DeleteCompleteLine"},
+        {QKeySequence::MoveToNextChar, "MoveToNextChar"},
+        {QKeySequence::MoveToPreviousChar, "MoveToPreviousChar"},
+        {QKeySequence::MoveToNextWord, "MoveToNextWord"},
+        {QKeySequence::MoveToPreviousWord, "MoveToPreviousWord"},
+        {QKeySequence::MoveToStartOfLine, "MoveToStartOfLine"},
+        {QKeySequence::MoveToEndOfLine, "MoveToEndOfLine"},
+        {QKeySequence::SelectNextChar, "SelectNextChar"},
+        {QKeySequence::SelectPreviousChar, "SelectPreviousChar"},
+        {QKeySequence::SelectNextWord, "SelectNextWord"},
+        {QKeySequence::SelectPreviousWord, "SelectPreviousWord"},
+        {QKeySequence::SelectStartOfLine, "SelectStartOfLine"},
+        {QKeySequence::SelectEndOfLine, "SelectEndOfLine"},
+    };
+    for (const auto &[key, name] : editing)
+        for (const QKeySequence &keys : QKeySequence::keyBindings(key))
+            QTest::addRow("%s %s", name, qPrintable(keys.toString())) << keys;
+    // Named as a user knows them; Ctrl+Y is redo only on some platforms
+    // (Ctrl+Shift+Z on Linux desktops), and elsewhere a chart key may use it.
+    for (const Qt::Key letter : {Qt::Key_A, Qt::Key_C, Qt::Key_V, Qt::Key_X, Qt::Key_Y, Qt::Key_Z}) {
+        const QKeySequence keys(Qt::CTRL | letter);
+        if (letter != Qt::Key_Y || QKeySequence::keyBindings(QKeySequence::Redo).contains(keys))
+            QTest::addRow("%s", qPrintable(keys.toString())) << keys;
+    }
+}
+
+void TestChartTools::testBoxKeepsTheKeysItEdits()
+{
+    QFETCH(QKeySequence, keys);
+
+    // A new chart entry on the key, beside the real ones.
+    auto *probe = new QAction(QStringLiteral("Probe"), m_form.get());
+    probe->setShortcut(keys);
+    m_tools->menu()->addAction(probe);
+    m_form->addAction(probe);
+    std::list<QSignalSpy> triggered;
+    for (QAction *action : menuEntries(m_tools->menu()))
+        triggered.emplace_back(action, &QAction::triggered);
+
+    m_form->controls().Edit1->setFocus(Qt::TabFocusReason);
+    QVERIFY(m_form->controls().Edit1->hasFocus());
+    KeyRecorder reached(m_form->controls().Edit1);
+    OpenedRecorder recorder;
+    qApp->installEventFilter(&recorder);
+    QTest::keySequence(m_form->controls().Edit1, keys);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(reached.keys, QList<QKeyCombination>{keys[0]});
+    for (const QSignalSpy &spy : triggered)
+        QCOMPARE(spy.count(), 0);
+    QCOMPARE(recorder.opened, QStringList());
+}
+
+void TestChartTools::testEditingInTheBoxOutlivesChartEntriesOnItsKeys_data()
+{
+    QTest::addColumn<QString>("keys"); // after typing 123 over the selected 10000
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("clipboard");
+
+    QTest::newRow("undo") << "Ctrl+Z"
+                          << "10000" << QString();
+    QTest::newRow("undo, redo") << "Ctrl+Z, " + QKeySequence(QKeySequence::Redo).toString() << "123" << QString();
+    QTest::newRow("select all, cut") << "Ctrl+A, Ctrl+X" << QString() << "123";
+    QTest::newRow("select all, copy, end, paste") << "Ctrl+A, Ctrl+C, End, Ctrl+V"
+                                                  << "123123"
+                                                  << "123";
+}
+
+void TestChartTools::testEditingInTheBoxOutlivesChartEntriesOnItsKeys()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    QFETCH(QString, clipboard);
+
+    // A chart entry on each of the keys.
+    const QKeySequence pressed(keys);
+    for (int i = 0; i < pressed.count(); ++i) {
+        auto *probe = new QAction(QStringLiteral("Probe %1").arg(i), m_form.get());
+        probe->setShortcut(QKeySequence(pressed[i]));
+        m_tools->menu()->addAction(probe);
+        m_form->addAction(probe);
+    }
+    m_form->controls().Edit1->setFocus(Qt::TabFocusReason);
+    QApplication::clipboard()->clear();
+    typeText(m_form->controls().Edit1, QStringLiteral("123"));
+    QCOMPARE(m_form->controls().Edit1->text(), QStringLiteral("123"));
+
+    QTest::keySequence(m_form->controls().Edit1, pressed);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(m_form->controls().Edit1->text(), text);
+    QCOMPARE(QApplication::clipboard()->text(), clipboard);
 }
 
 void TestChartTools::testMenuKeysOnTheScrollBarsOpenTheChartsMenuNotTheirOwn_data()
