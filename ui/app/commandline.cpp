@@ -716,6 +716,14 @@ Wording onlyWith(const Given &given, Mode mode, std::size_t first, std::size_t l
     return {};
 }
 
+// Options that go with grading only, given without it: told before the
+// arguments that are no option are judged, which grading would take.
+Wording onlyWithGrading(Draft &draft)
+{
+    const Mode mode = draft.result.mode;
+    return onlyWith(draft.given, mode, 0, std::min(rankOf(Mode::Grade) + 1, rankOf(mode)));
+}
+
 // The rule's answer to options given outside the mode, in the rank of the
 // modes they need: what needs a mode above the chosen one is told so first,
 // then the chosen mode refuses what does not go with it, then what needs a
@@ -812,7 +820,8 @@ Wording finish(Draft &draft)
 
 Wording judge(Draft &draft)
 {
-    for (Wording (*step)(Draft &) : {readCommonValues, misplaced, readPositional, readModeValues, finish}) {
+    for (Wording (*step)(Draft &) :
+         {readCommonValues, onlyWithGrading, readPositional, misplaced, readModeValues, finish}) {
         if (Wording refusal = step(draft))
             return refusal;
     }
