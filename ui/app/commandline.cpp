@@ -299,8 +299,9 @@ constexpr bool belongs(const Option &option, Mode mode)
 
 // The rule that chooses the mode: the first of these whose option is given,
 // else the window. Help and version answer whatever else is given (its
-// values unread); grading and worksheets go with no other file, and a sound
-// with neither picture nor table.
+// values unread); grading and worksheets go with no other file, a sound
+// with neither picture nor table, and a table and a picture refuse each
+// other. The refusals below say what each mode's option does not go with.
 constexpr Mode ModeOrder[]
     = {Mode::HelpAll, Mode::Help, Mode::Version, Mode::Grade, Mode::Worksheet, Mode::Sound, Mode::Table, Mode::Export};
 
@@ -737,7 +738,7 @@ Wording misplaced(Draft &draft)
         if (Wording wording = refusedBy(refusal, draft.given, mode))
             return wording;
     }
-    return onlyWith(draft.given, mode, rankOf(mode) + 1, std::size(ModeOrder));
+    return onlyWith(draft.given, mode, rankOf(mode) + 1, std::size(ModeOrder) + 1);
 }
 
 // The arguments that are no option: the results to grade, and a sound's
