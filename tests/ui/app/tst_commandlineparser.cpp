@@ -62,8 +62,6 @@ private slots:
     void testEveryOptionIsKnownAndInTheHelpOnce_data();
     void testEveryOptionIsKnownAndInTheHelpOnce();
     void testHelpListsNoOptionBeyondThese();
-    void testModeRuleRefusesWhatDoesNotGoWithTheMode_data();
-    void testModeRuleRefusesWhatDoesNotGoWithTheMode();
     void testMessagesAreWordedAgainInTheLanguageInstalledSince();
 };
 
@@ -311,6 +309,48 @@ void TestCommandLineParser::testRefused_data()
     QTest::newRow("quotes and letters of other scripts")
         << de << file + QStringList{"--mark", QStringLiteral("„wien“,λ")}
         << "Unbekannte Markierung „„wien““; gültig sind: wien, lyman, residuals.";
+
+    // The mode's rule: what goes with which mode, and which of several
+    // misplaced options is named.
+    const QStringList sound{"--sound", "fit", "ton.wav"};
+    const QStringList sheet{"--worksheet", "blatt.pdf", "--stars", "3"};
+    const QStringList grade{"--grade", "schluessel.csv", "--gradebook", "noten.csv", "klasse.csv"};
+    QTest::newRow("sound with a comparison curve")
+        << de << sound + QStringList{"--pin", "20000"} << "Die Option --pin gilt nicht zusammen mit --sound.";
+    QTest::newRow("sound without its curve")
+        << de << sound + QStringList{"--no-curve"} << "Die Option --no-curve gilt nicht zusammen mit --sound.";
+    QTest::newRow("sound and picture") << de << sound + QStringList{"--export", "bild.png"}
+                                       << "Die Option --sound gilt nicht zusammen mit --export.";
+    QTest::newRow("sound and table") << de << sound + QStringList{"--table", "werte.csv"}
+                                     << "Die Option --sound gilt nicht zusammen mit --table.";
+    QTest::newRow("sound with a worksheet's option")
+        << de << sound + QStringList{"--stars", "3"} << "Die Option --stars gilt nur zusammen mit --worksheet.";
+    QTest::newRow("worksheet with a star")
+        << de << sheet + QStringList{"--star", "K7QF-2MXT"} << "Die Option --worksheet gilt nicht zusammen mit --star.";
+    QTest::newRow("worksheet and sound") << de << sheet + QStringList{"--sound", "fit"}
+                                         << "Die Option --worksheet gilt nicht zusammen mit --sound.";
+    QTest::newRow("grading with a star") << de << grade + QStringList{"--star", "K7QF-2MXT"}
+                                         << "Die Option --grade gilt nicht zusammen mit --star.";
+    QTest::newRow("grading with a temperature") << de << grade + QStringList{"--temperature", "20000"}
+                                                << "Die Option --grade gilt nicht zusammen mit --temperature.";
+    QTest::newRow("grading and sound") << de << grade + QStringList{"--sound", "fit"}
+                                       << "Die Option --grade gilt nicht zusammen mit --sound.";
+    QTest::newRow("picture with a grading option") << de << QStringList{"--export", "bild.png", "--overview", "a.pdf"}
+                                                   << "Die Option --overview gilt nur zusammen mit --grade.";
+    QTest::newRow("grading outranks worksheet and picture")
+        << de << QStringList{"--export", "bild.png", "--worksheet", "blatt.pdf", "--grade", "schluessel.csv"}
+        << "Die Option --grade gilt nicht zusammen mit --export.";
+    QTest::newRow("what needs a higher mode is told first")
+        << de << QStringList{"--table", "werte.csv", "--pin", "20000", "--stars", "3"}
+        << "Die Option --stars gilt nur zusammen mit --worksheet.";
+    QTest::newRow("the mode's refusal before what needs a lower mode")
+        << de << sheet + QStringList{"--temperature", "20000", "--star", "K7QF-2MXT"}
+        << "Die Option --worksheet gilt nicht zusammen mit --star.";
+    QTest::newRow("without the curve outside a picture, the temperature's own rule")
+        << de << QStringList{"--no-curve", "--temperature", "20000"}
+        << "Die Option --temperature gilt nur zusammen mit --export, --table oder --sound.";
+    QTest::newRow("in English, sound with a mark") << Language::English << sound + QStringList{"--mark", "wien"}
+                                                   << "The option --mark cannot be used with --sound.";
 
     // In English.
     const Language en = Language::English;
@@ -597,66 +637,6 @@ void TestCommandLineParser::testHelpListsNoOptionBeyondThese()
     const QString help = CommandLine::parse({QStringLiteral("tavelin"), QStringLiteral("--help")}).helpText;
 
     QCOMPARE(optionLines(help).size(), qsizetype(std::size(ProgramOptions)));
-}
-
-void TestCommandLineParser::testModeRuleRefusesWhatDoesNotGoWithTheMode_data()
-{
-    QTest::addColumn<Language>("language");
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("error");
-
-    const Language de = Language::German;
-    const QStringList sound{"--sound", "fit", "ton.wav"};
-    const QStringList sheet{"--worksheet", "blatt.pdf", "--stars", "3"};
-    const QStringList grade{"--grade", "schluessel.csv", "--gradebook", "noten.csv", "klasse.csv"};
-    QTest::newRow("sound with a comparison curve")
-        << de << sound + QStringList{"--pin", "20000"} << "Die Option --pin gilt nicht zusammen mit --sound.";
-    QTest::newRow("sound without its curve")
-        << de << sound + QStringList{"--no-curve"} << "Die Option --no-curve gilt nicht zusammen mit --sound.";
-    QTest::newRow("sound and picture") << de << sound + QStringList{"--export", "bild.png"}
-                                       << "Die Option --sound gilt nicht zusammen mit --export.";
-    QTest::newRow("sound and table") << de << sound + QStringList{"--table", "werte.csv"}
-                                     << "Die Option --sound gilt nicht zusammen mit --table.";
-    QTest::newRow("sound with a worksheet's option")
-        << de << sound + QStringList{"--stars", "3"} << "Die Option --stars gilt nur zusammen mit --worksheet.";
-    QTest::newRow("worksheet with a star")
-        << de << sheet + QStringList{"--star", "K7QF-2MXT"} << "Die Option --worksheet gilt nicht zusammen mit --star.";
-    QTest::newRow("worksheet and sound") << de << sheet + QStringList{"--sound", "fit"}
-                                         << "Die Option --worksheet gilt nicht zusammen mit --sound.";
-    QTest::newRow("grading with a star") << de << grade + QStringList{"--star", "K7QF-2MXT"}
-                                         << "Die Option --grade gilt nicht zusammen mit --star.";
-    QTest::newRow("grading with a temperature") << de << grade + QStringList{"--temperature", "20000"}
-                                                << "Die Option --grade gilt nicht zusammen mit --temperature.";
-    QTest::newRow("grading and sound") << de << grade + QStringList{"--sound", "fit"}
-                                       << "Die Option --grade gilt nicht zusammen mit --sound.";
-    QTest::newRow("picture with a grading option") << de << QStringList{"--export", "bild.png", "--overview", "a.pdf"}
-                                                   << "Die Option --overview gilt nur zusammen mit --grade.";
-    QTest::newRow("grading outranks worksheet and picture")
-        << de << QStringList{"--export", "bild.png", "--worksheet", "blatt.pdf", "--grade", "schluessel.csv"}
-        << "Die Option --grade gilt nicht zusammen mit --export.";
-    QTest::newRow("what needs a higher mode is told first")
-        << de << QStringList{"--table", "werte.csv", "--pin", "20000", "--stars", "3"}
-        << "Die Option --stars gilt nur zusammen mit --worksheet.";
-    QTest::newRow("the mode's refusal before what needs a lower mode")
-        << de << sheet + QStringList{"--temperature", "20000", "--star", "K7QF-2MXT"}
-        << "Die Option --worksheet gilt nicht zusammen mit --star.";
-    QTest::newRow("without the curve outside a picture, the temperature's own rule")
-        << de << QStringList{"--no-curve", "--temperature", "20000"}
-        << "Die Option --temperature gilt nur zusammen mit --export, --table oder --sound.";
-    QTest::newRow("in English, sound with a mark") << Language::English << sound + QStringList{"--mark", "wien"}
-                                                   << "The option --mark cannot be used with --sound.";
-}
-
-void TestCommandLineParser::testModeRuleRefusesWhatDoesNotGoWithTheMode()
-{
-    QFETCH(Language, language);
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, error);
-
-    ProgramLanguage::install(language);
-    const CommandLine commandLine = CommandLine::parse(QStringList{QStringLiteral("tavelin")} + arguments);
-
-    QCOMPARE(commandLine.error, error);
 }
 
 // The program parses before its translations can be installed, and words
