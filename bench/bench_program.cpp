@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -54,12 +55,14 @@ bool windowPainted()
     return grabScreen(QRect(PaintedProbe, QSize(1, 1))).pixelColor(0, 0) == InformationColour;
 }
 
-void xdotool(const QStringList &arguments)
+// Returns what xdotool printed.
+QByteArray xdotool(const QStringList &arguments)
 {
     QProcess process;
     process.start(QStringLiteral("xdotool"), arguments);
     if (!process.waitForFinished(300000) || process.exitCode() != 0)
         fail("xdotool failed");
+    return process.readAllStandardOutput().trimmed();
 }
 
 void click(QPoint at)
@@ -70,18 +73,26 @@ void click(QPoint at)
 class Program
 {
 public:
-    // Starts the program and returns once its window is painted.
-    Program()
+    // Starts the program and returns once its window is painted; with
+    // minimalWindow, the yardstick instead, once its window is shown.
+    explicit Program(bool minimalWindow = false)
     {
         while (windowPainted()) // the last one's window is still there
             QThread::msleep(1);
-        m_process.setProgram(QStringLiteral(TAVELIN_PROGRAM));
+        m_process.setProgram(QString::fromUtf8(minimalWindow ? TAVELIN_MINIMAL_WINDOW : TAVELIN_PROGRAM));
         m_process.setProcessChannelMode(QProcess::ForwardedChannels);
         QElapsedTimer clock;
         clock.start();
         m_process.start();
         if (!m_process.waitForStarted())
             fail("the program did not start");
+        if (minimalWindow) {
+            m_window = xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(processId()), "--name",
+                                "^Minimal"})
+                           .split('\n')
+                           .constFirst();
+            return;
+        }
         while (!windowPainted()) {
             if (clock.elapsed() > 20000)
                 fail("the program's window was never painted");
@@ -98,10 +109,13 @@ public:
     double startupSeconds() const { return m_startup; }
     qint64 processId() const { return m_process.processId(); }
     long kilobytes(const char *field) const { return BenchWindow::statusKilobytes(m_process.processId(), field); }
+    // The minimal window's, as xdotool names it.
+    QString window() const { return QString::fromUtf8(m_window); }
 
 private:
     QProcess m_process;
     double m_startup = 0;
+    QByteArray m_window;
 };
 
 // Waits until the chart area shows the curve of kelvin; the program works
@@ -122,6 +136,24 @@ void waitForCurve(const QImage &bare, int kelvin)
     std::exit(1);
 }
 
+// Waits until the minimal window's title shows kelvin, as it does once it has
+// handled the keys that lead there.
+void waitForTitle(const Program &minimal, int kelvin)
+{
+    const QByteArray expected = "Minimal " + QByteArray::number(kelvin);
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray title;
+    do {
+        title = xdotool({"getwindowname", minimal.window()});
+        if (title == expected)
+            return;
+        QThread::msleep(20);
+    } while (clock.elapsed() < 120000);
+    std::fprintf(stderr, "the minimal window says \"%s\" instead of \"%s\"\n", title.constData(), expected.constData());
+    std::exit(1);
+}
+
 void BM_ProgramStartup(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -135,13 +167,59 @@ constexpr int KeysPerBatch = 1000;
 
 // Keys: Tab three times from the curve switch reaches the temperature scroll
 // bar; Right and Left then move it one position each. They go in batches of
-// 1,000, each waited for on the screen, so that the program keeps up and no
+// 1,000, each waited for (waitForBatch), so that the program keeps up and no
 // queue of unhandled key events counts as its memory. The first batch warms
 // the program up (glyphs, the scroll bar's tool tip, Qt's caches); the growth
 // is the resident set after the last batch less that after the first.
+template<class WaitForKelvin>
+void sendKeys(benchmark::State &state, const Program &program, const std::string &prefix,
+              const WaitForKelvin &waitForKelvin)
+{
+    const auto record = [&](const char *name, const char *field) {
+        state.counters[prefix + name] = static_cast<double>(program.kilobytes(field));
+    };
+    xdotool({"key", "--delay", "0", "Tab", "Tab", "Tab", "Right"});
+    waitForKelvin(10010);
+
+    // Back and forth within the range, so that every key moves the bar.
+    int kelvin = 10010;
+    for (int sent = 0; sent < KeyRedraws; sent += KeysPerBatch) {
+        const bool right = (sent / 2000) % 2 == 0;
+        QStringList keys{"key", "--delay", "0"};
+        for (int i = 0; i < KeysPerBatch; ++i)
+            keys << (right ? QStringLiteral("Right") : QStringLiteral("Left"));
+        xdotool(keys);
+        kelvin += right ? KeysPerBatch * 10 : -KeysPerBatch * 10;
+        waitForKelvin(kelvin);
+        if (sent == 0) {
+            record("hwm_warm_kB", "VmHWM");
+            record("rss_warm_kB", "VmRSS");
+        }
+    }
+    record("hwm_20000_kB", "VmHWM");
+    record("rss_20000_kB", "VmRSS");
+    // Where the resident set lies: the heap and other private memory, the
+    // mapped files (libraries, fonts), shared memory (the X server's images
+    // of the window).
+    record("rss_anon_kB", "RssAnon");
+    record("rss_file_kB", "RssFile");
+    record("rss_shmem_kB", "RssShmem");
+}
+
+// The program, and before it in the same run the yardstick: a window of the
+// same Qt widgets and nothing more (minimalwindow.cpp), given the same clicks
+// and keys; its figures are the counters named minimal_.
 void BM_ProgramMemory(benchmark::State &state)
 {
     for (auto _ : state) {
+        {
+            const Program minimal(true);
+            xdotool({"windowfocus", "--sync", minimal.window()});
+            state.counters["minimal_hwm_up_kB"] = static_cast<double>(minimal.kilobytes("VmHWM"));
+            click(ZumProgramm);
+            click(CurveSwitch);
+            sendKeys(state, minimal, "minimal_", [&](int kelvin) { waitForTitle(minimal, kelvin); });
+        }
         const Program program;
         state.counters["hwm_up_kB"] = static_cast<double>(program.kilobytes("VmHWM"));
         xdotool({"search", "--onlyvisible", "--pid", QString::number(program.processId()), "--name",
@@ -151,32 +229,7 @@ void BM_ProgramMemory(benchmark::State &state)
         click(CurveSwitch);
         waitForCurve(bare, 10000);
         state.counters["hwm_curve_kB"] = static_cast<double>(program.kilobytes("VmHWM"));
-        xdotool({"key", "--delay", "0", "Tab", "Tab", "Tab", "Right"});
-        waitForCurve(bare, 10010);
-
-        // Back and forth within the range, so that every key moves the bar.
-        int kelvin = 10010;
-        for (int sent = 0; sent < KeyRedraws; sent += KeysPerBatch) {
-            const bool right = (sent / 2000) % 2 == 0;
-            QStringList keys{"key", "--delay", "0"};
-            for (int i = 0; i < KeysPerBatch; ++i)
-                keys << (right ? QStringLiteral("Right") : QStringLiteral("Left"));
-            xdotool(keys);
-            kelvin += right ? KeysPerBatch * 10 : -KeysPerBatch * 10;
-            waitForCurve(bare, kelvin);
-            if (sent == 0) {
-                state.counters["hwm_warm_kB"] = static_cast<double>(program.kilobytes("VmHWM"));
-                state.counters["rss_warm_kB"] = static_cast<double>(program.kilobytes("VmRSS"));
-            }
-        }
-        state.counters["hwm_20000_kB"] = static_cast<double>(program.kilobytes("VmHWM"));
-        state.counters["rss_20000_kB"] = static_cast<double>(program.kilobytes("VmRSS"));
-        // Where the resident set lies: the heap and other private memory, the
-        // mapped files (libraries, fonts), shared memory (the X server's
-        // images of the window).
-        state.counters["rss_anon_kB"] = static_cast<double>(program.kilobytes("RssAnon"));
-        state.counters["rss_file_kB"] = static_cast<double>(program.kilobytes("RssFile"));
-        state.counters["rss_shmem_kB"] = static_cast<double>(program.kilobytes("RssShmem"));
+        sendKeys(state, program, "", [&](int kelvin) { waitForCurve(bare, kelvin); });
     }
 }
 

@@ -257,8 +257,19 @@ int main(int argc, char **argv)
                      QString());
         Table::plain(s("4. peak resident, 1,000 key redraws (VmHWM)"), megabytes(kilobytes("hwm_warm_kB")), QString(),
                      QString());
-        Table::plain(s("4. peak resident, 20,000 key redraws (VmHWM)"), megabytes(kilobytes("hwm_20000_kB")), QString(),
-                     s("<= 45 MB"));
+        // The yardstick of the same run: a window of the same widgets, nothing more.
+        const double minimalPeak = kilobytes("minimal_hwm_20000_kB");
+        Table::plain(s("4. peak resident, 20,000 key redraws (VmHWM)"), megabytes(kilobytes("hwm_20000_kB")),
+                     megabytes(minimalPeak) + s(" minimal window"), s("<= 1.15"),
+                     ratio(kilobytes("hwm_20000_kB"), minimalPeak));
+        Table::plain(s("4. minimal window, up / 20,000 keys (VmHWM)"),
+                     megabytes(kilobytes("minimal_hwm_up_kB")) + s(" / ") + megabytes(minimalPeak), QString(),
+                     QString());
+        Table::plain(s("4. its heap / files / shared memory"),
+                     megabytes(kilobytes("minimal_rss_anon_kB")) + s(" / ")
+                         + megabytes(kilobytes("minimal_rss_file_kB")) + s(" / ")
+                         + megabytes(kilobytes("minimal_rss_shmem_kB")),
+                     QString(), QString());
         Table::plain(s("4. resident, 1,000 to 20,000 key redraws"), megabytes(kilobytes("rss_20000_kB")),
                      s("growth ") + QString::number(kilobytes("rss_20000_kB") - kilobytes("rss_warm_kB"), 'f', 0)
                          + s(" kB"),

@@ -46,6 +46,13 @@ foreach(path "${STAGING}/${CMAKE_INSTALL_BINDIR}/tavelin" "${desktop}" "${metain
     endif()
 endforeach()
 
+# The sound output, where the program looks for it: in a folder tavelin of
+# the library folder.
+file(GLOB_RECURSE soundModule "${STAGING}/lib*/tavelin_sound.so")
+if(NOT soundModule MATCHES "/tavelin/tavelin_sound.so$")
+    message(FATAL_ERROR "the sound output is not installed in a folder tavelin under ${STAGING}/lib: '${soundModule}'")
+endif()
+
 file(STRINGS "${desktop}" iconLine REGEX "^Icon=")
 string(REGEX REPLACE "^Icon=" "" icon "${iconLine}")
 file(STRINGS "${desktop}" execLine REGEX "^Exec=")

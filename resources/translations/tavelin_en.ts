@@ -1,5 +1,17 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en_US">
+<context>
+    <name>CharacterNames</name>
+    <message>
+        <source>%1 %2 (sieht aus wie %3)</source>
+        <translation>%1 %2 (looks like %3)</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+</context>
 <context>
     <name>ChartReadOut</name>
     <message>
@@ -185,9 +197,9 @@
         <source>Sie ersetzt die älteste, %1.</source>
         <translation>It replaces the oldest, %1.</translation>
     </message>
-<message>
-        <source>Zum Anhören, während das Diagramm den Fokus hat: T die Anpassung, S das Spektrum, Strg+Pfeil links oder rechts das Spektrum links oder rechts der Ablesung, Plus und Minus das Tempo, Escape hält an.</source>
-        <translation>To listen, while the chart has the focus: T the fit, S the spectrum, Ctrl+Left or Right the spectrum left or right of the read-out, Plus and Minus the speed, Escape stops.</translation>
+    <message>
+        <source>Diagramm</source>
+        <translation>Chart</translation>
     </message>
 </context>
 <context>
@@ -210,7 +222,7 @@
     </message>
     <message>
         <source>Verträglich: Die Temperatur des Modellsterns liegt in Ihrem Bereich %1. Gut gemacht!</source>
-        <translation>Consistent: the model star's temperature lies within your range %1. Well done!</translation>
+        <translation>Consistent: the model star&apos;s temperature lies within your range %1. Well done!</translation>
     </message>
     <message>
         <source>&amp;Farbtemperatur T:</source>
@@ -230,15 +242,7 @@
     </message>
     <message>
         <source>Knapp daneben: Die Temperatur des Modellsterns liegt nicht in Ihrem Bereich %1, aber nicht weit davon. Prüfen Sie die Anpassung am Abfall noch einmal: Liegen Ihre wärmste und Ihre kühlste Kurve wirklich noch im Rauschen?</source>
-        <translation>Close: the model star's temperature does not lie within your range %1, but not far from it. Check your fit on the slope again: do your hottest and your coolest curve really still lie within the noise?</translation>
-    </message>
-    <message>
-        <source>Nicht verträglich: Ihr Bereich %1 liegt zu tief. Haben Sie nur die Maxima verglichen? Legen Sie die Kurve auf den langen Abfall von 140 bis 190 nm und passen Sie bei jeder Temperatur die Höhe neu an.</source>
-        <translation>Not consistent: your range %1 is too low. Did you only compare the maxima? Fit the curve to the long slope from 140 to 190 nm, readjusting its height at every temperature.</translation>
-    </message>
-    <message>
-        <source>Nicht verträglich: Ihr Bereich %1 liegt zu hoch. Haben Sie bei jeder Temperatur die Höhe neu angepasst? Eine Kurve, die nur über die Temperatur gesenkt wird, liegt am Abfall von 140 bis 190 nm zu steil.</source>
-        <translation>Not consistent: your range %1 is too high. Did you readjust the height at every temperature? A curve lowered by its temperature alone lies too steep on the slope from 140 to 190 nm.</translation>
+        <translation>Close: the model star&apos;s temperature does not lie within your range %1, but not far from it. Check your fit on the slope again: do your hottest and your coolest curve really still lie within the noise?</translation>
     </message>
     <message>
         <source>%1. Prüfung</source>
@@ -268,7 +272,7 @@
         <source>Eingetragen: T %1, ΔT %2, aus den festgehaltenen Kurven von %3 bis %4.</source>
         <translation>Filled in: T %1, ΔT %2, from the pinned curves from %3 to %4.</translation>
     </message>
-<message>
+    <message>
         <source>Für diesen Stern beurteilt die Prüfung ΔT von %1 bis %2.</source>
         <extracomment>The uncertainties the check judges for the star shown, from its own spectrum.</extracomment>
         <translation>For this star the check judges ΔT from %1 to %2.</translation>
@@ -291,11 +295,11 @@
     </message>
     <message>
         <source>Nicht verträglich: Die Temperatur des Modellsterns liegt weit außerhalb Ihres Bereichs %1. Legen Sie die Kurve auf den Abfall von 140 bis 190 nm, passen Sie bei jeder Temperatur die Höhe neu an und halten Sie die wärmste und die kühlste Kurve fest, die dort noch im Rauschen liegen.</source>
-        <translation>Not consistent: the model star's temperature lies far outside your range %1. Fit the curve to the slope from 140 to 190 nm, readjusting its height at every temperature, and pin the hottest and the coolest curve that still lie within the noise there.</translation>
+        <translation>Not consistent: the model star&apos;s temperature lies far outside your range %1. Fit the curve to the slope from 140 to 190 nm, readjusting its height at every temperature, and pin the hottest and the coolest curve that still lie within the noise there.</translation>
     </message>
     <message>
         <source>„%1“ ist keine ganze Zahl von Kelvin: Bitte ohne Nachkommastellen eingeben, Tausender durch Punkt oder Leerzeichen getrennt.</source>
-        <extracomment>%1 is the user's text, repeated as typed.</extracomment>
+        <extracomment>%1 is the user&apos;s text, repeated as typed.</extracomment>
         <translation>“%1” is no whole number of kelvin: please enter it without decimals, thousands separated by a comma or a space.</translation>
     </message>
     <message>
@@ -317,7 +321,7 @@
     </message>
     <message>
         <source>ergebnis-%1.txt</source>
-        <extracomment>The file name offered for a result file: the star's code in it.</extracomment>
+        <extracomment>The file name offered for a result file: the star&apos;s code in it.</extracomment>
         <translation>result-%1.txt</translation>
     </message>
     <message>
@@ -331,6 +335,80 @@
     <message>
         <source>Das Ergebnis konnte nicht als „%1“ gespeichert werden. %2</source>
         <translation>The result could not be saved as “%1”. %2</translation>
+    </message>
+</context>
+<context>
+    <name>CheckedSave</name>
+    <message>
+        <source>Die Datei „%1“ muss auf .%2 enden.</source>
+        <translation>The file “%1” must end in .%2.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ muss auf .%2 oder .%3 enden.</source>
+        <translation>The file “%1” must end in .%2 or .%3.</translation>
+    </message>
+    <message>
+        <source>Der Name „%1“ beginnt mit einem Punkt: Die Datei wäre versteckt.</source>
+        <translation>The name “%1” starts with a dot: the file would be hidden.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassOverview</name>
+    <message>
+        <source>Klasse %1</source>
+        <translation>Class %1</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Schlüssel ±%1</source>
+        <translation>Key ±%1</translation>
+    </message>
+    <message>
+        <source>Nummer in der Tabelle</source>
+        <translation>Number in the table</translation>
+    </message>
+    <message>
+        <source>T − Schlüssel</source>
+        <translation>T − key</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Stern</source>
+        <translation>Star</translation>
+    </message>
+    <message>
+        <source>T ± ΔT</source>
+        <translation>T ± ΔT</translation>
+    </message>
+    <message>
+        <source>Schlüssel</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Urteil</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Prüf.</source>
+        <translation>Checks</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Tavelin Spektrum – Klassenübersicht</source>
+        <translation>Tavelin Spektrum – Class Overview</translation>
     </message>
 </context>
 <context>
@@ -372,10 +450,6 @@
         <translation>K[@Z]</translation>
     </message>
     <message>
-        <source>Markierungen, durch Komma getrennt: wien (Wien-Maximum), lyman (Lyman-Linien).</source>
-        <translation>Marks, separated by commas: wien (Wien maximum), lyman (Lyman lines).</translation>
-    </message>
-    <message>
         <source>Liste</source>
         <translation>list</translation>
     </message>
@@ -390,10 +464,6 @@
     <message>
         <source>Die Option --%1 gilt nur zusammen mit --export.</source>
         <translation>The option --%1 can only be used with --export.</translation>
-    </message>
-    <message>
-        <source>Die Datei „%1“ muss auf .png oder .pdf enden.</source>
-        <translation>The file “%1” must end in .png or .pdf.</translation>
     </message>
     <message>
         <source>Höchstens %1 Vergleichskurven.</source>
@@ -532,10 +602,6 @@
         <translation>The Wien maximum belongs to the Planck curve and is absent with --no-curve.</translation>
     </message>
     <message>
-        <source>Unbekannte Markierung „%1“; gültig sind: wien, lyman.</source>
-        <translation>Unknown mark “%1”; valid values: wien, lyman.</translation>
-    </message>
-    <message>
         <source>nicht gesetzt</source>
         <translation>not set</translation>
     </message>
@@ -592,20 +658,12 @@
         <translation>The number of stars “%1” is not a whole number from 1 to %2.</translation>
     </message>
     <message>
-        <source>Der Klassenname „%1“ enthält ein Steuerzeichen.</source>
-        <translation>The class name “%1” contains a control character.</translation>
-    </message>
-    <message>
         <source>Der Klassenname „%1“ ist leer.</source>
         <translation>The class name “%1” is empty.</translation>
     </message>
     <message>
         <source>Der Klassenname „%1“ ist länger als %2 Zeichen.</source>
         <translation>The class name “%1” is longer than %2 characters.</translation>
-    </message>
-    <message>
-        <source>Die Datei „%1“ für den Schlüssel muss auf .csv enden.</source>
-        <translation>The file “%1” for the key must end in .csv.</translation>
     </message>
     <message>
         <source>Schreibt Arbeitsblätter als PDF in &lt;Datei&gt;, eine A4-Seite je Übungsstern, und endet.</source>
@@ -622,10 +680,6 @@
     <message>
         <source>Name der Klasse, vorgedruckt im Feld „Klasse“; bis zu %1 Zeichen.</source>
         <translation>Name of the class, printed in the “Class” field; up to %1 characters.</translation>
-    </message>
-    <message>
-        <source>Schreibt den Schlüssel für die Lehrkraft als CSV in &lt;Datei&gt;: Code und Temperatur je Stern.</source>
-        <translation>Writes the teacher’s key as CSV to &lt;file&gt;: code and temperature of each star.</translation>
     </message>
     <message>
         <source>Mit --worksheet --stars N schreibt es Arbeitsblätter für eine Klasse, jede Seite mit einem eigenen Übungsstern, und mit --key den Schlüssel dazu.</source>
@@ -660,10 +714,6 @@
         <translation>With --sound fit or --sound spectrum it writes the chart’s sounds as a WAV file, to listen to without a screen.</translation>
     </message>
     <message>
-        <source>Die Optionen von Qt für das Fenster, wie in jedem Qt-Programm (mit --export, --table, --worksheet, --sound, --help und --version ohne Wirkung):</source>
-        <translation>Qt’s options for the window, as in every Qt program (without effect with --export, --table, --worksheet, --sound, --help and --version):</translation>
-    </message>
-    <message>
         <source>Die Option --%1 gilt nicht zusammen mit --sound.</source>
         <translation>The option --%1 cannot be used with --sound.</translation>
     </message>
@@ -676,10 +726,6 @@
         <translation>The file (.wav) is missing after “--sound %1”.</translation>
     </message>
     <message>
-        <source>Die Datei „%1“ muss auf .wav enden.</source>
-        <translation>The file “%1” must end in .wav.</translation>
-    </message>
-    <message>
         <source>Die Option --sound gilt nicht zusammen mit --%1.</source>
         <translation>The option --sound cannot be used with --%1.</translation>
     </message>
@@ -687,7 +733,7 @@
         <source>Die Option --%1 gilt nur zusammen mit --export, --table oder --sound.</source>
         <translation>The option --%1 can only be used with --export, --table or --sound.</translation>
     </message>
-<message>
+    <message>
         <source>Der Klassenname „%1“ enthält das Steuerzeichen %2.</source>
         <translation>The class name “%1” contains the control character %2.</translation>
     </message>
@@ -761,6 +807,21 @@
     </message>
 </context>
 <context>
+    <name>ControlAccessibility</name>
+    <message>
+        <source>Menü %1: %2</source>
+        <translation>Menu %1: %2</translation>
+    </message>
+    <message>
+        <source>ein</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>off</translation>
+    </message>
+</context>
+<context>
     <name>FitStatement</name>
     <message>
         <source>%1 %</source>
@@ -773,7 +834,7 @@
     </message>
     <message>
         <source>Kurve in der Höhe passend</source>
-        <translation>curve at the data's height</translation>
+        <translation>curve at the data&apos;s height</translation>
     </message>
     <message>
         <source>Kurve %1 zu hoch</source>
@@ -828,612 +889,6 @@
     <message>
         <source>Im Rauschen (Güte bis %1).</source>
         <translation>In the noise (quality up to %1).</translation>
-    </message>
-</context>
-<context>
-    <name>InfoPageView</name>
-    <message>
-        <source>H oder ? nennt die Tasten des Programms.</source>
-        <translation>H or ? names the program's keys.</translation>
-    </message>
-    <message>
-        <source>Tasten des Programms: F1 zeigt diese Seite, Escape führt zum Programm, Tab von Steuerelement zu Steuerelement. Auf dem Temperatur- und dem Zoom-Regler: die Pfeiltasten einen Schritt (10 K, Zoom 1), Strg mit Pfeiltaste 100 Schritte; eine getippte Zahl mit Eingabe setzt den Wert. Nach jeder Änderung sagt das Programm die Anpassung: zu hoch oder zu tief behebt der Zoom, zu steil oder zu flach die Temperatur (kühler oder wärmer); im Rauschen liegt die Kurve bis Güte 1,5. F5 sagt die Anpassung wieder. Strg+F hält die Kurve fest, Strg+Umschalt+F entfernt die festgehaltenen, Strg+E prüft das Ergebnis, Strg+N zeigt einen neuen Übungsstern, Umschalt+F10 öffnet das Menü. Auf dem Diagramm nennt H dessen Tasten.</source>
-        <translation>Keys of the program: F1 shows this page, Escape goes to the program, Tab from control to control. On the temperature and zoom bars: the arrow keys one step (10 K, zoom 1), Ctrl with an arrow key 100 steps; a number typed and Enter sets the value. After each change the program says the fit: the zoom mends too high or too low, the temperature too steep or too gentle (cooler or warmer); the curve is in the noise up to quality 1.5. F5 says the fit again. Ctrl+F pins the curve, Ctrl+Shift+F removes the pinned ones, Ctrl+E checks the result, Ctrl+N shows a new practice star, Shift+F10 opens the menu. On the chart H names its keys.</translation>
-    </message>
-<message>
-        <source>Das Diagramm zum Hören: Mit dem Fokus auf dem Diagramm spielt T die Anpassung als zwei Töne. Steigt der zweite Ton, ist die Kurve zu heiß; fällt er, zu kühl; liegt er über dem Bezugston, ist sie zu tief, darunter zu hoch. Bleibt er in einem Halbton um den Bezugston, liegt die Kurve im Rauschen: Die wärmste und die kühlste solche Kurve geben T und ΔT.</source>
-        <translation>The chart by ear: with the focus on the chart, T plays the fit as two tones. If the second tone rises, the curve is too hot; if it falls, too cool; above the reference tone the curve is too low, below it too high. Where it stays within a semitone of the reference, the curve lies within the noise: the warmest and the coolest such curve give T and ΔT.</translation>
-    </message>
-</context>
-<context>
-    <name>ResidualStrip</name>
-    <message>
-        <source>Punkte: Messwert − Kurve je Bin, in Pixeln; Linie: ihr Trend; grau: Rauschen ±1 σ</source>
-        <translation>Dots: measured − curve per bin, in pixels; line: their trend; gray: noise ±1 σ</translation>
-    </message>
-    <message>
-        <source>Abfall 140–190 nm</source>
-        <translation>Slope 140–190 nm</translation>
-    </message>
-    <message>
-        <source>%1 px</source>
-        <extracomment>The strip's scale, in pixels of the chart.</extracomment>
-        <translation>%1 px</translation>
-    </message>
-</context>
-<context>
-    <name>ResultActions</name>
-    <message>
-        <source>Bild kopieren</source>
-        <translation>Copy Picture</translation>
-    </message>
-    <message>
-        <source>Bild speichern …</source>
-        <translation>Save Picture…</translation>
-    </message>
-    <message>
-        <source>Ergebnis prüfen …</source>
-        <translation>Check Result…</translation>
-    </message>
-    <message>
-        <source>Drucken …</source>
-        <translation>Print…</translation>
-    </message>
-    <message>
-        <source>Bild speichern</source>
-        <translation>Save Picture</translation>
-    </message>
-    <message>
-        <source>PNG-Bild (*.png)</source>
-        <translation>PNG image (*.png)</translation>
-    </message>
-    <message>
-        <source>PDF-Dokument (*.pdf)</source>
-        <translation>PDF document (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Drucken</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>Der Drucker ließ sich nicht ansprechen.</source>
-        <translation>The printer could not be reached.</translation>
-    </message>
-    <message>
-        <source>Messwerte als Tabelle …</source>
-        <translation>Measured Values as Table…</translation>
-    </message>
-</context>
-<context>
-    <name>ResultPicture</name>
-    <message>
-        <source>Planck-Kurve %1</source>
-        <translation>Planck curve %1</translation>
-    </message>
-    <message>
-        <source>Zoom %1</source>
-        <translation>zoom %1</translation>
-    </message>
-    <message>
-        <source>ohne Planck-Kurve</source>
-        <translation>no Planck curve</translation>
-    </message>
-    <message>
-        <source>dd.MM.yyyy</source>
-        <extracomment>The date in the caption of a saved or printed chart, as QDate::toString writes it.</extracomment>
-        <translation>MMMM d, yyyy</translation>
-    </message>
-    <message>
-        <source>Vergleich:</source>
-        <translation>compared with:</translation>
-    </message>
-    <message>
-        <source>Das Bild konnte nicht als „%1“ gespeichert werden. %2</source>
-        <translation>The picture could not be saved as “%1”. %2</translation>
-    </message>
-    <message>
-        <source>Das Bild ließ sich nicht erzeugen.</source>
-        <translation>The picture could not be made.</translation>
-    </message>
-    <message>
-        <source>1 Prüfung</source>
-        <translation>1 check</translation>
-    </message>
-    <message>
-        <source>%1 Prüfungen</source>
-        <translation>%1 checks</translation>
-    </message>
-    <message>
-        <source>%1 – UV-Spektrum</source>
-        <extracomment>The star's name, then the title of its chart.</extracomment>
-        <translation>%1 – UV Spectrum</translation>
-    </message>
-    <message>
-        <source>Den Ordner „%1“ gibt es nicht.</source>
-        <translation>The folder “%1” does not exist.</translation>
-    </message>
-    <message>
-        <source>Dort steht ein Ordner.</source>
-        <translation>It is a folder.</translation>
-    </message>
-    <message>
-        <source>Dort steht keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket.</source>
-        <translation>It is not a regular file but a device, a pipe or a socket.</translation>
-    </message>
-    <message>
-        <source>Auf dem Datenträger ist kein Platz mehr.</source>
-        <translation>The disk is full.</translation>
-    </message>
-    <message>
-        <source>Der zugeteilte Speicherplatz ist aufgebraucht.</source>
-        <translation>Disk quota exceeded.</translation>
-    </message>
-    <message>
-        <source>Keine Berechtigung, dort zu schreiben.</source>
-        <translation>Permission denied.</translation>
-    </message>
-    <message>
-        <source>Der Datenträger ist schreibgeschützt.</source>
-        <translation>Read-only file system.</translation>
-    </message>
-    <message>
-        <source>Der Datenträger meldet einen Ein-/Ausgabefehler.</source>
-        <translation>Input/output error.</translation>
-    </message>
-    <message>
-        <source>Die Datei wird zu groß für den Datenträger.</source>
-        <translation>File too large.</translation>
-    </message>
-    <message>
-        <source>Der Name ist zu lang.</source>
-        <translation>File name too long.</translation>
-    </message>
-    <message>
-        <source>Zu viele symbolische Verknüpfungen hintereinander.</source>
-        <translation>Too many levels of symbolic links.</translation>
-    </message>
-    <message>
-        <source>Der Empfänger hat die Verbindung geschlossen.</source>
-        <translation>Broken pipe.</translation>
-    </message>
-    <message>
-        <source>Dort lässt sich keine Datei schreiben.</source>
-        <translation>It cannot be written there.</translation>
-    </message>
-    <message>
-        <source>uebungsstern-%1-%2K.png</source>
-        <extracomment>The file name offered for the picture of a practice star: its code, then the curve's temperature.</extracomment>
-        <translation>practice-star-%1-%2K.png</translation>
-    </message>
-</context>
-<context>
-    <name>SpectrumTableDialog</name>
-    <message>
-        <source>&amp;Speichern …</source>
-        <translation>&amp;Save…</translation>
-    </message>
-    <message>
-        <source>S&amp;chließen</source>
-        <translation>&amp;Close</translation>
-    </message>
-    <message>
-        <source>Messwerte von %1</source>
-        <translation>Measured values of %1</translation>
-    </message>
-    <message>
-        <source>Planck-Kurve %1, Zoom %2. Alle Höhen in Pixeln über der Nulllinie des Diagramms; die letzte Spalte ist der Messwert minus die Kurve.</source>
-        <translation>Planck curve %1, zoom %2. All heights in pixels above the chart’s zero line; the last column is the measured value minus the curve.</translation>
-    </message>
-    <message>
-        <source>Keine Planck-Kurve: Die Spalten der Kurve bleiben leer. Alle Höhen in Pixeln über der Nulllinie des Diagramms.</source>
-        <translation>No Planck curve: the curve’s columns stay empty. All heights in pixels above the chart’s zero line.</translation>
-    </message>
-    <message>
-        <source>Tabelle speichern</source>
-        <translation>Save Table</translation>
-    </message>
-    <message>
-        <source>CSV-Tabelle (*.csv)</source>
-        <translation>CSV table (*.csv)</translation>
-    </message>
-<message>
-        <source>uebungsstern-%1-spektrum.csv</source>
-        <extracomment>The file name offered for the table of a practice star: its code in the middle.</extracomment>
-        <translation>practice-star-%1-spectrum.csv</translation>
-    </message>
-</context>
-<context>
-    <name>SpectrumTableModel</name>
-    <message>
-        <source>—</source>
-        <extracomment>An empty cell of the table: the curve is off.</extracomment>
-        <translation>—</translation>
-    </message>
-    <message>
-        <source>keine Kurve</source>
-        <extracomment>What a screen reader says for an empty cell of the table.</extracomment>
-        <translation>no curve</translation>
-    </message>
-    <message>
-        <source>Wellenlänge (nm)</source>
-        <translation>Wavelength (nm)</translation>
-    </message>
-    <message>
-        <source>Messwert (Pixel)</source>
-        <translation>Measured value (pixels)</translation>
-    </message>
-    <message>
-        <source>Unsicherheit (Pixel)</source>
-        <translation>Uncertainty (pixels)</translation>
-    </message>
-    <message>
-        <source>Kurve (Pixel)</source>
-        <translation>Curve (pixels)</translation>
-    </message>
-    <message>
-        <source>Kurve %1 K, Zoom %2 (Pixel)</source>
-        <extracomment>The heading of the curve's column: its temperature and zoom, its unit. The temperature without a group separator, as in a spreadsheet's cell.</extracomment>
-        <translation>Curve %1 K, zoom %2 (pixels)</translation>
-    </message>
-    <message>
-        <source>Messwert − Kurve (Pixel)</source>
-        <translation>Measured − curve (pixels)</translation>
-    </message>
-    <message>
-        <source>Die Tabelle konnte nicht als „%1“ gespeichert werden. %2</source>
-        <translation>The table could not be saved as “%1”. %2</translation>
-    </message>
-</context>
-<context>
-    <name>SpokenFit</name>
-    <message>
-        <source>Keine Planck-Kurve.</source>
-        <translation>No Planck curve.</translation>
-    </message>
-    <message>
-        <source>%1, Zoom %2.</source>
-        <extracomment>The curve's temperature and zoom, before its fit is spoken.</extracomment>
-        <translation>%1, zoom %2.</translation>
-    </message>
-</context>
-<context>
-    <name>StarActions</name>
-    <message>
-        <source>Übungsstern</source>
-        <translation>Practice Star</translation>
-    </message>
-    <message>
-        <source>Tavelin</source>
-        <translation>Tavelin</translation>
-    </message>
-    <message>
-        <source>Stern öffnen …</source>
-        <translation>Open Star…</translation>
-    </message>
-</context>
-<context>
-    <name>StarCodeDialog</name>
-    <message>
-        <source>Öffnen</source>
-        <translation>Open</translation>
-    </message>
-    <message>
-        <source>Stern öffnen</source>
-        <translation>Open Star</translation>
-    </message>
-    <message>
-        <source>Der Code eines Übungssterns hat acht Zeichen, etwa K7QF-2MXT. Kleinbuchstaben, Leerzeichen und Bindestriche sind gleichgültig.</source>
-        <translation>A practice star’s code has eight characters, such as K7QF-2MXT. Small letters, spaces and hyphens make no difference.</translation>
-    </message>
-    <message>
-        <source>&amp;Code des Sterns:</source>
-        <translation>Star &amp;code:</translation>
-    </message>
-</context>
-<context>
-    <name>StarCodeInput</name>
-    <message>
-        <source>„%1“ ist kein Sterncode: Es steht kein Zeichen darin.</source>
-        <translation>“%1” is no star code: it holds no character.</translation>
-    </message>
-    <message numerus="yes">
-        <source>„%1“ ist kein Sterncode: Er hat %n Zeichen statt %2.</source>
-        <translation>
-            <numerusform>“%1” is no star code: it has %n character instead of %2.</numerusform>
-            <numerusform>“%1” is no star code: it has %n characters instead of %2.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>„%1“ ist kein Sterncode: Das Zeichen „%2“ kommt darin nicht vor, nur die Ziffern 2 bis 9 und die Buchstaben außer I, L und O.</source>
-        <translation>“%1” is no star code: the character “%2” does not occur in one, only the digits 2 to 9 and the letters except I, L and O.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist kein Sterncode: Die Prüfung stimmt nicht; ein Zeichen ist vertippt, oder zwei sind vertauscht.</source>
-        <translation>“%1” is no star code: its check fails; a character is mistyped, or two are swapped.</translation>
-    </message>
-<message>
-        <source>„%1“ ist kein Sterncode: Das Zeichen %2 kommt darin nicht vor, nur die Ziffern 2 bis 9 und die Buchstaben außer I, L und O.</source>
-        <translation>“%1” is no star code: the character %2 does not occur in one, only the digits 2 to 9 and the letters except I, L and O.</translation>
-    </message>
-</context>
-<context>
-    <name>StarPicture</name>
-    <message>
-        <source>Übungsstern %1</source>
-        <extracomment>A practice star, named by its code.</extracomment>
-        <translation>Practice Star %1</translation>
-    </message>
-    <message>
-        <source>UV-Spektrum von %1</source>
-        <translation>UV spectrum of %1</translation>
-    </message>
-</context>
-<context>
-    <name>TForm1</name>
-    <message>
-        <source>Tavelin - Spektrum</source>
-        <translation>Tavelin - Spectrum</translation>
-    </message>
-    <message>
-        <source>UV-Spektrum von Tavelin</source>
-        <translation>UV spectrum of Tavelin</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>Ende</source>
-        <translation>Quit</translation>
-    </message>
-    <message>
-        <source>Planck´sche Strahlungskurve</source>
-        <translation>Planck's radiation curve</translation>
-    </message>
-    <message>
-        <source>y-Achsen-Zoom</source>
-        <translation>y-axis zoom</translation>
-    </message>
-    <message>
-        <source>Temperatur (Kelvin)</source>
-        <translation>Temperature (K)</translation>
-    </message>
-    <message>
-        <source>Tavelin - Spektrum, 2026</source>
-        <translation>Tavelin - Spectrum, 2026</translation>
-    </message>
-    <message>
-        <source>zum Programm</source>
-        <translation>Go to the Program</translation>
-    </message>
-    <message>
-        <source>Unbekannter Fehler</source>
-        <translation>Unknown error</translation>
-    </message>
-    <message>
-        <source>Zoom %1</source>
-        <translation>Zoom %1</translation>
-    </message>
-    <message>
-        <source>Tavelin - Spektrum – Übungsstern %1</source>
-        <translation>Tavelin - Spectrum – Practice Star %1</translation>
-    </message>
-<message>
-        <source>Am Abfall legt das Auge die Temperatur dieses Sterns auf etwa ±%1 fest: So weit verschoben, weicht die neu angepasste Kurve bei 140 nm um etwa %2 Pixel ab, bei %3 Pixel Rauschen.</source>
-        <extracomment>The information page's sentence for a practice star: %1 kelvin, %2 and %3 pixels.</extracomment>
-        <translation>On the slope the eye judges the temperature to about ±%1: shifted that far and refitted, the curve moves by %2 pixels at 140 nm, against %3 of noise.</translation>
-    </message>
-    <message>
-        <source>links vom Tal</source>
-        <extracomment>Where the maximum lies: "Verborgen im Tal der Lyman-α-Linie" on the information page.</extracomment>
-        <translation>left of the</translation>
-    </message>
-    <message>
-        <source>im Tal</source>
-        <translation>in the</translation>
-    </message>
-</context>
-<context>
-    <name>TScrollBar</name>
-    <message>
-        <source>„%1“ geht nicht: bitte eine Zahl von %2 bis %3 eingeben.</source>
-        <extracomment>A number typed on a scroll bar outside its range; %1 is what was typed.</extracomment>
-        <translation>“%1” will not do: please enter a number from %2 to %3.</translation>
-    </message>
-</context>
-<context>
-    <name>TemperatureInput</name>
-    <message>
-        <source>Bitte eine Temperatur zwischen %1 und %2 K eingeben.</source>
-        <translation>Please enter a temperature between %1 and %2 K.</translation>
-    </message>
-</context>
-<context>
-    <name>Worksheet</name>
-    <message>
-        <source>Tavelin Spektrum – Arbeitsblatt</source>
-        <translation>Tavelin Spektrum – Worksheet</translation>
-    </message>
-    <message>
-        <source>Blatt %1 von %2</source>
-        <translation>Sheet %1 of %2</translation>
-    </message>
-    <message>
-        <source>Stern %1</source>
-        <translation>Star %1</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Klasse</source>
-        <translation>Class</translation>
-    </message>
-    <message>
-        <source>Datum</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Aufgabe</source>
-        <translation>Task</translation>
-    </message>
-    <message>
-        <source>Öffnen Sie diesen Stern in Tavelin Spektrum: Klicken Sie mit der rechten Maustaste auf das Diagramm, wählen Sie „Stern öffnen …“ und geben Sie den Code %1 ein. Legen Sie eine Planck-Kurve an den langen Abfall des Spektrums von 140 bis 190 nm und passen Sie bei jeder Temperatur die Höhe neu an. Die wärmste und die kühlste Kurve, die dort noch im Rauschen liegen, geben die Unsicherheit: ΔT ist ihre halbe Differenz. Geben Sie die Farbtemperatur des Sterns als T ± ΔT an.</source>
-        <translation>Open this star in Tavelin Spektrum: right-click the chart, choose “Open Star…” and enter the code %1. Lay a Planck curve over the long slope of the spectrum from 140 to 190 nm, and fit its height again at every temperature. The hottest and the coolest curve that still lie within the noise there give the uncertainty: ΔT is half their difference. Give the star’s color temperature as T ± ΔT.</translation>
-    </message>
-    <message>
-        <source>Farbtemperatur T =</source>
-        <translation>Color temperature T =</translation>
-    </message>
-    <message>
-        <source>Unsicherheit ΔT =</source>
-        <translation>Uncertainty ΔT =</translation>
-    </message>
-    <message>
-        <source>Wie sind Sie vorgegangen?</source>
-        <translation>How did you proceed?</translation>
-    </message>
-    <message>
-        <source>Code</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Temperatur (K)</source>
-        <translation>Temperature (K)</translation>
-    </message>
-    <message>
-        <source>Der Schlüssel konnte nicht als „%1“ gespeichert werden. %2 Das Arbeitsblatt ist darum nicht geschrieben.</source>
-        <translation>The key could not be saved as “%1”. %2 The worksheet was not written either.</translation>
-    </message>
-    <message>
-        <source>Das Arbeitsblatt konnte nicht als „%1“ gespeichert werden. %2</source>
-        <translation>The worksheet could not be saved as “%1”. %2</translation>
-    </message>
-    <message>
-        <source>Der Schlüssel ist darum auch nicht geschrieben.</source>
-        <translation>The key was not written either.</translation>
-    </message>
-    <message>
-        <source>Das Arbeitsblatt ließ sich nicht erzeugen.</source>
-        <translation>The worksheet could not be made.</translation>
-    </message>
-    <message>
-        <source>Der Schlüssel „%1“ ist schon geschrieben und gehört zu keinem Arbeitsblatt.</source>
-        <translation>The key “%1” has already been written and belongs to no worksheet.</translation>
-    </message>
-<message>
-        <source>Der Klassenname „%1“ enthält %2, wofür die Schrift des Arbeitsblatts kein Zeichen hat.</source>
-        <translation>The class name “%1” contains %2, for which the worksheet’s font has no glyph.</translation>
-    </message>
-    <message>
-        <source>Der Klassenname „%1“ ist zu breit für das Feld „Klasse“.</source>
-        <translation>The class name “%1” is too wide for the field “Class”.</translation>
-    </message>
-    <message>
-        <source>Der Schlüssel konnte nicht als „%1“ gespeichert werden. %2</source>
-        <translation>The key could not be saved as “%1”. %2</translation>
-    </message>
-    <message>
-        <source>Das Arbeitsblatt ist darum nicht geschrieben.</source>
-        <translation>The worksheet was not written either.</translation>
-    </message>
-    <message>
-        <source>Ergebnis-Code</source>
-        <translation>Result code</translation>
-    </message>
-    <message>
-        <source>Blatt</source>
-        <translation>Sheet</translation>
-    </message>
-    <message>
-        <source>Die Lösung ließ sich nicht erzeugen.</source>
-        <translation>The solution could not be made.</translation>
-    </message>
-</context>
-<context>
-    <name>CharacterNames</name>
-    <message>
-        <source>%1 %2 (sieht aus wie %3)</source>
-        <translation>%1 %2 (looks like %3)</translation>
-    </message>
-    <message>
-        <source>„%1“</source>
-        <translation>“%1”</translation>
-    </message>
-</context>
-<context>
-    <name>CheckedSave</name>
-    <message>
-        <source>Die Datei „%1“ muss auf .%2 enden.</source>
-        <translation>The file “%1” must end in .%2.</translation>
-    </message>
-    <message>
-        <source>Die Datei „%1“ muss auf .%2 oder .%3 enden.</source>
-        <translation>The file “%1” must end in .%2 or .%3.</translation>
-    </message>
-    <message>
-        <source>Der Name „%1“ beginnt mit einem Punkt: Die Datei wäre versteckt.</source>
-        <translation>The name “%1” starts with a dot: the file would be hidden.</translation>
-    </message>
-</context>
-<context>
-    <name>ClassOverview</name>
-    <message>
-        <source>Klasse %1</source>
-        <translation>Class %1</translation>
-    </message>
-    <message>
-        <source>Seite %1 von %2</source>
-        <translation>Page %1 of %2</translation>
-    </message>
-    <message>
-        <source>Schlüssel ±%1</source>
-        <translation>Key ±%1</translation>
-    </message>
-    <message>
-        <source>Nummer in der Tabelle</source>
-        <translation>Number in the table</translation>
-    </message>
-    <message>
-        <source>T − Schlüssel</source>
-        <translation>T − key</translation>
-    </message>
-    <message>
-        <source>Nr.</source>
-        <translation>No.</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Stern</source>
-        <translation>Star</translation>
-    </message>
-    <message>
-        <source>T ± ΔT</source>
-        <translation>T ± ΔT</translation>
-    </message>
-    <message>
-        <source>Schlüssel</source>
-        <translation>Key</translation>
-    </message>
-    <message>
-        <source>Urteil</source>
-        <translation>Verdict</translation>
-    </message>
-    <message>
-        <source>Prüf.</source>
-        <translation>Checks</translation>
-    </message>
-    <message>
-        <source>Hinweis</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <source>Tavelin Spektrum – Klassenübersicht</source>
-        <translation>Tavelin Spektrum – Class Overview</translation>
     </message>
 </context>
 <context>
@@ -1631,6 +1086,178 @@
     </message>
 </context>
 <context>
+    <name>InfoPageView</name>
+    <message>
+        <source>Tasten des Programms: F1 zeigt diese Seite, Escape führt zum Programm, Tab von Steuerelement zu Steuerelement. Auf dem Temperatur- und dem Zoom-Regler: die Pfeiltasten einen Schritt (10 K, Zoom 1), Strg mit Pfeiltaste 100 Schritte; eine getippte Zahl mit Eingabe setzt den Wert. Nach jeder Änderung sagt das Programm die Anpassung: zu hoch oder zu tief behebt der Zoom, zu steil oder zu flach die Temperatur (kühler oder wärmer); im Rauschen liegt die Kurve bis Güte 1,5. F5 sagt die Anpassung wieder. Strg+F hält die Kurve fest, Strg+Umschalt+F entfernt die festgehaltenen, Strg+E prüft das Ergebnis, Strg+N zeigt einen neuen Übungsstern, Umschalt+F10 öffnet das Menü. Auf dem Diagramm nennt H dessen Tasten.</source>
+        <translation>Keys of the program: F1 shows this page, Escape goes to the program, Tab from control to control. On the temperature and zoom bars: the arrow keys one step (10 K, zoom 1), Ctrl with an arrow key 100 steps; a number typed and Enter sets the value. After each change the program says the fit: the zoom mends too high or too low, the temperature too steep or too gentle (cooler or warmer); the curve is in the noise up to quality 1.5. F5 says the fit again. Ctrl+F pins the curve, Ctrl+Shift+F removes the pinned ones, Ctrl+E checks the result, Ctrl+N shows a new practice star, Shift+F10 opens the menu. On the chart H names its keys.</translation>
+    </message>
+    <message>
+        <source>H oder ? nennt die Tasten des Programms. Das Diagramm zum Hören: Mit dem Fokus auf dem Diagramm spielt T die Anpassung als zwei Töne. Steigt der zweite Ton, ist die Kurve zu heiß; fällt er, zu kühl; liegt er über dem Bezugston, ist sie zu tief, darunter zu hoch. Bleibt er in einem Halbton um den Bezugston, liegt die Kurve im Rauschen: Die wärmste und die kühlste solche Kurve geben T und ΔT.</source>
+        <translation>H or ? names the program&apos;s keys. The chart by ear: with the focus on the chart, T plays the fit as two tones. If the second tone rises, the curve is too hot; if it falls, too cool; above the reference tone the curve is too low, below it too high. Where it stays within a semitone of the reference, the curve lies within the noise: the warmest and the coolest such curve give T and ΔT.</translation>
+    </message>
+</context>
+<context>
+    <name>ResidualStrip</name>
+    <message>
+        <source>Punkte: Messwert − Kurve je Bin, in Pixeln; Linie: ihr Trend; grau: Rauschen ±1 σ</source>
+        <translation>Dots: measured − curve per bin, in pixels; line: their trend; gray: noise ±1 σ</translation>
+    </message>
+    <message>
+        <source>Abfall 140–190 nm</source>
+        <translation>Slope 140–190 nm</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <extracomment>The strip&apos;s scale, in pixels of the chart.</extracomment>
+        <translation>%1 px</translation>
+    </message>
+</context>
+<context>
+    <name>ResultActions</name>
+    <message>
+        <source>Bild kopieren</source>
+        <translation>Copy Picture</translation>
+    </message>
+    <message>
+        <source>Bild speichern …</source>
+        <translation>Save Picture…</translation>
+    </message>
+    <message>
+        <source>Ergebnis prüfen …</source>
+        <translation>Check Result…</translation>
+    </message>
+    <message>
+        <source>Drucken …</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save Picture</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Der Drucker ließ sich nicht ansprechen.</source>
+        <translation>The printer could not be reached.</translation>
+    </message>
+    <message>
+        <source>Messwerte als Tabelle …</source>
+        <translation>Measured Values as Table…</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPicture</name>
+    <message>
+        <source>Planck-Kurve %1</source>
+        <translation>Planck curve %1</translation>
+    </message>
+    <message>
+        <source>Zoom %1</source>
+        <translation>zoom %1</translation>
+    </message>
+    <message>
+        <source>ohne Planck-Kurve</source>
+        <translation>no Planck curve</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <extracomment>The date in the caption of a saved or printed chart, as QDate::toString writes it.</extracomment>
+        <translation>MMMM d, yyyy</translation>
+    </message>
+    <message>
+        <source>Vergleich:</source>
+        <translation>compared with:</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht als „%1“ gespeichert werden. %2</source>
+        <translation>The picture could not be saved as “%1”. %2</translation>
+    </message>
+    <message>
+        <source>Das Bild ließ sich nicht erzeugen.</source>
+        <translation>The picture could not be made.</translation>
+    </message>
+    <message>
+        <source>1 Prüfung</source>
+        <translation>1 check</translation>
+    </message>
+    <message>
+        <source>%1 Prüfungen</source>
+        <translation>%1 checks</translation>
+    </message>
+    <message>
+        <source>%1 – UV-Spektrum</source>
+        <extracomment>The star&apos;s name, then the title of its chart.</extracomment>
+        <translation>%1 – UV Spectrum</translation>
+    </message>
+    <message>
+        <source>Den Ordner „%1“ gibt es nicht.</source>
+        <translation>The folder “%1” does not exist.</translation>
+    </message>
+    <message>
+        <source>Dort steht ein Ordner.</source>
+        <translation>It is a folder.</translation>
+    </message>
+    <message>
+        <source>Dort steht keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket.</source>
+        <translation>It is not a regular file but a device, a pipe or a socket.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>Der zugeteilte Speicherplatz ist aufgebraucht.</source>
+        <translation>Disk quota exceeded.</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung, dort zu schreiben.</source>
+        <translation>Permission denied.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt.</source>
+        <translation>Read-only file system.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger meldet einen Ein-/Ausgabefehler.</source>
+        <translation>Input/output error.</translation>
+    </message>
+    <message>
+        <source>Die Datei wird zu groß für den Datenträger.</source>
+        <translation>File too large.</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang.</source>
+        <translation>File name too long.</translation>
+    </message>
+    <message>
+        <source>Zu viele symbolische Verknüpfungen hintereinander.</source>
+        <translation>Too many levels of symbolic links.</translation>
+    </message>
+    <message>
+        <source>Der Empfänger hat die Verbindung geschlossen.</source>
+        <translation>Broken pipe.</translation>
+    </message>
+    <message>
+        <source>Dort lässt sich keine Datei schreiben.</source>
+        <translation>It cannot be written there.</translation>
+    </message>
+    <message>
+        <source>uebungsstern-%1-%2K.png</source>
+        <extracomment>The file name offered for the picture of a practice star: its code, then the curve&apos;s temperature.</extracomment>
+        <translation>practice-star-%1-%2K.png</translation>
+    </message>
+</context>
+<context>
     <name>SolutionSheet</name>
     <message>
         <source>Tavelin Spektrum – Lösung</source>
@@ -1651,6 +1278,351 @@
     <message>
         <source>Die Planck-Kurve von %1 passt am Abfall von 140 bis 190 nm bei Zoom %2. Die Vergleichskurven bei %3 und %4, die Höhe jeweils neu angepasst, liegen dort noch im Rauschen: Ehrlich ablesbar ist T ± %5.</source>
         <translation>The Planck curve of %1 fits the slope from 140 to 190 nm at zoom %2. The comparison curves at %3 and %4, each with its height fitted again, still lie within the noise there: T can honestly be read to ± %5.</translation>
+    </message>
+</context>
+<context>
+    <name>SpectrumTableDialog</name>
+    <message>
+        <source>&amp;Speichern …</source>
+        <translation>&amp;Save…</translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Messwerte von %1</source>
+        <translation>Measured values of %1</translation>
+    </message>
+    <message>
+        <source>Planck-Kurve %1, Zoom %2. Alle Höhen in Pixeln über der Nulllinie des Diagramms; die letzte Spalte ist der Messwert minus die Kurve.</source>
+        <translation>Planck curve %1, zoom %2. All heights in pixels above the chart’s zero line; the last column is the measured value minus the curve.</translation>
+    </message>
+    <message>
+        <source>Keine Planck-Kurve: Die Spalten der Kurve bleiben leer. Alle Höhen in Pixeln über der Nulllinie des Diagramms.</source>
+        <translation>No Planck curve: the curve’s columns stay empty. All heights in pixels above the chart’s zero line.</translation>
+    </message>
+    <message>
+        <source>Tabelle speichern</source>
+        <translation>Save Table</translation>
+    </message>
+    <message>
+        <source>CSV-Tabelle (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>uebungsstern-%1-spektrum.csv</source>
+        <extracomment>The file name offered for the table of a practice star: its code in the middle.</extracomment>
+        <translation>practice-star-%1-spectrum.csv</translation>
+    </message>
+</context>
+<context>
+    <name>SpectrumTableModel</name>
+    <message>
+        <source>—</source>
+        <extracomment>An empty cell of the table: the curve is off.</extracomment>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>keine Kurve</source>
+        <translation>no curve</translation>
+    </message>
+    <message>
+        <source>Wellenlänge (nm)</source>
+        <translation>Wavelength (nm)</translation>
+    </message>
+    <message>
+        <source>Messwert (Pixel)</source>
+        <translation>Measured value (pixels)</translation>
+    </message>
+    <message>
+        <source>Unsicherheit (Pixel)</source>
+        <translation>Uncertainty (pixels)</translation>
+    </message>
+    <message>
+        <source>Kurve (Pixel)</source>
+        <translation>Curve (pixels)</translation>
+    </message>
+    <message>
+        <source>Kurve %1 K, Zoom %2 (Pixel)</source>
+        <extracomment>The heading of the curve&apos;s column: its temperature and zoom, its unit. The temperature without a group separator, as in a spreadsheet&apos;s cell.</extracomment>
+        <translation>Curve %1 K, zoom %2 (pixels)</translation>
+    </message>
+    <message>
+        <source>Messwert − Kurve (Pixel)</source>
+        <translation>Measured − curve (pixels)</translation>
+    </message>
+    <message>
+        <source>Die Tabelle konnte nicht als „%1“ gespeichert werden. %2</source>
+        <translation>The table could not be saved as “%1”. %2</translation>
+    </message>
+    <message>
+        <source>%1 nm</source>
+        <translation>%1 nm</translation>
+    </message>
+    <message>
+        <source>%1 bei %2 nm</source>
+        <extracomment>What a screen reader says for a cell of the table: its value, then its wavelength.</extracomment>
+        <translation>%1 at %2 nm</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenFit</name>
+    <message>
+        <source>Keine Planck-Kurve.</source>
+        <translation>No Planck curve.</translation>
+    </message>
+    <message>
+        <source>%1, Zoom %2.</source>
+        <extracomment>The curve&apos;s temperature and zoom, before its fit is spoken.</extracomment>
+        <translation>%1, zoom %2.</translation>
+    </message>
+</context>
+<context>
+    <name>StarActions</name>
+    <message>
+        <source>Übungsstern</source>
+        <translation>Practice Star</translation>
+    </message>
+    <message>
+        <source>Tavelin</source>
+        <translation>Tavelin</translation>
+    </message>
+    <message>
+        <source>Stern öffnen …</source>
+        <translation>Open Star…</translation>
+    </message>
+</context>
+<context>
+    <name>StarCodeDialog</name>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Stern öffnen</source>
+        <translation>Open Star</translation>
+    </message>
+    <message>
+        <source>Der Code eines Übungssterns hat acht Zeichen, etwa K7QF-2MXT. Kleinbuchstaben, Leerzeichen und Bindestriche sind gleichgültig.</source>
+        <translation>A practice star’s code has eight characters, such as K7QF-2MXT. Small letters, spaces and hyphens make no difference.</translation>
+    </message>
+    <message>
+        <source>&amp;Code des Sterns:</source>
+        <translation>Star &amp;code:</translation>
+    </message>
+</context>
+<context>
+    <name>StarCodeInput</name>
+    <message>
+        <source>„%1“ ist kein Sterncode: Es steht kein Zeichen darin.</source>
+        <translation>“%1” is no star code: it holds no character.</translation>
+    </message>
+    <message numerus="yes">
+        <source>„%1“ ist kein Sterncode: Er hat %n Zeichen statt %2.</source>
+        <translation>
+            <numerusform>“%1” is no star code: it has %n character instead of %2.</numerusform>
+            <numerusform>“%1” is no star code: it has %n characters instead of %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Sterncode: Die Prüfung stimmt nicht; ein Zeichen ist vertippt, oder zwei sind vertauscht.</source>
+        <translation>“%1” is no star code: its check fails; a character is mistyped, or two are swapped.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Sterncode: Das Zeichen %2 kommt darin nicht vor, nur die Ziffern 2 bis 9 und die Buchstaben außer I, L und O.</source>
+        <translation>“%1” is no star code: the character %2 does not occur in one, only the digits 2 to 9 and the letters except I, L and O.</translation>
+    </message>
+</context>
+<context>
+    <name>StarPicture</name>
+    <message>
+        <source>Übungsstern %1</source>
+        <extracomment>A practice star, named by its code.</extracomment>
+        <translation>Practice Star %1</translation>
+    </message>
+    <message>
+        <source>UV-Spektrum von %1</source>
+        <translation>UV spectrum of %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Tavelin - Spektrum</source>
+        <translation>Tavelin - Spectrum</translation>
+    </message>
+    <message>
+        <source>UV-Spektrum von Tavelin</source>
+        <translation>UV spectrum of Tavelin</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Planck´sche Strahlungskurve</source>
+        <translation>Planck&apos;s radiation curve</translation>
+    </message>
+    <message>
+        <source>y-Achsen-Zoom</source>
+        <translation>y-axis zoom</translation>
+    </message>
+    <message>
+        <source>Temperatur (Kelvin)</source>
+        <translation>Temperature (K)</translation>
+    </message>
+    <message>
+        <source>Tavelin - Spektrum, 2026</source>
+        <translation>Tavelin - Spectrum, 2026</translation>
+    </message>
+    <message>
+        <source>zum Programm</source>
+        <translation>Go to the Program</translation>
+    </message>
+    <message>
+        <source>Unbekannter Fehler</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>Zoom %1</source>
+        <translation>Zoom %1</translation>
+    </message>
+    <message>
+        <source>Tavelin - Spektrum – Übungsstern %1</source>
+        <translation>Tavelin - Spectrum – Practice Star %1</translation>
+    </message>
+    <message>
+        <source>Am Abfall legt das Auge die Temperatur dieses Sterns auf etwa ±%1 fest: So weit verschoben, weicht die neu angepasste Kurve bei 140 nm um etwa %2 Pixel ab, bei %3 Pixel Rauschen.</source>
+        <extracomment>The information page&apos;s sentence for a practice star: %1 kelvin, %2 and %3 pixels.</extracomment>
+        <translation>On the slope the eye judges the temperature to about ±%1: shifted that far and refitted, the curve moves by %2 pixels at 140 nm, against %3 of noise.</translation>
+    </message>
+    <message>
+        <source>links vom Tal</source>
+        <extracomment>Where the maximum lies: &quot;Verborgen im Tal der Lyman-α-Linie&quot; on the information page.</extracomment>
+        <translation>left of the</translation>
+    </message>
+    <message>
+        <source>im Tal</source>
+        <translation>in the</translation>
+    </message>
+</context>
+<context>
+    <name>TScrollBar</name>
+    <message>
+        <source>„%1“ geht nicht: bitte eine Zahl von %2 bis %3 eingeben.</source>
+        <extracomment>A number typed on a scroll bar outside its range; %1 is what was typed.</extracomment>
+        <translation>“%1” will not do: please enter a number from %2 to %3.</translation>
+    </message>
+</context>
+<context>
+    <name>TemperatureInput</name>
+    <message>
+        <source>„%1“ liegt nicht zwischen %2 und %3 K.</source>
+        <translation>“%1” is not between %2 and %3 K.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine ganze Zahl. Bitte eine Temperatur zwischen %2 und %3 K eingeben.</source>
+        <translation>“%1” is not a whole number. Please enter a temperature between %2 and %3 K.</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Tavelin Spektrum – Arbeitsblatt</source>
+        <translation>Tavelin Spektrum – Worksheet</translation>
+    </message>
+    <message>
+        <source>Blatt %1 von %2</source>
+        <translation>Sheet %1 of %2</translation>
+    </message>
+    <message>
+        <source>Stern %1</source>
+        <translation>Star %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Klasse</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Öffnen Sie diesen Stern in Tavelin Spektrum: Klicken Sie mit der rechten Maustaste auf das Diagramm, wählen Sie „Stern öffnen …“ und geben Sie den Code %1 ein. Legen Sie eine Planck-Kurve an den langen Abfall des Spektrums von 140 bis 190 nm und passen Sie bei jeder Temperatur die Höhe neu an. Die wärmste und die kühlste Kurve, die dort noch im Rauschen liegen, geben die Unsicherheit: ΔT ist ihre halbe Differenz. Geben Sie die Farbtemperatur des Sterns als T ± ΔT an.</source>
+        <translation>Open this star in Tavelin Spektrum: right-click the chart, choose “Open Star…” and enter the code %1. Lay a Planck curve over the long slope of the spectrum from 140 to 190 nm, and fit its height again at every temperature. The hottest and the coolest curve that still lie within the noise there give the uncertainty: ΔT is half their difference. Give the star’s color temperature as T ± ΔT.</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur T =</source>
+        <translation>Color temperature T =</translation>
+    </message>
+    <message>
+        <source>Unsicherheit ΔT =</source>
+        <translation>Uncertainty ΔT =</translation>
+    </message>
+    <message>
+        <source>Wie sind Sie vorgegangen?</source>
+        <translation>How did you proceed?</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Temperatur (K)</source>
+        <translation>Temperature (K)</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt konnte nicht als „%1“ gespeichert werden. %2</source>
+        <translation>The worksheet could not be saved as “%1”. %2</translation>
+    </message>
+    <message>
+        <source>Der Schlüssel ist darum auch nicht geschrieben.</source>
+        <translation>The key was not written either.</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt ließ sich nicht erzeugen.</source>
+        <translation>The worksheet could not be made.</translation>
+    </message>
+    <message>
+        <source>Der Klassenname „%1“ enthält %2, wofür die Schrift des Arbeitsblatts kein Zeichen hat.</source>
+        <translation>The class name “%1” contains %2, for which the worksheet’s font has no glyph.</translation>
+    </message>
+    <message>
+        <source>Der Klassenname „%1“ ist zu breit für das Feld „Klasse“.</source>
+        <translation>The class name “%1” is too wide for the field “Class”.</translation>
+    </message>
+    <message>
+        <source>Der Schlüssel konnte nicht als „%1“ gespeichert werden. %2</source>
+        <translation>The key could not be saved as “%1”. %2</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt ist darum nicht geschrieben.</source>
+        <translation>The worksheet was not written either.</translation>
+    </message>
+    <message>
+        <source>Ergebnis-Code</source>
+        <translation>Result code</translation>
+    </message>
+    <message>
+        <source>Blatt</source>
+        <translation>Sheet</translation>
+    </message>
+    <message>
+        <source>Die Lösung ließ sich nicht erzeugen.</source>
+        <translation>The solution could not be made.</translation>
     </message>
 </context>
 </TS>

@@ -32,13 +32,17 @@ bool showMaximized(QWidget *window)
 
 QString announced(const QWidget *widget)
 {
+    // The announcement hangs from a status line, an object of the widget's
+    // that is no widget.
     QString text;
     for (QObject *child : widget->children()) {
         if (child->isWidgetType())
             continue;
-        QAccessibleInterface *announcement = QAccessible::queryAccessibleInterface(child);
-        if (announcement && announcement->role() == QAccessible::Notification)
-            text = announcement->text(QAccessible::Name);
+        for (QObject *held : child->children()) {
+            QAccessibleInterface *announcement = QAccessible::queryAccessibleInterface(held);
+            if (announcement && announcement->role() == QAccessible::Notification)
+                text = announcement->text(QAccessible::Name);
+        }
     }
     return text;
 }

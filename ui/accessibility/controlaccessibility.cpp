@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -322,8 +323,8 @@ private:
     QLineEdit *edit() const { return static_cast<QLineEdit *>(widget()); }
 };
 
-// The tool tip that is to be spoken, as its window shows it and as it is
-// spoken; Qt makes a new tool tip window each time one appears.
+// The tool tip whose text is also spoken, as its window shows it and as it
+// is read; Qt makes a new tool tip window each time one appears.
 struct SpokenTip
 {
     QString shown;
@@ -343,7 +344,6 @@ public:
         : QAccessibleWidget(tip, QAccessible::ToolTip)
     { }
 
-    QAccessible::Role role() const override { return isSpoken() ? QAccessible::Notification : QAccessible::ToolTip; }
     QString text(QAccessible::Text type) const override
     {
         if (type != QAccessible::Name)
@@ -357,13 +357,18 @@ private:
 };
 
 // What announce() has spoken, as a child of the widget that is not among its
-// children: it is on no screen and in no review, only in the event.
+// children: it is on no screen and in no review, only in the event. It hangs
+// from a status line of its own, which is neither: Orca 43 speaks a
+// notification with the word "notification" before it unless the
+// notification lies in a status bar, and a status line's message is what
+// the program says here.
 class AnnouncementAccessible : public QAccessibleInterface
 {
 public:
-    AnnouncementAccessible(QObject *holder, QWidget *widget, const QString &text)
+    AnnouncementAccessible(QObject *holder, QWidget *widget, QAccessible::Role role, const QString &text)
         : m_holder(holder)
         , m_widget(widget)
+        , m_role(role)
         , m_text(text)
     { }
 
@@ -371,7 +376,13 @@ public:
     QObject *object() const override { return m_holder; }
     QWindow *window() const override { return m_widget ? m_widget->window()->windowHandle() : nullptr; }
 
-    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_widget); }
+    QAccessibleInterface *parent() const override
+    {
+        // The status line's holder holds the text's.
+        QObject *above = m_holder ? m_holder->parent() : nullptr;
+        return above == m_widget ? QAccessible::queryAccessibleInterface(m_widget)
+                                 : QAccessible::queryAccessibleInterface(above);
+    }
     QAccessibleInterface *child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
@@ -383,13 +394,82 @@ public:
     {
         return m_widget ? QRect(m_widget->mapToGlobal(QPoint(0, 0)), m_widget->size()) : QRect();
     }
-    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::Role role() const override { return m_role; }
     QAccessible::State state() const override { return {}; }
 
 private:
     QPointer<QObject> m_holder;
     QPointer<QWidget> m_widget;
+    QAccessible::Role m_role;
     QString m_text;
+};
+
+// Tells what a menu is when it opens. Qt 6.4 reports the window the menu
+// belongs to as activated right after the menu's first entry takes the
+// focus (its bridge for Linux passes on the window's activation events), so
+// that Orca 43 leaves the entry for the window and speaks only its title, as
+// if nothing had opened. Said after that activation, or a moment after the
+// menu opens where none comes.
+class MenuOpening : public QObject
+{
+public:
+    explicit MenuOpening(QMenu *menu)
+        : QObject(menu)
+        , m_menu(menu)
+    {
+        m_late.setSingleShot(true);
+        m_late.setInterval(300);
+        connect(&m_late, &QTimer::timeout, this, &MenuOpening::say);
+        connect(menu, &QMenu::aboutToShow, this, [this] {
+            m_armed = true;
+            if (QWidget *owner = m_menu->parentWidget())
+                owner->window()->installEventFilter(this);
+            m_late.start();
+        });
+        connect(menu, &QMenu::aboutToHide, this, &MenuOpening::disarm);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowActivate && m_armed)
+            QTimer::singleShot(0, this, &MenuOpening::say);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void say()
+    {
+        if (!m_armed || !m_menu->isVisible())
+            return;
+        disarm();
+        const QAction *entry = m_menu->activeAction();
+        QString text = entry ? MenuOpening::entryText(entry) : QString();
+        ControlAccessibility::announce(
+            m_menu->parentWidget(),
+            QCoreApplication::translate("ControlAccessibility", "Menü %1: %2").arg(m_menu->accessibleName(), text));
+    }
+    void disarm()
+    {
+        m_armed = false;
+        m_late.stop();
+        if (QWidget *owner = m_menu->parentWidget())
+            owner->window()->removeEventFilter(this);
+    }
+    static QString entryText(const QAction *entry)
+    {
+        QStringList parts{QString(entry->text()).remove(QLatin1Char('&'))};
+        if (entry->isCheckable())
+            parts << (entry->isChecked() ? QCoreApplication::translate("ControlAccessibility", "ein")
+                                         : QCoreApplication::translate("ControlAccessibility", "aus"));
+        if (!entry->shortcut().isEmpty())
+            parts << entry->shortcut().toString(QKeySequence::NativeText);
+        return parts.join(QStringLiteral(", "));
+    }
+
+    QMenu *m_menu;
+    QTimer m_late;
+    bool m_armed = false;
 };
 
 QMenu *menuOf(const QAction *action)
@@ -461,30 +541,13 @@ const Spoken &spoken()
     return spokenRecord();
 }
 
-// Qt's tool tip window while it is up.
-static QWidget *shownToolTip()
-{
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->inherits("QTipLabel") && window->isVisible())
-            return window;
-    return nullptr;
-}
-
 void showSpokenToolTip(const QPoint &at, const QString &text, QWidget *widget)
 {
-    // Screen readers speak a notification when it appears: one still up is
-    // hidden first, so that the next appears anew.
-    if (QWidget *shown = shownToolTip())
-        shown->hide();
     spokenTip() = {PlainText::forToolTip(text), text};
-    record(text);
     QToolTip::showText(at, spokenTip().shown, widget);
-    // Qt's bridge passes over the appearance of a new tool tip window; told
-    // once more, after the window is up, it reports it.
-    if (QWidget *shown = shownToolTip()) {
-        QAccessibleEvent appeared(shown, QAccessible::ObjectShow);
-        QAccessible::updateAccessibility(&appeared);
-    }
+    // Screen readers leave tool tips unspoken unless asked; the text is said
+    // as the program's other messages are.
+    announce(widget, text);
 }
 
 void announce(QWidget *widget, const QString &text)
@@ -495,13 +558,21 @@ void announce(QWidget *widget, const QString &text)
     // A new object for each text: a screen reader may keep the name of an
     // object it has asked before. The one before goes, and its interface
     // with it.
-    static QPointer<QObject> holder;
-    delete holder;
-    holder = new QObject(widget);
-    auto *announcement = new AnnouncementAccessible(holder, widget, text);
+    static QPointer<QObject> statusLine;
+    delete statusLine;
+    statusLine = new QObject(widget);
+    auto *holder = new QObject(statusLine);
+    QAccessible::registerAccessibleInterface(
+        new AnnouncementAccessible(statusLine, widget, QAccessible::StatusBar, QString()));
+    auto *announcement = new AnnouncementAccessible(holder, widget, QAccessible::Notification, text);
     QAccessible::registerAccessibleInterface(announcement);
     QAccessibleEvent appeared(announcement, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&appeared);
+}
+
+void announceOpening(QMenu *menu)
+{
+    new MenuOpening(menu);
 }
 
 void install()

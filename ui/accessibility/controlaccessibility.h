@@ -3,6 +3,7 @@
 #include <QString>
 
 class QAccessibleInterface;
+class QMenu;
 class QObject;
 class QPoint;
 class QWidget;
@@ -19,15 +20,19 @@ QAccessibleInterface *create(const QString &className, QObject *object);
 
 void install();
 
-// Shows a tool tip, as QToolTip::showText, that screen readers speak when it
-// appears: it reports itself as a notification. Other tool tips, which
-// follow the pointer, stay tool tips, which screen readers leave unspoken.
+// Shows a tool tip, as QToolTip::showText, whose text screen readers also
+// speak as it appears, as announce() has them speak it. Other tool tips,
+// which follow the pointer, stay unspoken.
 void showSpokenToolTip(const QPoint &at, const QString &text, QWidget *widget);
 
 // Has screen readers speak text once, as a notification of widget's that
 // appears and shows nothing: for what changes while the focus stays on
 // widget, such as the chart's read-out, whose name and description stay.
 void announce(QWidget *widget, const QString &text);
+
+// Has screen readers say, each time menu opens, that a menu opened (by the
+// menu's accessible name) and on which entry.
+void announceOpening(QMenu *menu);
 
 // What announce() and showSpokenToolTip() were last given to speak, and how
 // many texts so far, whether or not a screen reader listened.

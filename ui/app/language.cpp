@@ -4,9 +4,9 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTranslator>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -26,12 +26,21 @@ QString translationFile(const Language &language)
 
 QStringList codesIn(const QStringList &files)
 {
-    static const QRegularExpression translation(QStringLiteral("^tavelin_(\\w+)\\.qm$"));
+    // tavelin_<code>.qm, the code of word characters. Read without a regular
+    // expression: this runs at every start, and the first match of one
+    // compiles it to machine code, bringing 0.5 MB of PCRE2's compiler into
+    // memory for the rest of the run.
+    const QLatin1String prefix("tavelin_");
+    const QLatin1String suffix(".qm");
+    const auto isWordCharacter = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
     QStringList found;
     for (const QString &file : files) {
-        const QRegularExpressionMatch match = translation.match(file);
-        if (match.hasMatch() && match.captured(1) != Language::German.code())
-            found << match.captured(1);
+        if (!file.startsWith(prefix) || !file.endsWith(suffix))
+            continue;
+        const QString code = file.sliced(prefix.size(), file.size() - prefix.size() - suffix.size());
+        if (!code.isEmpty() && std::all_of(code.cbegin(), code.cend(), isWordCharacter)
+            && code != Language::German.code())
+            found << code;
     }
     found.sort();
     found.removeDuplicates();

@@ -2,6 +2,7 @@
 
 #include "chartpainting.h"
 #include "chartsettings.h"
+#include "language.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -39,10 +40,19 @@ std::optional<int> parse(const QString &typed)
     return (*kelvin + step / 2) / step * step;
 }
 
-QString refusal()
+QString refusal(const QString &typed)
 {
-    return QCoreApplication::translate("TemperatureInput", "Bitte eine Temperatur zwischen %1 und %2 K eingeben.")
-        .arg(ChartTexts::number(ChartSettings::MinimumKelvin), ChartTexts::number(ChartSettings::MaximumKelvin));
+    const QString minimum = ChartTexts::number(ChartSettings::MinimumKelvin);
+    const QString maximum = ChartTexts::number(ChartSettings::MaximumKelvin);
+    // A number written as a number is out of range; anything else, "2.5000"
+    // among them, is no whole number of kelvin, which is worth saying apart.
+    if (wholeKelvin(typed))
+        return QCoreApplication::translate("TemperatureInput", "„%1“ liegt nicht zwischen %2 und %3 K.")
+            .arg(ProgramLanguage::literal(typed), minimum, maximum);
+    return QCoreApplication::translate("TemperatureInput",
+                                       "„%1“ ist keine ganze Zahl. Bitte eine Temperatur zwischen %2 und %3 K "
+                                       "eingeben.")
+        .arg(ProgramLanguage::literal(typed), minimum, maximum);
 }
 
 } // namespace TemperatureInput

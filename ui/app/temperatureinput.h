@@ -20,7 +20,8 @@ std::optional<int> wholeKelvin(const QString &typed);
 // language (QLocale's default, which the language sets).
 std::optional<int> parse(const QString &typed);
 
-// The message for text that parse() refuses.
-QString refusal();
+// The message for typed text that parse() refuses, repeating it: a whole
+// number out of range is told apart from text that is no whole number.
+QString refusal(const QString &typed);
 
 } // namespace TemperatureInput

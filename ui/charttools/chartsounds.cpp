@@ -7,19 +7,17 @@
 #include "curvemapping.h"
 #include "handlerguard.h"
 #include "language.h"
+#include "soundoutput.h"
 #include "tform1.h"
 
 #include <QAction>
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLocale>
-#include <QMediaDevices>
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -27,18 +25,6 @@ namespace {
 // when the sink reports that it has taken everything, and stopping then drops
 // it. What is dropped is this silence, not the end of the sweep.
 constexpr double TailSeconds = 0.3;
-// Long enough for a busy machine; the sound still follows the key at once, as
-// the sink fills it from the whole sweep at hand.
-constexpr int BufferMicroseconds = 200'000;
-
-QAudioFormat soundFormat()
-{
-    QAudioFormat format;
-    format.setSampleRate(Sonification::SampleRate);
-    format.setChannelCount(2);
-    format.setSampleFormat(QAudioFormat::Int16);
-    return format;
-}
 
 QByteArray bytesOf(const std::vector<std::int16_t> &samples, double tailSeconds)
 {
@@ -132,19 +118,14 @@ void ChartSounds::play(Kind kind, Part part)
         return;
     }
 
-    const QAudioFormat format = soundFormat();
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull() || !device.isFormatSupported(format)) {
+    m_output = SoundOutput::open(Sonification::SampleRate, [this] { runHandler([this] { outputStateChanged(); }); });
+    if (!m_output) {
         tellNoOutput();
         return;
     }
     m_buffer.setData(bytesOf(Sonification::render(*sound, speed()), TailSeconds));
     m_buffer.open(QIODevice::ReadOnly);
-    m_sink = new QAudioSink(device, format, this);
-    m_sink->setBufferSize(format.bytesForDuration(BufferMicroseconds));
-    connect(m_sink, &QAudioSink::stateChanged, this, [this] { runHandler([this] { sinkStateChanged(); }); });
-    m_sink->start(&m_buffer);
-    if (m_sink->error() != QAudio::NoError) {
+    if (!m_output->start(&m_buffer)) {
         stop();
         tellNoOutput();
     }
@@ -152,29 +133,26 @@ void ChartSounds::play(Kind kind, Part part)
 
 void ChartSounds::stop()
 {
-    if (m_sink) {
-        QAudioSink *sink = std::exchange(m_sink, nullptr);
-        sink->disconnect(this);
-        sink->stop();
-        sink->deleteLater();
-    }
+    if (m_output)
+        std::exchange(m_output, nullptr)->release();
     m_buffer.close();
 }
 
 bool ChartSounds::isPlaying() const
 {
-    return m_sink && m_sink->state() == QAudio::ActiveState;
+    return m_output && m_output->state() == SoundOutput::State::Active;
 }
 
-void ChartSounds::sinkStateChanged()
+void ChartSounds::outputStateChanged()
 {
-    if (!m_sink)
+    if (!m_output)
         return;
     // Idle also comes of an underrun on a busy machine, with the sweep still
     // to play: the sink goes on pulling from the buffer.
-    if (m_sink->state() == QAudio::IdleState && m_buffer.atEnd()) {
+    const SoundOutput::State state = m_output->state();
+    if (state == SoundOutput::State::Idle && m_buffer.atEnd()) {
         stop();
-    } else if (m_sink->state() == QAudio::StoppedState && m_sink->error() != QAudio::NoError) {
+    } else if (state == SoundOutput::State::Failed) {
         stop();
         tellNoOutput();
     }
@@ -210,7 +188,7 @@ bool ChartSounds::keyPressed(int key, Qt::KeyboardModifiers modifiers)
         return true;
     case Qt::Key_Escape:
         // The first Escape stops the sound; the next one ends the read-out.
-        if (!m_sink)
+        if (!m_output)
             return false;
         stop();
         return true;

@@ -11,7 +11,7 @@
 
 class ChartReadOut;
 class QAction;
-class QAudioSink;
+class SoundOutput;
 class TForm1;
 struct Spectrum;
 
@@ -64,13 +64,13 @@ private:
     void changeSpeed(int steps);
     void say(const QString &text);
     void tellNoOutput();
-    void sinkStateChanged();
+    void outputStateChanged();
 
     TForm1 *m_form;
     ChartReadOut *m_readOut;
     QAction *m_fit;
     QAction *m_spectrum;
-    QAudioSink *m_sink = nullptr;
+    SoundOutput *m_output = nullptr;
     QBuffer m_buffer;
     std::size_t m_speed = 2; // index into Speeds
     bool m_toldNoOutput = false;

@@ -35,6 +35,10 @@ ChartTools::ChartTools(TForm1 *form)
     // rest of the window is already taken down.
     m_keyboardReadOut->setParent(this);
     m_spokenFit->setParent(this);
+    // A context menu shows no title, but a screen reader names the menu it
+    // enters by this: "Diagramm menu" rather than only its first entry.
+    m_menu->setAccessibleName(tr("Diagramm"));
+    ControlAccessibility::announceOpening(m_menu);
 
     m_readOut = addToggle(tr("Wellenlänge am Mauszeiger"), QKeySequence(Qt::CTRL | Qt::Key_1));
     m_wien = addToggle(tr("Wien-Maximum markieren"), QKeySequence(Qt::CTRL | Qt::Key_2));

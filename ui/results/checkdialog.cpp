@@ -1,13 +1,13 @@
 #include "checkdialog.h"
 
 #include "chartpainting.h"
-#include "controlaccessibility.h"
-#include "wholelineedit.h"
 #include "checkedsave.h"
+#include "controlaccessibility.h"
 #include "csvtext.h"
 #include "language.h"
 #include "resultcode.h"
 #include "temperatureinput.h"
+#include "wholelineedit.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -117,8 +117,8 @@ CheckDialog::CheckDialog(const Start &start, QWidget *parent)
     , m_starCode(start.starCode)
     , m_result(new QWidget)
     , m_resultLabel(new QLabel)
-    , m_resultCode(new QLineEdit)
-    , m_name(new QLineEdit)
+    , m_resultCode(new WholeLineEdit)
+    , m_name(new WholeLineEdit)
     , m_saveResult(new QPushButton(tr("Ergebnis &speichern …")))
 {
     setWindowTitle(tr("Ergebnis prüfen"));

@@ -95,16 +95,27 @@ QVariant SpectrumTableModel::data(const QModelIndex &index, int role) const
         //: An empty cell of the table: the curve is off.
         return shown.isEmpty() ? tr("—") : shown;
     }
-    case Qt::AccessibleTextRole: {
-        const QString shown = text(index.row(), index.column(), QLocale());
-        //: What a screen reader says for an empty cell of the table.
-        return shown.isEmpty() ? tr("keine Kurve") : shown;
-    }
+    case Qt::AccessibleTextRole:
+        return spokenText(index.row(), index.column());
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     default:
         return {};
     }
+}
+
+// Each cell says where it lies: read down a column, bare numbers would
+// leave the listener without the wavelength.
+QString SpectrumTableModel::spokenText(int row, int column) const
+{
+    const QString wavelength = text(row, Wavelength, QLocale());
+    if (column == Wavelength)
+        return tr("%1 nm").arg(wavelength);
+    const QString shown = text(row, column, QLocale());
+    //: What a screen reader says for a cell of the table: its value, then its wavelength.
+    return tr("%1 bei %2 nm")
+        //: What a screen reader says for an empty cell of the table.
+        .arg(shown.isEmpty() ? tr("keine Kurve") : shown, wavelength);
 }
 
 QVariant SpectrumTableModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -59,6 +59,7 @@ private:
     // reader with every cell.
     QString header(int column, const Language &language, bool namingTheCurve) const;
     QString text(int row, int column, const QLocale &locale) const;
+    QString spokenText(int row, int column) const;
 
     std::vector<SpectrumBin> m_bins;
     std::optional<ChartSettings> m_settings;

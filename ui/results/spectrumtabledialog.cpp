@@ -90,8 +90,9 @@ void SpectrumTableDialog::describe()
               .arg(curve->zoom)
         : tr("Keine Planck-Kurve: Die Spalten der Kurve bleiben leer. Alle Höhen in Pixeln über der Nulllinie des "
              "Diagramms.");
+    // Screen readers read the summary as the dialog's text when it opens; the
+    // same words as the table's description would be read twice.
     m_summary->setText(text);
-    m_table->setAccessibleDescription(text);
 }
 
 QString SpectrumTableDialog::suggestedFileName(const ChartStar &star)

@@ -386,7 +386,8 @@ void TForm1::chartChanged(ChartModel::Aspects what)
 // range changes nothing and says so at the box.
 void TForm1::Edit1Return()
 {
-    const std::optional<int> kelvin = TemperatureInput::parse(Edit1->text());
+    const QString typed = Edit1->text();
+    const std::optional<int> kelvin = TemperatureInput::parse(typed);
     if (kelvin) {
         ScrollBar1->setValue(ChartSettings{*kelvin, 0}.temperaturePosition());
         // Said as well where the curve had that temperature already.
@@ -395,7 +396,7 @@ void TForm1::Edit1Return()
     Edit1Exit();
     if (!kelvin) {
         Edit1->selectAll();
-        Edit1->showRefusal(TemperatureInput::refusal());
+        Edit1->showRefusal(TemperatureInput::refusal(typed));
     }
 }
 

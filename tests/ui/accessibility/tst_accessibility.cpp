@@ -28,6 +28,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 // The window as a blind, a keyboard-only and an English-speaking student meet
@@ -79,9 +80,11 @@ private slots:
     void testMenuEntryReadsAs_data();
     void testMenuEntryReadsAs();
     void testAnswerCheckReadsInOrder();
-    void testRefusalIsANotification();
+    void testRefusalIsSpoken();
     void testActionIsSpoken_data();
     void testActionIsSpoken();
+    void testOpenedMenuIsSpokenAsAMenu_data();
+    void testOpenedMenuIsSpokenAsAMenu();
     void testFitIsSpokenWhenKeysRest();
     void testTypedNumberOnABar_data();
     void testTypedNumberOnABar();
@@ -422,7 +425,7 @@ void TestAccessibility::testAnswerCheckReadsInOrder()
     QCOMPARE(QApplication::focusWidget(), dialog.answerLabel());
 }
 
-void TestAccessibility::testRefusalIsANotification()
+void TestAccessibility::testRefusalIsSpoken()
 {
     openWindow();
     QTest::keyClick(m_form->Button3, Qt::Key_Return);
@@ -437,16 +440,20 @@ void TestAccessibility::testRefusalIsANotification()
         return tip == windows.cend() ? nullptr : QAccessible::queryAccessibleInterface(*tip);
     };
 
-    // Screen readers speak a notification as it appears, not a tool tip.
-    const QString refusal = QStringLiteral("Bitte eine Temperatur zwischen 10\u00a0000 und 40\u00a0000 K eingeben.");
-    for (const QString &typed : {QStringLiteral("abc"), QStringLiteral("5")}) {
+    // Screen readers speak the refusal as it appears, which they would not
+    // for a tool tip.
+    const QStringList refusals{QStringLiteral("„abc“ ist keine ganze Zahl. Bitte eine Temperatur zwischen 10\u00a0000 "
+                                              "und 40\u00a0000 K eingeben."),
+                               QStringLiteral("„5“ liegt nicht zwischen 10\u00a0000 und 40\u00a0000 K.")};
+    for (const auto &[typed, refusal] :
+         {std::pair{QStringLiteral("abc"), refusals.at(0)}, std::pair{QStringLiteral("5"), refusals.at(1)}}) {
         box->selectAll();
         QTest::keyClicks(box, typed);
         QTest::keyClick(box, Qt::Key_Return);
         QAccessibleInterface *tip = shownTip();
         QVERIFY2(tip, qPrintable(typed));
-        QCOMPARE(tip->role(), QAccessible::Notification);
         QCOMPARE(tip->text(QAccessible::Name), refusal);
+        QCOMPARE(announced(box), refusal);
     }
 
     // A tool tip of the pointer's stays one.
@@ -523,6 +530,44 @@ void TestAccessibility::testActionIsSpoken()
     if (keys.startsWith(QStringLiteral("Ctrl+F, Ctrl+F")))
         QVERIFY(accessibleText(m_form->PaintBox1, QAccessible::Description)
                     .contains(QStringLiteral("Festgehaltene Kurven: 25\u00a0000\u00a0K bei Zoom 281, ")));
+}
+
+// A menu opened from the keyboard is said as a menu, on its entry, after
+// the window's activation that would otherwise speak last; the entry's state
+// follows the tool.
+void TestAccessibility::testOpenedMenuIsSpokenAsAMenu_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("spoken");
+
+    QTest::newRow("de Shift+F10") << Language::German << "Shift+F10"
+                                  << QStringLiteral("Menü Diagramm: Wellenlänge am Mauszeiger, aus, Strg+1");
+    QTest::newRow("de with the read-out on") << Language::German << "Ctrl+1, Shift+F10"
+                                             << QStringLiteral("Menü Diagramm: Wellenlänge am Mauszeiger, ein, Strg+1");
+    QTest::newRow("en menu key") << Language::English << "Menu"
+                                 << QStringLiteral("Menu Chart: Wavelength at Pointer, off, Ctrl+1");
+}
+
+void TestAccessibility::testOpenedMenuIsSpokenAsAMenu()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, keys);
+    QFETCH(QString, spoken);
+
+    ProgramLanguage::install(language);
+    openWindow();
+    QTest::keyClick(m_form->Button3, Qt::Key_Return);
+    m_form->PaintBox1->setFocus(Qt::TabFocusReason);
+    Notifications notifications;
+    QTest::keySequence(m_form->PaintBox1, QKeySequence(keys, QKeySequence::PortableText));
+    QTRY_COMPARE(notifications.last(), spoken);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    // Said once for each opening.
+    QCOMPARE(notifications.last(), spoken);
+    QCOMPARE(ControlAccessibility::spoken().last, spoken);
 }
 
 // The fit follows the bars and the typed temperature once the keys rest: one
@@ -641,6 +686,10 @@ void TestAccessibility::testTypedValueReadsWhole_data()
     // The answer check's spin boxes answer for their text themselves, as
     // Qt's line edit does; their line edits are read whole.
     QTest::newRow("the check's temperature, its line edit") << "check's temperature" << QStringLiteral("25\u00a0000 K");
+    QTest::newRow("the check's result code") << "result code"
+                                             << "3RGF-7ABS-47WE";
+    QTest::newRow("the check's name") << "name"
+                                      << "Ada Ö.";
 }
 
 void TestAccessibility::testTypedValueReadsWhole()
@@ -653,10 +702,14 @@ void TestAccessibility::testTypedValueReadsWhole()
     CheckDialog::Start start;
     start.temperature = 25000;
     CheckDialog checkDialog(start, m_form.get());
-    QWidget *widget = field == QLatin1String("temperature box") ? static_cast<QWidget *>(m_form->Edit1)
-        : field == QLatin1String("code box")
-        ? static_cast<QWidget *>(codeDialog.codeBox())
-        : static_cast<QWidget *>(checkDialog.temperatureBox()->findChild<QLineEdit *>());
+    const std::map<QString, QWidget *> fields{
+        {QStringLiteral("temperature box"), m_form->Edit1},
+        {QStringLiteral("code box"), codeDialog.codeBox()},
+        {QStringLiteral("check's temperature"), checkDialog.temperatureBox()->findChild<QLineEdit *>()},
+        {QStringLiteral("result code"), checkDialog.resultCodeBox()},
+        {QStringLiteral("name"), checkDialog.nameBox()},
+    };
+    QWidget *widget = fields.at(field);
     if (auto *edit = qobject_cast<QLineEdit *>(widget))
         edit->setText(value);
     QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(widget)->textInterface();

@@ -93,21 +93,39 @@ void TestTemperatureInput::testTyped()
 void TestTemperatureInput::testRefusalNamesTheRange_data()
 {
     QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("refusal");
 
-    QTest::newRow("German") << Language::German
-                            << QStringLiteral("Bitte eine Temperatur zwischen 10\u00a0000 und 40\u00a0000 K eingeben.");
-    QTest::newRow("English") << Language::English
-                             << QStringLiteral("Please enter a temperature between 10,000 and 40,000 K.");
+    QTest::newRow("de letters") << Language::German << "abc"
+                                << QStringLiteral("„abc“ ist keine ganze Zahl. Bitte eine Temperatur zwischen "
+                                                  "10\u00a0000 und 40\u00a0000 K eingeben.");
+    QTest::newRow("de wrongly grouped") << Language::German << "2.5000"
+                                        << QStringLiteral("„2.5000“ ist keine ganze Zahl. Bitte eine Temperatur "
+                                                          "zwischen 10\u00a0000 und 40\u00a0000 K eingeben.");
+    QTest::newRow("de out of range") << Language::German << "5"
+                                     << QStringLiteral("„5“ liegt nicht zwischen 10\u00a0000 und 40\u00a0000 K.");
+    QTest::newRow("de out of range, grouped") << Language::German << "45.000 K"
+                                              << QStringLiteral("„45.000 K“ liegt nicht zwischen 10\u00a0000 und "
+                                                                "40\u00a0000 K.");
+    QTest::newRow("de a line break written out") << Language::German << "25\n000"
+                                                 << QStringLiteral("„25\\n000“ ist keine ganze Zahl. Bitte eine "
+                                                                   "Temperatur zwischen 10\u00a0000 und 40\u00a0000 K "
+                                                                   "eingeben.");
+    QTest::newRow("en decimal") << Language::English << "2.5000"
+                                << QStringLiteral("“2.5000” is not a whole number. Please enter a temperature between "
+                                                  "10,000 and 40,000 K.");
+    QTest::newRow("en out of range") << Language::English << "50,000"
+                                     << QStringLiteral("“50,000” is not between 10,000 and 40,000 K.");
 }
 
 void TestTemperatureInput::testRefusalNamesTheRange()
 {
     QFETCH(Language, language);
+    QFETCH(QString, typed);
     QFETCH(QString, refusal);
 
     ProgramLanguage::install(language);
-    QCOMPARE(TemperatureInput::refusal(), refusal);
+    QCOMPARE(TemperatureInput::refusal(typed), refusal);
 }
 
 QTEST_GUILESS_MAIN(TestTemperatureInput)

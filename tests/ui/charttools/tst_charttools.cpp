@@ -303,9 +303,10 @@ void TestChartTools::testTypedTemperature()
     QCOMPARE(m_form->chartSettings(), (ChartSettings{kelvin, 419}));
     QCOMPARE(m_form->Edit1->text(), QString::number(kelvin));
     QCOMPARE(QToolTip::isVisible(), refused);
+    // The refusal's wording is tst_temperatureinput's table; here it names
+    // what was typed.
     if (refused)
-        QCOMPARE(QToolTip::text(),
-                 QStringLiteral("Bitte eine Temperatur zwischen 10\u00a0000 und 40\u00a0000 K eingeben."));
+        QVERIFY2(QToolTip::text().startsWith(QStringLiteral("„%1“ ").arg(typed)), qPrintable(QToolTip::text()));
     QCOMPARE(imageDifference(shownChart(m_form.get()), withCurve(m_bareChart, {kelvin, 419})), QString());
 }
 
@@ -1084,8 +1085,11 @@ void TestChartTools::testTypedTemperatureFollowsTheProgramsLanguage()
     if (kelvin == 0)
         QCOMPARE(QToolTip::text(),
                  language == Language::English
-                     ? QStringLiteral("Please enter a temperature between 10,000 and 40,000 K.")
-                     : QStringLiteral("Bitte eine Temperatur zwischen 10\u00a0000 und 40\u00a0000 K eingeben."));
+                     ? QStringLiteral("“25.000” is not a whole number. Please enter a temperature between 10,000 "
+                                      "and 40,000 K.")
+                     : QStringLiteral("„%1“ ist keine ganze Zahl. Bitte eine Temperatur zwischen 10\u00a0000 und "
+                                      "40\u00a0000 K eingeben.")
+                           .arg(typed));
 }
 
 QTEST_MAIN(TestChartTools)

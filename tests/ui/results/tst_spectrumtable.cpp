@@ -192,7 +192,7 @@ void TestSpectrumTable::testCurveOffLeavesItsColumnsEmpty()
     QCOMPARE(shown(model, RowAt150, SpectrumTableModel::Curve), QStringLiteral("—"));
     QCOMPARE(shown(model, RowAt150, SpectrumTableModel::Difference), QStringLiteral("—"));
     QCOMPARE(model.data(model.index(RowAt150, SpectrumTableModel::Difference), Qt::AccessibleTextRole).toString(),
-             QStringLiteral("keine Kurve"));
+             QStringLiteral("keine Kurve bei 150,1 nm"));
     QCOMPARE(model.headerData(SpectrumTableModel::Curve, Qt::Horizontal).toString(), QStringLiteral("Kurve (Pixel)"));
     const QStringList lines = model.csv(Language::German).split(QLatin1Char('\n'));
     QCOMPARE(lines.value(1), QStringLiteral("\"93,1\";\"0,00\";\"1,50\";;"));
@@ -373,14 +373,18 @@ void TestSpectrumTable::testTableIsReadByKeyboardAndScreenReader()
     QVERIFY(table);
     QCOMPARE(table->role(), QAccessible::Table);
     QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Messwerte von Tavelin"));
-    QVERIFY(table->text(QAccessible::Description).startsWith(QStringLiteral("Planck-Kurve 25")));
+    // The summary above the table is read as the dialog's text, not again as
+    // the table's description.
+    QCOMPARE(table->text(QAccessible::Description), QString());
     QAccessibleTableInterface *cells = table->tableInterface();
     QVERIFY(cells);
     QCOMPARE(cells->rowCount(), ShortBins + LongBins);
     // A cell is read with its value and its column's heading.
     QAccessibleInterface *cell = cells->cellAt(RowAt150, SpectrumTableModel::Difference);
     QVERIFY(cell && cell->tableCellInterface());
-    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("-0,89"));
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("-0,89 bei 150,1 nm"));
+    QCOMPARE(cells->cellAt(RowAt150, SpectrumTableModel::Wavelength)->text(QAccessible::Name),
+             QStringLiteral("150,1 nm"));
     const QList<QAccessibleInterface *> headings = cell->tableCellInterface()->columnHeaderCells();
     QCOMPARE(headings.size(), 1);
     QCOMPARE(headings.constFirst()->text(QAccessible::Name), QStringLiteral("Messwert − Kurve (Pixel)"));

@@ -38,6 +38,7 @@ STEP = 250
 
 class Exercise(tst_orca.OrcaSpeech, unittest.TestCase):
     steps = []
+    listens_whole = True
 
     def setUp(self):
         self.environment = WORDS[LANGUAGE]["environment"]

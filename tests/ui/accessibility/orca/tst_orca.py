@@ -3,14 +3,16 @@
 Run in an X server, inside a session bus of its own:
     dbus-run-session -- /usr/bin/python3 tst_orca.py PROGRAM [unittest options]
 
-For each language the test starts Debian's orca with settings of its own (in a
+For each language the test starts a window manager (openbox) and Debian's orca with settings of its own (in a
 private home: speech on through speech-dispatcher, whose only output module
 runs `true` and so speaks nowhere; roles and states spoken), then the program,
 presses keys with xdotool and reads what Orca says from the "SPEECH OUTPUT"
 lines of its debug log. The keys come at the pace of a student who listens:
 a step lasts at least as long as a voice of CHARACTERS_PER_SECOND takes to
-say what Orca said in it, so that a notification that comes late, after the
-keys rest, belongs to its step as it would for a listener. Orca writes that log through a pseudo-terminal, which
+say what Orca said in it up to the last of the row's words (a student who
+has heard what was needed presses on, cutting the rest off), and until the
+speech has been quiet for a moment, so that a notification that comes late,
+after the keys rest, belongs to its step as it would for a listener. Orca writes that log through a pseudo-terminal, which
 makes it write each line at once instead of when it ends; every line is given
 to the step during which it came. A step waits for its words with a deadline
 and then for the speech to settle, so that a slow machine only makes it
@@ -173,6 +175,9 @@ class OrcaSpeech:
     environment = {}
     # (keys pressed, words heard), from STEPS.
     steps = []
+    # Whether the student listens to all that is said before the next key,
+    # not only up to the row's words.
+    listens_whole = False
 
     def setUp(self):
         # Orca refuses to start beside another Orca of the same user, such as
@@ -183,6 +188,12 @@ class OrcaSpeech:
         self.home = tempfile.mkdtemp(prefix="tavelin-orca-")
         self.addCleanup(shutil.rmtree, self.home, True)
         self.environment_ = self.private_environment()
+        # A window manager, as on a desktop: it gives the focus back to the
+        # window when a dialog closes, without which the window's shortcuts
+        # stay dead.
+        self.window_manager = subprocess.Popen(
+            ["openbox", "--sm-disable"], env=self.environment_, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(stop, self.window_manager)
         self.log = SpeechLog()
         self.addCleanup(self.log.close)
         self.orca = subprocess.Popen(
@@ -202,9 +213,9 @@ class OrcaSpeech:
         self.program = subprocess.Popen([PROGRAM], env=program_environment)
         self.addCleanup(stop, self.program)
         window = xdotool("search", "--sync", "--onlyvisible", "--pid", str(self.program.pid)).split()[0]
-        # Keys reach the window with the X input focus; there is no window
-        # manager to give it one.
-        xdotool("windowfocus", "--sync", window)
+        # Keys reach the window with the X input focus, which the window
+        # manager may not have given yet.
+        xdotool("windowactivate", "--sync", window)
 
     def private_environment(self):
         """A home of the test's own, so that neither Orca nor
@@ -251,7 +262,9 @@ class OrcaSpeech:
         return not self.missing(self.log.since(start), words)
 
     def run_step(self, keys, words):
-        start = time.monotonic()
+        # What the window says as it appears may come before the window
+        # has been found and activated.
+        start = time.monotonic() if keys else self.start
         if keys:
             xdotool("key", "--delay", "100", *keys.split())
         deadline = start + (START_SECONDS if not keys else STEP_SECONDS)
@@ -266,8 +279,18 @@ class OrcaSpeech:
         spoken = self.log.since(start)
         if spoken:
             first = self.log.first_time(start)
-            time.sleep(max(0.0, first + listening_seconds(spoken) - time.monotonic()))
+            seconds = listening_seconds(spoken) if self.listens_whole else self.listened_seconds(spoken, words)
+            time.sleep(max(0.0, first + seconds - time.monotonic()))
         return start
+
+    @staticmethod
+    def listened_seconds(spoken, words):
+        """How long a student listens before the next key: until the voice
+        has said the last of the row's words, as a student who has heard what
+        was needed presses on and so cuts the rest off."""
+        text = " ".join(spoken)
+        ends = [text.find(word) + len(word) for word in words if not word.startswith("!") and word in text]
+        return max(ends, default=0) / CHARACTERS_PER_SECOND
 
     def test_what_orca_says(self):
         starts = []
@@ -312,12 +335,16 @@ STEPS = [
     ("Tab", ["Temperatur (Kelvin)", "text", "10000"], ["Temperature (K)", "text", "10000"]),
     ("Tab", ["Temperatur (Kelvin)", "slider", "10000"], ["Temperature (K)", "slider", "10000"]),
     ("Right", ["10010"], ["10010"]),
-    ("shift+Tab a b c Return", ["Bitte eine Temperatur zwischen 10\u00a0000 und 40\u00a0000 K eingeben."],
-     ["Please enter a temperature between 10,000 and 40,000 K."]),
+    ("shift+Tab a b c Return", ["„abc“ ist keine ganze Zahl. Bitte eine Temperatur zwischen 10\u00a0000 und "
+                                "40\u00a0000 K eingeben.", "!notification"],
+     ["“abc” is not a whole number. Please enter a temperature between 10,000 and 40,000 K.", "!notification"]),
     ("shift+Tab shift+Tab", ["Planck´sche Strahlungskurve", "check box", "checked", "!not checked"],
      ["Planck's radiation curve", "check box", "checked", "!not checked"]),
-    ("shift+F10", ["Wellenlänge am Mauszeiger", "check box", "not checked", "Strg+1"],
-     ["Wavelength at Pointer", "check box", "not checked", "Ctrl+1"]),
+    # A menu is said as one, on its entry, after Orca's words for the window.
+    ("shift+F10", ["Wellenlänge am Mauszeiger", "check box", "not checked", "Strg+1",
+                   "Menü Diagramm: Wellenlänge am Mauszeiger, aus, Strg+1"],
+     ["Wavelength at Pointer", "check box", "not checked", "Ctrl+1",
+      "Menu Chart: Wavelength at Pointer, off, Ctrl+1"]),
     ("Down", ["Wien-Maximum markieren", "check box", "not checked", "Strg+2"],
      ["Mark Wien Maximum", "check box", "not checked", "Ctrl+2"]),
     ("Return", ["Planck´sche Strahlungskurve", "check box"], ["Planck's radiation curve", "check box"]),
@@ -355,8 +382,8 @@ STEPS = [
      ["UV spectrum of Tavelin", "chart", "Planck curve 10,010\u00a0K"]),
     ("h", ["Tasten am Diagramm", "F5 sagt die Anpassung"], ["Keys on the chart", "F5 says the fit"]),
     # Every action answers, the focus staying where it is.
-    ("ctrl+f", ["Kurve festgehalten: 10\u00a0010\u00a0K bei Zoom 419."],
-     ["Curve pinned: 10,010\u00a0K at zoom 419."]),
+    ("ctrl+f", ["Kurve festgehalten: 10\u00a0010\u00a0K bei Zoom 419.", "!notification"],
+     ["Curve pinned: 10,010\u00a0K at zoom 419.", "!notification"]),
     ("F5", ["10\u00a0010\u00a0K, Zoom 419.", "zu tief", "Zoom erhöhen, wärmer."],
      ["10,010\u00a0K, zoom 419.", "too low", "Raise the zoom, warmer."]),
     ("ctrl+2", ["Wien-Maximum markieren: aus"], ["Mark Wien Maximum: off"]),
@@ -373,12 +400,12 @@ STEPS = [
     ("Tab Right Right", ["26020", "26\u00a0020\u00a0K, Zoom 319."], ["26020", "26,020\u00a0K, zoom 319."]),
     ("ctrl+f", ["Kurve festgehalten: 26\u00a0020\u00a0K bei Zoom 319."],
      ["Curve pinned: 26,020\u00a0K at zoom 319."]),
-    # Menus on their first entry, which Orca 43 speaks without the word
-    # "menu"; the star pair as radio entries.
-    ("shift+F10", ["Wellenlänge am Mauszeiger", "check box"], ["Wavelength at Pointer", "check box"]),
-    ("Up Up", ["Tavelin", "radio button", "checked"], ["Tavelin", "radio button", "checked"]),
+    # The star pair as radio entries; the menu key opens the menu too.
+    ("shift+F10", ["Menü Diagramm: Wellenlänge am Mauszeiger"], ["Menu Chart: Wavelength at Pointer"]),
+    ("Up Up", ["Tavelin", "selected radio button", "!not selected"],
+     ["Tavelin", "selected radio button", "!not selected"]),
     ("Escape", [], []),
-    ("Menu", ["Wellenlänge am Mauszeiger"], ["Wavelength at Pointer"]),
+    ("Menu", ["Menü Diagramm: Wellenlänge am Mauszeiger"], ["Menu Chart: Wavelength at Pointer"]),
     ("Escape", [], []),
     # The code box read whole as well.
     ("ctrl+o k 7 q f space 2 m x x Tab shift+Tab", ["k7qf 2mxx selected", "!2mx selected"],
@@ -393,7 +420,7 @@ STEPS = [
     ("Escape", [], []),
     # F1 says where it went; a new star says its name.
     ("F1", ["Das UV-Spektrum von Tavelin und die Planck"], ["The UV spectrum of Tavelin and Planck"]),
-    ("Escape ctrl+n", ["UV-Spektrum von Übungsstern"], ["UV spectrum of practice star"]),
+    ("Escape ctrl+n", ["UV-Spektrum von Übungsstern"], ["UV spectrum of Practice Star"]),
 ]
 
 
