@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,9 @@
 // ...) are told apart here, before the application object exists, so that
 // their values are never taken for the program's arguments. Every message
 // speaks the program's language and repeats what the user typed literally.
+// The options are one table in commandline.cpp, each row with its name,
+// value, help, the modes it goes with and what reads it; one rule there
+// chooses the mode and refuses what does not go with it.
 class CommandLine
 {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
@@ -62,11 +66,22 @@ public:
     // reported by parse().
     static Language language(const QStringList &arguments);
 
-    // arguments as the program got them, its own name first. Works before
-    // the application object exists, then with the texts untranslated.
+    // arguments as the program got them, its own name first. Values are read
+    // in the number formats installed (ProgramLanguage::installFormats()),
+    // messages worded in the translation installed; before the application
+    // object exists, there is none yet, and reword() words them again.
     static CommandLine parse(const QStringList &arguments);
+
+    // Words error and helpText again in the language installed now: the
+    // program parses once, before its application object exists, which its
+    // translations need.
+    void reword();
 
     // The one line for a window that cannot appear, in language (before the
     // application object exists), naming the platform where one was chosen.
     static QString noDisplayMessage(const Language &language, const QString &platform);
+
+private:
+    std::function<QString()> m_errorWording;
+    std::function<QString()> m_helpWording;
 };

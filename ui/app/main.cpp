@@ -61,22 +61,24 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    // Read once before the application object exists, to know whether a
-    // display is needed and which arguments are Qt's; read again below, when
-    // the messages can speak the program's language.
-    const CommandLine request = CommandLine::parse(arguments);
+    // Parsed once, before the application object exists: whether a display
+    // is needed and which arguments are Qt's must be known to make it. The
+    // values are read in the program's number formats; the messages are
+    // worded again below, once its translations can be installed.
     const Language language = CommandLine::language(arguments);
+    ProgramLanguage::installFormats(language);
+    CommandLine commandLine = CommandLine::parse(arguments);
 
     // Qt sees only its own options; help, version and export need no display
     // and run on Qt's offscreen platform wherever they are started, whatever
     // platform was asked for the window they do not open.
     std::vector<char *> qtArguments{argv[0]};
     std::optional<DisplayGuard> guard;
-    if (request.needsWindow()) {
-        for (const int i : request.qtArguments)
+    if (commandLine.needsWindow()) {
+        for (const int i : commandLine.qtArguments)
             qtArguments.push_back(argv[i]);
         const QString platform
-            = request.platform.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : request.platform;
+            = commandLine.platform.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : commandLine.platform;
         guard.emplace(CommandLine::noDisplayMessage(language, platform));
     } else {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -89,8 +91,7 @@ int main(int argc, char *argv[])
         guard->dismiss();
     QCoreApplication::setApplicationVersion(QStringLiteral(TAVELIN_VERSION));
     ProgramLanguage::install(language);
-
-    const CommandLine commandLine = CommandLine::parse(arguments);
+    commandLine.reword();
     starting = false;
     if (!commandLine.error.isEmpty())
         return fail(commandLine.error);

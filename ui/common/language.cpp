@@ -143,6 +143,11 @@ void install(const Language &language)
             installed.push_back(translator.release());
         }
     }
+    installFormats(language);
+}
+
+void installFormats(const Language &language)
+{
     QLocale::setDefault(QLocale(language.code()));
 }
 

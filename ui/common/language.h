@@ -67,6 +67,12 @@ std::optional<Language> fromCode(const QString &code);
 // object exists; a later call replaces an earlier one.
 void install(const Language &language);
 
+// Makes language's number and date formats QLocale's default, as install()
+// does; unlike install() it works before the application object exists, so
+// that what the command line reads is read as the program's language writes
+// it.
+void installFormats(const Language &language);
+
 // A text of the program in language, before the application object exists
 // (and so before install() can work): for what must be said when the
 // application cannot start. source is the German text as marked for

@@ -2,6 +2,7 @@
 #include "language.h"
 #include "typedtemperatures.h"
 
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -58,6 +59,10 @@ private slots:
     void testHelpOffersTheLanguagesThereAre();
     void testTypedTemperatureFollowsTheProgramsLanguage_data();
     void testTypedTemperatureFollowsTheProgramsLanguage();
+    void testEveryOptionIsKnownAndInTheHelpOnce_data();
+    void testEveryOptionIsKnownAndInTheHelpOnce();
+    void testHelpListsNoOptionBeyondThese();
+    void testMessagesAreWordedAgainInTheLanguageInstalledSince();
 };
 
 void TestCommandLineParser::initTestCase()
@@ -305,6 +310,48 @@ void TestCommandLineParser::testRefused_data()
         << de << file + QStringList{"--mark", QStringLiteral("„wien“,λ")}
         << "Unbekannte Markierung „„wien““; gültig sind: wien, lyman, residuals.";
 
+    // The mode's rule: what goes with which mode, and which of several
+    // misplaced options is named.
+    const QStringList sound{"--sound", "fit", "ton.wav"};
+    const QStringList sheet{"--worksheet", "blatt.pdf", "--stars", "3"};
+    const QStringList grade{"--grade", "schluessel.csv", "--gradebook", "noten.csv", "klasse.csv"};
+    QTest::newRow("sound with a comparison curve")
+        << de << sound + QStringList{"--pin", "20000"} << "Die Option --pin gilt nicht zusammen mit --sound.";
+    QTest::newRow("sound without its curve")
+        << de << sound + QStringList{"--no-curve"} << "Die Option --no-curve gilt nicht zusammen mit --sound.";
+    QTest::newRow("sound and picture") << de << sound + QStringList{"--export", "bild.png"}
+                                       << "Die Option --sound gilt nicht zusammen mit --export.";
+    QTest::newRow("sound and table") << de << sound + QStringList{"--table", "werte.csv"}
+                                     << "Die Option --sound gilt nicht zusammen mit --table.";
+    QTest::newRow("sound with a worksheet's option")
+        << de << sound + QStringList{"--stars", "3"} << "Die Option --stars gilt nur zusammen mit --worksheet.";
+    QTest::newRow("worksheet with a star")
+        << de << sheet + QStringList{"--star", "K7QF-2MXT"} << "Die Option --worksheet gilt nicht zusammen mit --star.";
+    QTest::newRow("worksheet and sound") << de << sheet + QStringList{"--sound", "fit"}
+                                         << "Die Option --worksheet gilt nicht zusammen mit --sound.";
+    QTest::newRow("grading with a star") << de << grade + QStringList{"--star", "K7QF-2MXT"}
+                                         << "Die Option --grade gilt nicht zusammen mit --star.";
+    QTest::newRow("grading with a temperature") << de << grade + QStringList{"--temperature", "20000"}
+                                                << "Die Option --grade gilt nicht zusammen mit --temperature.";
+    QTest::newRow("grading and sound") << de << grade + QStringList{"--sound", "fit"}
+                                       << "Die Option --grade gilt nicht zusammen mit --sound.";
+    QTest::newRow("picture with a grading option") << de << QStringList{"--export", "bild.png", "--overview", "a.pdf"}
+                                                   << "Die Option --overview gilt nur zusammen mit --grade.";
+    QTest::newRow("grading outranks worksheet and picture")
+        << de << QStringList{"--export", "bild.png", "--worksheet", "blatt.pdf", "--grade", "schluessel.csv"}
+        << "Die Option --grade gilt nicht zusammen mit --export.";
+    QTest::newRow("what needs a higher mode is told first")
+        << de << QStringList{"--table", "werte.csv", "--pin", "20000", "--stars", "3"}
+        << "Die Option --stars gilt nur zusammen mit --worksheet.";
+    QTest::newRow("the mode's refusal before what needs a lower mode")
+        << de << sheet + QStringList{"--temperature", "20000", "--star", "K7QF-2MXT"}
+        << "Die Option --worksheet gilt nicht zusammen mit --star.";
+    QTest::newRow("without the curve outside a picture, the temperature's own rule")
+        << de << QStringList{"--no-curve", "--temperature", "20000"}
+        << "Die Option --temperature gilt nur zusammen mit --export, --table oder --sound.";
+    QTest::newRow("in English, sound with a mark") << Language::English << sound + QStringList{"--mark", "wien"}
+                                                   << "The option --mark cannot be used with --sound.";
+
     // In English.
     const Language en = Language::English;
     QTest::newRow("in English, temperature beyond the range")
@@ -541,6 +588,71 @@ void TestCommandLineParser::testHostileValuesAreRepeatedLiterallyOnOneLine()
     QFETCH(QString, error);
 
     QCOMPARE(CommandLine::parse(QStringList{QStringLiteral("tavelin")} + arguments).error, error);
+}
+
+namespace {
+
+// The program's options, written out: a new one needs a row here, and with
+// it a place in the help.
+const char *const ProgramOptions[] = {
+    "help",     "help-all", "version",   "export", "table", "sound", "temperature", "zoom",      "pin",      "mark",
+    "no-curve", "star",     "worksheet", "stars",  "class", "key",   "grade",       "gradebook", "overview", "language",
+};
+
+// The help's lines that name an option: "  --name ..." or "  -x, --name ...".
+QStringList optionLines(const QString &help)
+{
+    static const QRegularExpression line(QStringLiteral("^  (-\\w, )?--[a-z-]+( |$)"));
+    QStringList lines;
+    for (const QString &text : help.split(QLatin1Char('\n'))) {
+        if (line.match(text).hasMatch())
+            lines << text;
+    }
+    return lines;
+}
+
+} // namespace
+
+void TestCommandLineParser::testEveryOptionIsKnownAndInTheHelpOnce_data()
+{
+    QTest::addColumn<QString>("name");
+
+    for (const char *name : ProgramOptions)
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestCommandLineParser::testEveryOptionIsKnownAndInTheHelpOnce()
+{
+    QFETCH(QString, name);
+
+    const QString help = CommandLine::parse({QStringLiteral("tavelin"), QStringLiteral("--help")}).helpText;
+    const QRegularExpression named(QStringLiteral("^  (-\\w, )?--%1( |$)").arg(QRegularExpression::escape(name)));
+    QCOMPARE(optionLines(help).filter(named).size(), 1);
+    const CommandLine alone = CommandLine::parse({QStringLiteral("tavelin"), QStringLiteral("--") + name});
+    QVERIFY2(!alone.error.startsWith(QStringLiteral("Unbekannte Option")), qPrintable(alone.error));
+}
+
+void TestCommandLineParser::testHelpListsNoOptionBeyondThese()
+{
+    const QString help = CommandLine::parse({QStringLiteral("tavelin"), QStringLiteral("--help")}).helpText;
+
+    QCOMPARE(optionLines(help).size(), qsizetype(std::size(ProgramOptions)));
+}
+
+// The program parses before its translations can be installed, and words
+// its messages again after.
+void TestCommandLineParser::testMessagesAreWordedAgainInTheLanguageInstalledSince()
+{
+    CommandLine refused = CommandLine::parse({"tavelin", "--export", "bild.png", "--temperature", "45000"});
+    CommandLine help = CommandLine::parse({"/usr/bin/tavelin", "--help"});
+    QCOMPARE(refused.error, "Die Temperatur „45000“ liegt nicht zwischen 10\u00a0000 und 40\u00a0000 K.");
+
+    ProgramLanguage::install(Language::English);
+    refused.reword();
+    help.reword();
+
+    QCOMPARE(refused.error, "The temperature “45000” is not between 10,000 and 40,000 K.");
+    QVERIFY2(help.helpText.startsWith(QStringLiteral("Usage: tavelin [options]\n")), qPrintable(help.helpText));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLineParser)
