@@ -119,7 +119,7 @@ void ResultPicture::paint(QPainter &painter, const ResultScene &scene)
     const ChartPainting::StaticLayout layout = laidOut ? *scene.layout : ChartLayers::layout(scene);
     ChartLayers::Walk walk;
     walk.picture = true;
-    if (pixels) {
+    if (pixels && ChartLayers::keptShown(scene)) {
         // On pixels, exactly what the window's overlay shows: the kept layers
         // drawn into a layer of their own, laid over the chart. On paper and
         // in PDF they are painted directly, so that lines stay lines and
