@@ -13,15 +13,9 @@ QRegion ChartLayer::area(const ChartState &, const ChartPainting::StaticLayout &
     return QRect(0, 0, CurveMapping::Width, CurveMapping::Height);
 }
 
-QRegion ChartLayer::changed(const ChartState &before, const ChartState &after,
-                            const ChartPainting::StaticLayout &layout) const
+QRegion ChartLayer::repaint(const ChartState &, const ChartState &, const QRegion &was, const QRegion &is) const
 {
-    QRegion region;
-    if (isShown(before))
-        region += area(before, layout);
-    if (isShown(after))
-        region += area(after, layout);
-    return region;
+    return was + is;
 }
 
 namespace {
@@ -45,15 +39,17 @@ public:
     {
         return ResidualStrip::area(state.star.space()->residualBox());
     }
-    QRegion changed(const ChartState &before, const ChartState &after,
-                    const ChartPainting::StaticLayout &layout) const override
+    bool changes(const ChartState &before, const ChartState &after) const override
     {
-        if (before.residualsShown() == after.residualsShown() && before.star == after.star)
-            return {};
+        return before.residualsShown() != after.residualsShown() || !(before.star == after.star);
+    }
+    QRegion repaint(const ChartState &before, const ChartState &after, const QRegion &was,
+                    const QRegion &is) const override
+    {
         // While it stays, only the strip changes, never the range mark.
         if (isShown(before) && isShown(after) && before.star == after.star)
             return after.star.space()->residualBox();
-        return ChartLayer::changed(before, after, layout);
+        return ChartLayer::repaint(before, after, was, is);
     }
 };
 
@@ -76,32 +72,12 @@ public:
     {
         return ChartPainting::wienMarkRect(*state.wienMarkShown(), layout);
     }
-    QRegion changed(const ChartState &before, const ChartState &after,
-                    const ChartPainting::StaticLayout &layout) const override
+    bool changes(const ChartState &before, const ChartState &after) const override
     {
         const std::optional<int> was = before.wienMarkShown();
         const std::optional<int> is = after.wienMarkShown();
-        if (was == is)
-            return {};
-        // A step of the temperature bar often leaves the mark as it is, or
-        // moves only its value: then only that is painted again.
-        if (was && is) {
-            const ChartPainting::WienLook look = ChartPainting::wienLook(*is);
-            const ChartPainting::WienLook shown = ChartPainting::wienLook(*was);
-            if (look == shown)
-                return {};
-            if (look.place == shown.place)
-                return QRegion(labelArea(*was, layout)) + labelArea(*is, layout);
-        }
-        return ChartLayer::changed(before, after, layout);
-    }
-
-private:
-    static QRect labelArea(int kelvin, const ChartPainting::StaticLayout &layout)
-    {
-        ChartLabel label;
-        ChartPainting::wienMarkRect(kelvin, layout, &label);
-        return ChartPainting::labelArea(label);
+        // A step of the temperature bar often leaves the mark as it is.
+        return was != is && !(was && is && ChartPainting::wienLook(*was) == ChartPainting::wienLook(*is));
     }
 };
 
@@ -113,6 +89,10 @@ public:
     ChartModel::Aspects aspects() const override { return ChartModel::Marks; }
     bool isShown(const ChartState &state) const override { return state.lymanMarks; }
     bool isKept() const override { return true; }
+    bool changes(const ChartState &before, const ChartState &after) const override
+    {
+        return before.lymanMarks != after.lymanMarks;
+    }
     void paint(QPainter &painter, const ChartState &, const ChartPainting::StaticLayout &) const override
     {
         ChartPainting::paintLymanMarks(painter);
@@ -127,6 +107,7 @@ public:
     ChartModel::Aspects aspects() const override { return ChartModel::Pins; }
     bool isShown(const ChartState &state) const override { return !state.pins.empty(); }
     bool isKept() const override { return true; }
+    bool changes(const ChartState &before, const ChartState &after) const override { return before.pins != after.pins; }
     void paint(QPainter &painter, const ChartState &state, const ChartPainting::StaticLayout &) const override
     {
         for (const PinnedCurve &pin : state.pins)
@@ -151,14 +132,11 @@ public:
     {
         return ChartPainting::guideRect(*state.star.space(), *state.guide, state.guideWavelength);
     }
-    QRegion changed(const ChartState &before, const ChartState &after,
-                    const ChartPainting::StaticLayout &layout) const override
+    bool changes(const ChartState &before, const ChartState &after) const override
     {
         // On a new star its label may have to move, off the new picture.
-        if (before.guide == after.guide && before.guideWavelength == after.guideWavelength
-            && (before.star == after.star || !after.guide))
-            return {};
-        return ChartLayer::changed(before, after, layout);
+        return before.guide != after.guide || before.guideWavelength != after.guideWavelength
+            || (!(before.star == after.star) && after.guide);
     }
 };
 

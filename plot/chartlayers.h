@@ -48,12 +48,15 @@ public:
     // What paint() may touch, for a layer that moves; the whole chart where
     // it is not known closer.
     virtual QRegion area(const ChartState &state, const ChartPainting::StaticLayout &layout) const;
-    // What must be painted again when the chart goes from before to after
-    // with the same layout: nothing where its picture stays, else where it
-    // was and where it is. Asked of the layers that move; a kept layer's
+    // Whether its picture changes when the chart goes from before to after
+    // with the same layout. Asked of the layers that move; a kept layer's
     // change is a new layout, and the whole chart is painted again.
-    virtual QRegion changed(const ChartState &before, const ChartState &after,
-                            const ChartPainting::StaticLayout &layout) const;
+    virtual bool changes(const ChartState &before, const ChartState &after) const = 0;
+    // What must be painted again then, given its area() before and after
+    // (empty where it is not shown): where it was and where it is, unless it
+    // knows less.
+    virtual QRegion repaint(const ChartState &before, const ChartState &after, const QRegion &was,
+                            const QRegion &is) const;
 };
 
 // The chart's tools as one ordered list, from the bottom up: the residual

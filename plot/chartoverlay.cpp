@@ -11,9 +11,13 @@ ChartOverlay::ChartOverlay(const ChartModel *model, TPaintBox *surface, QObject 
 {
     surface->setUnderlay(this);
     connect(model, &ChartModel::changed, this, &ChartOverlay::follow);
-    // What the model shows already, if anything.
     m_painted = model->state();
-    staticLayerChanged();
+    m_staticLayout = ChartLayers::layout(m_painted);
+    measureAreas();
+    showWhenNeeded();
+    // What the model shows already, if anything.
+    if (m_shown)
+        changed(m_surface->rect());
 }
 
 ChartOverlay::~ChartOverlay()
@@ -31,17 +35,30 @@ void ChartOverlay::follow(ChartModel::Aspects what)
         staticLayerChanged();
         return;
     }
-    // Else each layer that moves says what of it changed; the model says
-    // nothing where nothing did.
+    // Else each layer that moves, shows what changed and is shown says what
+    // of it changed; the model says nothing where nothing did. A redraw with
+    // the tools off asks no more than that.
     QRegion area;
-    for (const ChartLayer *layer : ChartLayers::all())
-        if (!layer->isKept() && (what & layer->aspects()))
-            area += layer->changed(m_painted, now, m_staticLayout);
+    bool shownChanged = false;
+    const std::vector<const ChartLayer *> &layers = ChartLayers::all();
+    for (std::size_t index = 0; index < layers.size(); ++index) {
+        const ChartLayer *layer = layers[index];
+        if (layer->isKept() || !(what & layer->aspects()))
+            continue;
+        const bool was = layer->isShown(m_painted);
+        const bool is = layer->isShown(now);
+        if ((!was && !is) || !layer->changes(m_painted, now))
+            continue;
+        shownChanged |= was != is;
+        const QRegion before = m_areas[index];
+        m_areas[index] = is ? layer->area(now, m_staticLayout) : QRegion();
+        area += layer->repaint(m_painted, now, before, m_areas[index]);
+    }
     m_painted = now;
-    measureAreas();
     if (!area.isEmpty())
         changed(area);
-    showWhenNeeded();
+    if (shownChanged)
+        showWhenNeeded();
 }
 
 void ChartOverlay::measureAreas()

@@ -167,8 +167,10 @@ void TestChartLayers::testChangedCoversWhatChanged()
 
     const QImage was = painted(*tested, before, layout);
     const QImage is = painted(*tested, after, layout);
-    const QRegion changed = tested->changed(before, after, layout);
-    QCOMPARE(!changed.isEmpty(), repainted);
+    QCOMPARE(tested->changes(before, after), repainted);
+    const QRegion wasArea = tested->isShown(before) ? tested->area(before, layout) : QRegion();
+    const QRegion isArea = tested->isShown(after) ? tested->area(after, layout) : QRegion();
+    const QRegion changed = repainted ? tested->repaint(before, after, wasArea, isArea) : QRegion();
     QCOMPARE(differenceOutside(was, is, changed), QString());
     // Each picture also stays in the layer's own area.
     for (const auto &[state, image] : {std::pair{&before, &was}, std::pair{&after, &is}}) {
