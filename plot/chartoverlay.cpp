@@ -8,6 +8,7 @@ ChartOverlay::ChartOverlay(const ChartModel *model, TPaintBox *surface, QObject 
     : QObject(parent)
     , m_model(model)
     , m_surface(surface)
+    , m_layers(ChartLayers::all())
 {
     surface->setUnderlay(this);
     connect(model, &ChartModel::changed, this, &ChartOverlay::follow);
@@ -35,25 +36,32 @@ void ChartOverlay::follow(ChartModel::Aspects what)
         staticLayerChanged();
         return;
     }
-    // Else each layer that moves, shows what changed and is shown says what
-    // of it changed; the model says nothing where nothing did. A redraw with
-    // the tools off asks no more than that.
+    // Else each layer that moves, shows what changed and is shown says
+    // whether its picture changed; the model says nothing where nothing did.
+    // Where no layer shown is touched, the copy stays as it is: it differs
+    // from the model only in what no layer shows, and a redraw with the tools
+    // off costs no more than these questions.
     QRegion area;
+    bool touched = false;
     bool shownChanged = false;
-    const std::vector<const ChartLayer *> &layers = ChartLayers::all();
-    for (std::size_t index = 0; index < layers.size(); ++index) {
-        const ChartLayer *layer = layers[index];
+    for (std::size_t index = 0; index < m_layers.size(); ++index) {
+        const ChartLayer *layer = m_layers[index];
         if (layer->isKept() || !(what & layer->aspects()))
             continue;
         const bool was = layer->isShown(m_painted);
         const bool is = layer->isShown(now);
-        if ((!was && !is) || !layer->changes(m_painted, now))
+        if (!was && !is)
+            continue;
+        touched = true;
+        if (!layer->changes(m_painted, now))
             continue;
         shownChanged |= was != is;
         const QRegion before = m_areas[index];
         m_areas[index] = is ? layer->area(now, m_staticLayout) : QRegion();
         area += layer->repaint(m_painted, now, before, m_areas[index]);
     }
+    if (!touched)
+        return;
     m_painted = now;
     if (!area.isEmpty())
         changed(area);
@@ -63,11 +71,10 @@ void ChartOverlay::follow(ChartModel::Aspects what)
 
 void ChartOverlay::measureAreas()
 {
-    const std::vector<const ChartLayer *> &layers = ChartLayers::all();
-    m_areas.assign(layers.size(), QRegion());
-    for (std::size_t index = 0; index < layers.size(); ++index)
-        if (!layers[index]->isKept() && layers[index]->isShown(m_painted))
-            m_areas[index] = layers[index]->area(m_painted, m_staticLayout);
+    m_areas.assign(m_layers.size(), QRegion());
+    for (std::size_t index = 0; index < m_layers.size(); ++index)
+        if (!m_layers[index]->isKept() && m_layers[index]->isShown(m_painted))
+            m_areas[index] = m_layers[index]->area(m_painted, m_staticLayout);
 }
 
 const ChartPainting::StaticLayout &ChartOverlay::staticLayout()
@@ -122,8 +129,7 @@ void ChartOverlay::changed(const QRegion &area)
 
 void ChartOverlay::showWhenNeeded()
 {
-    const std::vector<const ChartLayer *> &layers = ChartLayers::all();
-    m_shown = m_focusRing.isValid() || std::any_of(layers.begin(), layers.end(), [this](const ChartLayer *layer) {
+    m_shown = m_focusRing.isValid() || std::any_of(m_layers.begin(), m_layers.end(), [this](const ChartLayer *layer) {
                   return layer->isShown(m_painted);
               });
 }

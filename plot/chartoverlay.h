@@ -37,8 +37,8 @@ public:
     void setFocusRing(const QColor &colour);
     QColor focusRing() const { return m_focusRing; }
 
-    // The model's state as painted last: the model's, once the overlay has
-    // followed its last change.
+    // The model's state as painted last: the model's in all that a layer
+    // shows, once the overlay has followed its last change.
     const ChartState &painted() const { return m_painted; }
 
     // The kept layers' labels placed; the Wien mark's label keeps clear of
@@ -62,7 +62,9 @@ private:
     const ChartModel *m_model;
     TPaintBox *m_surface;
     bool m_shown = false;
-    // The model's state as last painted, and what each layer of it takes up.
+    const std::vector<const ChartLayer *> &m_layers; // ChartLayers::all()
+    // The model's state as last painted, but for what no layer shows, and
+    // what each layer of it takes up.
     ChartState m_painted;
     std::vector<QRegion> m_areas;
     QColor m_focusRing;
