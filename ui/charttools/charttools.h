@@ -32,6 +32,9 @@ public:
     explicit ChartTools(TForm1 *form);
 
     QMenu *menu() const { return m_menu; }
+    // The menu's entry of that object name ("wien", "pin", "copy", ...), or
+    // none.
+    QAction *menuEntry(QStringView name) const;
     // Adds a group of entries to the chart's menu, below a separator, with
     // their shortcuts active anywhere in the window.
     void addMenuSection(const QList<QAction *> &actions);
@@ -71,7 +74,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QAction *addToggle(const QString &text, const QKeySequence &shortcut);
+    // name: the entry's object name, by which code and tests find it.
+    QAction *addToggle(const char *name, const QString &text, const QKeySequence &shortcut);
     void chartChanged(ChartModel::Aspects what);
     void readOutToggled(bool on);
     void openMenuFromKeyboard();
