@@ -49,81 +49,73 @@ ChartModel::ChartModel(QObject *parent)
 
 void ChartModel::setStar(const ChartStar &star)
 {
-    if (star == m_star)
+    if (star == m_state.star)
         return;
-    const bool hadPins = !m_pins.empty();
-    m_keptPins[m_star.name()] = {std::move(m_pins), m_nextSlot};
-    m_star = star;
-    KeptPins pins = std::move(m_keptPins[m_star.name()]);
-    m_keptPins.erase(m_star.name());
-    m_pins = std::move(pins.pins);
-    m_nextSlot = pins.nextSlot;
-    emit changed(hadPins || !m_pins.empty() ? Aspects(Star | Pins) : Aspects(Star));
+    std::vector<PinnedCurve> &pins = m_state.pins;
+    const bool hadPins = !pins.empty();
+    m_keptPins[m_state.star.name()] = {std::move(pins), m_nextSlot};
+    m_state.star = star;
+    KeptPins kept = std::move(m_keptPins[star.name()]);
+    m_keptPins.erase(star.name());
+    pins = std::move(kept.pins);
+    m_nextSlot = kept.nextSlot;
+    emit changed(hadPins || !pins.empty() ? Aspects(Star | Pins) : Aspects(Star));
 }
 
 void ChartModel::setSettings(ChartSettings settings)
 {
-    if (settings == m_settings)
+    if (settings == m_state.settings)
         return;
-    m_settings = settings;
+    m_state.settings = settings;
     emit changed(Curve);
 }
 
 void ChartModel::setCurveOn(bool on)
 {
-    if (on == m_curveOn)
+    if (on == m_state.curveOn)
         return;
-    m_curveOn = on;
+    m_state.curveOn = on;
     emit changed(CurveShown);
 }
 
 void ChartModel::setWienMark(bool on)
 {
-    if (on == m_wienMark)
+    if (on == m_state.wienMark)
         return;
-    m_wienMark = on;
+    m_state.wienMark = on;
     emit changed(Marks);
 }
 
 void ChartModel::setLymanMarks(bool on)
 {
-    if (on == m_lymanMarks)
+    if (on == m_state.lymanMarks)
         return;
-    m_lymanMarks = on;
+    m_state.lymanMarks = on;
     emit changed(Marks);
-}
-
-std::optional<int> ChartModel::wienMarkShown() const
-{
-    return m_curveOn && m_wienMark ? std::optional(m_settings.kelvin) : std::nullopt;
 }
 
 void ChartModel::setResiduals(bool on)
 {
-    if (on == m_residuals)
+    if (on == m_state.residuals)
         return;
-    m_residuals = on;
+    m_state.residuals = on;
     emit changed(Residuals);
-}
-
-std::optional<ChartSettings> ChartModel::residualsShown() const
-{
-    return m_curveOn && m_residuals ? std::optional(m_settings) : std::nullopt;
 }
 
 bool ChartModel::pinCurve()
 {
-    if (!m_curveOn)
+    if (!m_state.curveOn)
         return false;
-    pin(m_settings);
+    pin(m_state.settings);
     return true;
 }
 
 void ChartModel::pin(ChartSettings settings)
 {
-    if (m_pins.size() == CurveMapping::MaximumPins)
-        m_pins.erase(m_pins.begin());
-    m_pins.push_back({settings, m_nextSlot});
+    std::vector<PinnedCurve> &pins = m_state.pins;
+    if (pins.size() == CurveMapping::MaximumPins)
+        pins.erase(pins.begin());
+    pins.push_back({settings, m_nextSlot});
     // The replaced curve's colour goes to the new one, so that the colours
     // shown stay apart.
     m_nextSlot = (m_nextSlot + 1) % int(CurveMapping::MaximumPins);
@@ -133,9 +125,9 @@ void ChartModel::pin(ChartSettings settings)
 void ChartModel::unpinCurves()
 {
     m_nextSlot = 0;
-    if (m_pins.empty())
+    if (m_state.pins.empty())
         return;
-    m_pins.clear();
+    m_state.pins.clear();
     emit changed(Pins);
 }
 
@@ -143,9 +135,9 @@ void ChartModel::setGuide(std::optional<QPoint> pointer, std::optional<double> w
 {
     if (!pointer)
         wavelength.reset();
-    if (pointer == m_guide && wavelength == m_guideWavelength)
+    if (pointer == m_state.guide && wavelength == m_state.guideWavelength)
         return;
-    m_guide = pointer;
-    m_guideWavelength = wavelength;
+    m_state.guide = pointer;
+    m_state.guideWavelength = wavelength;
     emit changed(Guide);
 }

@@ -55,11 +55,43 @@ private:
     mutable std::shared_ptr<const ChartSpace> m_space;
 };
 
-// Everything the chart shows, kept once: the star, the curve's temperature
-// and zoom, whether the curve is on, the marks, the comparison curves and the
-// pointer's guide. The window's controls write to it and follow it; the
-// overlay, the chart's description, the result picture and the command line
-// read it. A setter that changes nothing says nothing.
+// Everything the chart shows, as a value: the star, the curve's temperature
+// and zoom, whether the curve is on, the tools' switches, the comparison
+// curves and the pointer's guide. The model holds the one copy that the
+// window changes; a picture of a result takes a copy of it, so that a new
+// field reaches every picture with no list of fields to keep.
+struct ChartState
+{
+    ChartStar star;
+    ChartSettings settings = StartSettings;
+    bool curveOn = false;
+    // The marks' and the residual strip's switches. The Wien mark and the
+    // strip belong to the curve and are shown only while it is on: see
+    // wienMarkShown() and residualsShown().
+    bool wienMark = false;
+    bool lymanMarks = false;
+    bool residuals = false;
+    // The comparison curves of the star shown, oldest first.
+    std::vector<PinnedCurve> pins;
+    std::optional<QPoint> guide;
+    std::optional<double> guideWavelength;
+
+    // The temperature whose Wien mark the chart shows, or none.
+    std::optional<int> wienMarkShown() const
+    {
+        return curveOn && wienMark ? std::optional(settings.kelvin) : std::nullopt;
+    }
+    // The curve whose residual strip the chart shows, or none.
+    std::optional<ChartSettings> residualsShown() const
+    {
+        return curveOn && residuals ? std::optional(settings) : std::nullopt;
+    }
+};
+
+// Everything the chart shows, kept once (a ChartState): the window's
+// controls write to it and follow it; the layers of the chart (ChartLayers),
+// the chart's description, the result picture and the command line read it.
+// A setter that changes nothing says nothing.
 class ChartModel : public QObject
 {
     Q_OBJECT
@@ -79,35 +111,32 @@ public:
 
     explicit ChartModel(QObject *parent = nullptr);
 
-    const ChartStar &star() const { return m_star; }
+    // All of it at once, for a picture or a layer.
+    const ChartState &state() const { return m_state; }
+
+    const ChartStar &star() const { return m_state.star; }
     void setStar(const ChartStar &star);
 
-    ChartSettings settings() const { return m_settings; }
+    ChartSettings settings() const { return m_state.settings; }
     void setSettings(ChartSettings settings);
 
-    bool curveOn() const { return m_curveOn; }
+    bool curveOn() const { return m_state.curveOn; }
     void setCurveOn(bool on);
 
-    // Whether the marks are switched on. The Wien mark belongs to the curve
-    // and is shown only while the curve is on: see wienMarkShown().
-    bool wienMark() const { return m_wienMark; }
+    bool wienMark() const { return m_state.wienMark; }
     void setWienMark(bool on);
-    bool lymanMarks() const { return m_lymanMarks; }
+    bool lymanMarks() const { return m_state.lymanMarks; }
     void setLymanMarks(bool on);
-    // The temperature whose Wien mark the chart shows, or none.
-    std::optional<int> wienMarkShown() const;
+    std::optional<int> wienMarkShown() const { return m_state.wienMarkShown(); }
 
-    // Whether the residual strip is switched on. Like the Wien mark it
-    // belongs to the curve: see residualsShown().
-    bool residuals() const { return m_residuals; }
+    bool residuals() const { return m_state.residuals; }
     void setResiduals(bool on);
-    // The curve whose residual strip the chart shows, or none.
-    std::optional<ChartSettings> residualsShown() const;
+    std::optional<ChartSettings> residualsShown() const { return m_state.residualsShown(); }
 
     // The comparison curves of the star shown, oldest first, at most
     // CurveMapping::MaximumPins. They belong to their star: another star
     // shows its own, none at first, and the first star's come back with it.
-    const std::vector<PinnedCurve> &pins() const { return m_pins; }
+    const std::vector<PinnedCurve> &pins() const { return m_state.pins; }
     // Freezes the curve as it stands, only while it is on; one more than
     // there are colours replaces the oldest. Whether it was pinned.
     bool pinCurve();
@@ -118,21 +147,15 @@ public:
     // The pointer's guide at this point of the chart, or none; labelled with
     // the wavelength given (the keyboard's read-out steps by tenths of a
     // nanometre, finer than a column), else with its column's.
-    std::optional<QPoint> guide() const { return m_guide; }
-    std::optional<double> guideWavelength() const { return m_guideWavelength; }
+    std::optional<QPoint> guide() const { return m_state.guide; }
+    std::optional<double> guideWavelength() const { return m_state.guideWavelength; }
     void setGuide(std::optional<QPoint> pointer, std::optional<double> wavelength = std::nullopt);
 
 signals:
     void changed(ChartModel::Aspects what);
 
 private:
-    ChartStar m_star;
-    ChartSettings m_settings = StartSettings;
-    bool m_curveOn = false;
-    bool m_wienMark = false;
-    bool m_lymanMarks = false;
-    bool m_residuals = false;
-    std::vector<PinnedCurve> m_pins;
+    ChartState m_state;
     int m_nextSlot = 0; // the colour the next comparison curve gets
     struct KeptPins
     {
@@ -141,8 +164,6 @@ private:
     };
     // The comparison curves of the stars shown before, by their names.
     std::map<QString, KeptPins> m_keptPins;
-    std::optional<QPoint> m_guide;
-    std::optional<double> m_guideWavelength;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(ChartModel::Aspects)

@@ -1,20 +1,24 @@
 #include "chartoverlay.h"
 
-#include "bandedcopy.h"
-#include "residualstrip.h"
-
 #include <QPainter>
+
+#include <algorithm>
 
 ChartOverlay::ChartOverlay(const ChartModel *model, TPaintBox *surface, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_surface(surface)
+    , m_layers(ChartLayers::all())
 {
     surface->setUnderlay(this);
     connect(model, &ChartModel::changed, this, &ChartOverlay::follow);
+    m_painted = model->state();
+    m_staticLayout = ChartLayers::layout(m_painted);
+    measureAreas();
+    showWhenNeeded();
     // What the model shows already, if anything.
-    follow(ChartModel::Marks | ChartModel::Guide | ChartModel::Residuals
-           | (model->pins().empty() ? ChartModel::Aspects() : ChartModel::Aspects(ChartModel::Pins)));
+    if (m_shown)
+        changed(m_surface->rect());
 }
 
 ChartOverlay::~ChartOverlay()
@@ -24,78 +28,63 @@ ChartOverlay::~ChartOverlay()
 
 void ChartOverlay::follow(ChartModel::Aspects what)
 {
-    // The model says nothing where nothing changed: its pins have, and of
-    // its marks perhaps only the Wien mark.
-    // A new star has its own picture for the labels to keep off.
-    if ((what & (ChartModel::Pins | ChartModel::Star)) || m_lymanMarks != m_model->lymanMarks()) {
-        m_lymanMarks = m_model->lymanMarks();
+    const ChartState &now = m_model->state();
+    // A new star has its own picture for the labels to keep off, and a
+    // change of a kept layer places the labels anew: all is painted again.
+    if ((what & ChartModel::Star) || !ChartLayers::isLayoutOf(m_staticLayout, now)) {
+        m_painted = now;
         staticLayerChanged();
-    }
-    if (what & (ChartModel::Marks | ChartModel::Curve | ChartModel::CurveShown))
-        setWienMark(m_model->wienMarkShown());
-    if (what & (ChartModel::Guide | ChartModel::Star))
-        setGuide(m_model->guide(), m_model->guideWavelength(), bool(what & ChartModel::Star));
-    if (what & (ChartModel::Residuals | ChartModel::Curve | ChartModel::CurveShown | ChartModel::Star))
-        setResiduals(m_model->residualsShown(), bool(what & ChartModel::Star));
-}
-
-void ChartOverlay::setWienMark(std::optional<int> kelvin)
-{
-    if (kelvin == m_wienKelvin)
         return;
-    // A step of the temperature bar often leaves the mark as it is, or moves
-    // only its value: then only that is repainted.
-    std::optional<QRect> label;
-    if (kelvin && m_wienKelvin) {
-        const ChartPainting::WienLook look = ChartPainting::wienLook(*kelvin);
-        const ChartPainting::WienLook shown = ChartPainting::wienLook(*m_wienKelvin);
-        if (look == shown) {
-            m_wienKelvin = kelvin;
-            return;
-        }
-        if (look.place == shown.place)
-            label = ChartPainting::labelArea(m_wienLabel);
     }
-    const QRegion before = label ? QRegion(*label) : QRegion(m_wienRect);
-    m_wienKelvin = kelvin;
-    placeWienMark();
-    changed(before + (label ? ChartPainting::labelArea(m_wienLabel) : m_wienRect));
-    showWhenNeeded();
+    // Else each layer that moves, shows what changed and is shown says
+    // whether its picture changed; the model says nothing where nothing did.
+    // Where no layer shown is touched, the copy stays as it is: it differs
+    // from the model only in what no layer shows, and a redraw with the tools
+    // off costs no more than these questions.
+    QRegion area;
+    bool touched = false;
+    bool shownChanged = false;
+    for (std::size_t index = 0; index < m_layers.size(); ++index) {
+        const ChartLayer *layer = m_layers[index];
+        if (layer->isKept() || !(what & layer->aspects()))
+            continue;
+        const bool was = layer->isShown(m_painted);
+        const bool is = layer->isShown(now);
+        if (!was && !is)
+            continue;
+        touched = true;
+        if (!layer->changes(m_painted, now))
+            continue;
+        shownChanged |= was != is;
+        const QRegion before = m_areas[index];
+        m_areas[index] = is ? layer->area(now, m_staticLayout) : QRegion();
+        area += layer->repaint(m_painted, now, before, m_areas[index]);
+    }
+    if (!touched)
+        return;
+    m_painted = now;
+    if (!area.isEmpty())
+        changed(area);
+    if (shownChanged)
+        showWhenNeeded();
 }
 
-void ChartOverlay::placeWienMark()
+void ChartOverlay::measureAreas()
 {
-    m_wienLabel = {};
-    m_wienRect = m_wienKelvin ? ChartPainting::wienMarkRect(*m_wienKelvin, staticLayout(), &m_wienLabel) : QRect();
+    m_areas.assign(m_layers.size(), QRegion());
+    for (std::size_t index = 0; index < m_layers.size(); ++index)
+        if (!m_layers[index]->isKept() && m_layers[index]->isShown(m_painted))
+            m_areas[index] = m_layers[index]->area(m_painted, m_staticLayout);
 }
 
 const ChartPainting::StaticLayout &ChartOverlay::staticLayout()
 {
-    if (!m_staticLayoutValid) {
-        m_staticLayout = ChartPainting::layoutStatic(m_model->star().space(), m_lymanMarks, m_model->pins(),
-                                                     m_residuals.has_value());
-        m_staticLayoutValid = true;
-    }
     return m_staticLayout;
 }
 
 QImage ChartOverlay::drawnStaticLayer(qreal ratio) const
 {
     return m_staticLayerValid && m_staticLayer.devicePixelRatio() == ratio ? m_staticLayer : QImage();
-}
-
-void ChartOverlay::setGuide(std::optional<QPoint> pointer, std::optional<double> wavelength, bool starChanged)
-{
-    if (pointer == m_guide && wavelength == m_guideWavelength && !(starChanged && pointer))
-        return;
-    if (m_guide)
-        changed(m_guideRect);
-    m_guide = pointer;
-    m_guideWavelength = wavelength;
-    m_guideRect = m_guide ? ChartPainting::guideRect(*m_model->star().space(), *m_guide, m_guideWavelength) : QRect();
-    if (m_guide)
-        changed(m_guideRect);
-    showWhenNeeded();
 }
 
 namespace {
@@ -122,26 +111,13 @@ void ChartOverlay::setFocusRing(const QColor &colour)
     showWhenNeeded();
 }
 
-void ChartOverlay::setResiduals(std::optional<ChartSettings> settings, bool starChanged)
-{
-    if (settings == m_residuals && !(starChanged && settings))
-        return;
-    const bool shownBefore = m_residuals.has_value();
-    m_residuals = settings;
-    // Shown or hidden, the labels make room for it or take the room back;
-    // while it stays, only the strip changes, never the range mark.
-    if (shownBefore != m_residuals.has_value())
-        staticLayerChanged();
-    else
-        changed(m_model->star().space()->residualBox());
-}
-
 void ChartOverlay::staticLayerChanged()
 {
-    m_staticLayoutValid = false;
+    // Laid out at once, even with nothing kept shown: the Wien mark's label
+    // keeps clear of the labels, and the next change is told from this one.
+    m_staticLayout = ChartLayers::layout(m_painted);
     m_staticLayerValid = false;
-    // The Wien mark's label may have to move out of the way.
-    placeWienMark();
+    measureAreas();
     changed(m_surface->rect());
     showWhenNeeded();
 }
@@ -153,8 +129,9 @@ void ChartOverlay::changed(const QRegion &area)
 
 void ChartOverlay::showWhenNeeded()
 {
-    m_shown
-        = m_wienKelvin || m_lymanMarks || !m_model->pins().empty() || m_guide || m_residuals || m_focusRing.isValid();
+    m_shown = m_focusRing.isValid() || std::any_of(m_layers.begin(), m_layers.end(), [this](const ChartLayer *layer) {
+                  return layer->isShown(m_painted);
+              });
 }
 
 void ChartOverlay::paintUnderlay(QPainter &painter, const QRegion &area)
@@ -162,22 +139,13 @@ void ChartOverlay::paintUnderlay(QPainter &painter, const QRegion &area)
     if (!m_shown)
         return;
     const qreal ratio = painter.device()->devicePixelRatioF();
-    if (!m_staticLayerValid || m_staticLayer.devicePixelRatio() != ratio) {
-        m_staticLayer = ChartPainting::staticLayer(staticLayout(), ratio);
+    const bool kept = ChartLayers::keptShown(m_painted);
+    if (kept && (!m_staticLayerValid || m_staticLayer.devicePixelRatio() != ratio)) {
+        m_staticLayer = ChartLayers::keptImage(m_painted, m_staticLayout, ratio);
         m_staticLayerValid = true;
     }
-
-    // The strip lowest of all: a mark like the others, laid out around it.
-    if (m_residuals && area.intersects(ResidualStrip::area(m_model->star().space()->residualBox())))
-        ResidualStrip::paint(painter, *m_residuals, m_model->star().spectrum(), m_model->star().space()->residualBox());
-    // Marks beneath the comparison curves: the Wien mark is the one mark that
-    // moves, so it is painted here, under the layer that holds the rest.
-    if (m_wienKelvin && area.intersects(m_wienRect))
-        ChartPainting::paintWienMark(painter, *m_wienKelvin, staticLayout());
-    if (m_lymanMarks || !m_model->pins().empty())
-        drawInBands(painter, m_staticLayer, area);
-    if (m_guide && area.intersects(m_guideRect))
-        ChartPainting::paintGuide(painter, *m_model->star().space(), *m_guide, m_guideWavelength);
+    ChartLayers::paint(painter, m_painted, m_staticLayout,
+                       {.picture = false, .kept = kept ? m_staticLayer : QImage(), .area = area, .areas = &m_areas});
     // Over everything the tools show, still beneath the live curve.
     if (m_focusRing.isValid())
         for (const QRect &band : ringArea(m_surface->rect()))

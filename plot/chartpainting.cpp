@@ -607,34 +607,25 @@ void paintCurve(QPainter &painter, const ChartSettings &settings, const CurveMap
     painter.restore();
 }
 
-void paintStatic(QPainter &painter, const StaticLayout &layout)
+void paintLymanMarks(QPainter &painter)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    if (layout.lymanMarks) {
-        painter.setPen(QPen(LymanColour, 1));
-        for (const LymanMark &mark : lymanMarkList()) {
-            const double x = lymanColumn(mark);
-            painter.drawLine(QPointF(x, MarkTop), QPointF(x, MarkTop + LymanTickLength));
-        }
+    painter.setPen(QPen(LymanColour, 1));
+    for (const LymanMark &mark : lymanMarkList()) {
+        const double x = lymanColumn(mark);
+        painter.drawLine(QPointF(x, MarkTop), QPointF(x, MarkTop + LymanTickLength));
     }
-    for (const PinnedCurve &pin : layout.pins)
-        paintCurve(painter, pin.settings, CurveMapping::ComparisonCurves[pin.slot]);
-    // The labels over the curves, so that a curve crossing a label that found
-    // no free place runs under its halo instead of through its letters.
-    for (const ChartLabel &label : layout.labels)
-        paintLabel(painter, label);
     painter.restore();
 }
 
-QImage staticLayer(const StaticLayout &layout, qreal ratio)
+void paintLabels(QPainter &painter, const StaticLayout &layout)
 {
-    QImage layer(QSize(CurveMapping::Width, CurveMapping::Height) * ratio, QImage::Format_ARGB32_Premultiplied);
-    layer.setDevicePixelRatio(ratio);
-    layer.fill(Qt::transparent);
-    QPainter painter(&layer);
-    paintStatic(painter, layout);
-    return layer;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const ChartLabel &label : layout.labels)
+        paintLabel(painter, label);
+    painter.restore();
 }
 
 namespace {

@@ -164,13 +164,11 @@ QPolygonF curveLine(const ChartSettings &settings);
 // colour, clipped to the chart.
 void paintCurve(QPainter &painter, const ChartSettings &settings, const CurveMapping::CurveStyle &style);
 
-// The Lyman marks (short marks at the top of the chart at the lines and the
-// series limit), the comparison curves, oldest first, and then all their
-// labels.
-void paintStatic(QPainter &painter, const StaticLayout &layout);
-// The same in a transparent layer of the chart's size at a device pixel
-// ratio, drawn once and then laid over the chart as it is.
-QImage staticLayer(const StaticLayout &layout, qreal ratio);
+// The Lyman marks: short marks at the top of the chart at the lines and the
+// series limit, without their labels (in the layout's labels).
+void paintLymanMarks(QPainter &painter);
+// The layout's labels, the Lyman marks' and the comparison curves'.
+void paintLabels(QPainter &painter, const StaticLayout &layout);
 
 // A thin vertical line through the pointer with the wavelength of its column,
 // or with the wavelength given: the keyboard steps by tenths of a nanometre,

@@ -46,6 +46,8 @@ ChartSounds::ChartSounds(ChartModel *model, QWidget *chart, ChartReadOut *readOu
 {
     // Plain letters belong to the temperature box wherever else the focus
     // is: on the chart alone they play, and the menu names them.
+    m_fit->setObjectName(QStringLiteral("fitSound"));
+    m_spectrum->setObjectName(QStringLiteral("spectrumSound"));
     m_fit->setShortcut(QKeySequence(Qt::Key_T));
     m_spectrum->setShortcut(QKeySequence(Qt::Key_S));
     for (QAction *action : {m_fit, m_spectrum}) {

@@ -80,14 +80,17 @@ ChartTools::ChartTools(const ChartWindow &window)
     m_menu->setAccessibleName(tr("Diagramm"));
     ControlAccessibility::announceOpening(m_menu);
 
-    m_readOut = addToggle(tr("Wellenlänge am Mauszeiger"), QKeySequence(Qt::CTRL | Qt::Key_1));
-    m_wien = addToggle(tr("Wien-Maximum markieren"), QKeySequence(Qt::CTRL | Qt::Key_2));
-    m_lyman = addToggle(tr("Lyman-Linien markieren"), QKeySequence(Qt::CTRL | Qt::Key_3));
-    m_residuals = addToggle(tr("Abweichung zeigen"), QKeySequence(Qt::CTRL | Qt::Key_4));
+    // Each named as the layer it switches (ChartLayers).
+    m_readOut = addToggle("guide", tr("Wellenlänge am Mauszeiger"), QKeySequence(Qt::CTRL | Qt::Key_1));
+    m_wien = addToggle("wien", tr("Wien-Maximum markieren"), QKeySequence(Qt::CTRL | Qt::Key_2));
+    m_lyman = addToggle("lyman", tr("Lyman-Linien markieren"), QKeySequence(Qt::CTRL | Qt::Key_3));
+    m_residuals = addToggle("residuals", tr("Abweichung zeigen"), QKeySequence(Qt::CTRL | Qt::Key_4));
     m_menu->addSeparator();
     m_pin = new QAction(tr("Kurve festhalten"), this);
+    m_pin->setObjectName(QStringLiteral("pin"));
     m_pin->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     m_unpin = new QAction(tr("Festgehaltene Kurven entfernen"), this);
+    m_unpin->setObjectName(QStringLiteral("unpin"));
     m_unpin->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
     m_unpin->setEnabled(false);
     for (QAction *action : {m_pin, m_unpin}) {
@@ -153,14 +156,23 @@ ChartTools::~ChartTools()
 // The entries' keys work wherever the focus is, but a focused editor keeps
 // the keys it uses (Ctrl+Z, Ctrl+A, Ctrl+E on Linux desktops): Qt asks it
 // first with a ShortcutOverride, and eventFilter() only adds to its answer.
-QAction *ChartTools::addToggle(const QString &text, const QKeySequence &shortcut)
+QAction *ChartTools::addToggle(const char *name, const QString &text, const QKeySequence &shortcut)
 {
     auto *action = new QAction(text, this);
+    action->setObjectName(QLatin1String(name));
     action->setCheckable(true);
     action->setShortcut(shortcut);
     m_menu->addAction(action);
     m_window.window->addAction(action);
     return action;
+}
+
+QAction *ChartTools::menuEntry(QStringView name) const
+{
+    const QList<QAction *> entries = m_menu->actions();
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [name](const QAction *entry) { return entry->objectName() == name; });
+    return found == entries.end() ? nullptr : *found;
 }
 
 void ChartTools::addMenuSection(const QList<QAction *> &actions)

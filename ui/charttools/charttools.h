@@ -35,6 +35,9 @@ public:
     const ChartWindow &window() const { return m_window; }
 
     QMenu *menu() const { return m_menu; }
+    // The menu's entry of that object name ("wien", "pin", "copy", ...), or
+    // none.
+    QAction *menuEntry(QStringView name) const;
     // Adds a group of entries to the chart's menu, below a separator, with
     // their shortcuts active anywhere in the window.
     void addMenuSection(const QList<QAction *> &actions);
@@ -75,7 +78,8 @@ protected:
 
 private:
     bool chartEvent(QEvent *event);
-    QAction *addToggle(const QString &text, const QKeySequence &shortcut);
+    // name: the entry's object name, by which code and tests find it.
+    QAction *addToggle(const char *name, const QString &text, const QKeySequence &shortcut);
     void chartChanged(ChartModel::Aspects what);
     void readOutToggled(bool on);
     void openMenuFromKeyboard();

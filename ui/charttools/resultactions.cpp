@@ -32,9 +32,11 @@
 
 namespace {
 
-QAction *makeAction(const QString &text, const QKeySequence &shortcut, QObject *parent)
+// name: the entry's object name, by which code and tests find it.
+QAction *makeAction(const char *name, const QString &text, const QKeySequence &shortcut, QObject *parent)
 {
     auto *action = new QAction(text, parent);
+    action->setObjectName(QLatin1String(name));
     action->setShortcut(shortcut);
     return action;
 }
@@ -48,19 +50,19 @@ ResultActions::ResultActions(ChartTools &tools)
     , m_window(tools.window().window)
     , m_lastUncertainty(CheckDialog::FirstUncertainty)
 {
-    QAction *copy = makeAction(tr("Bild kopieren"), QKeySequence::Copy, this);
-    QAction *save = makeAction(tr("Bild speichern …"), QKeySequence::Save, this);
-    QAction *check = makeAction(tr("Ergebnis prüfen …"), QKeySequence(Qt::CTRL | Qt::Key_E), this);
+    QAction *copy = makeAction("copy", tr("Bild kopieren"), QKeySequence::Copy, this);
+    QAction *save = makeAction("save", tr("Bild speichern …"), QKeySequence::Save, this);
+    QAction *check = makeAction("check", tr("Ergebnis prüfen …"), QKeySequence(Qt::CTRL | Qt::Key_E), this);
     bindHandler(copy, &QAction::triggered, this, &ResultActions::copy);
     bindHandler(save, &QAction::triggered, this, &ResultActions::save);
     bindHandler(check, &QAction::triggered, this, &ResultActions::check);
     QList<QAction *> actions{copy, save};
 #if TAVELIN_PRINTING
-    QAction *print = makeAction(tr("Drucken …"), QKeySequence::Print, this);
+    QAction *print = makeAction("print", tr("Drucken …"), QKeySequence::Print, this);
     bindHandler(print, &QAction::triggered, this, &ResultActions::print);
     actions << print;
 #endif
-    QAction *table = makeAction(tr("Messwerte als Tabelle …"), QKeySequence(Qt::CTRL | Qt::Key_T), this);
+    QAction *table = makeAction("table", tr("Messwerte als Tabelle …"), QKeySequence(Qt::CTRL | Qt::Key_T), this);
     bindHandler(table, &QAction::triggered, this, &ResultActions::showTable);
     actions << table << check;
     tools.addMenuSection(actions);

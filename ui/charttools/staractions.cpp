@@ -17,6 +17,9 @@ StarActions::StarActions(ChartTools &tools)
     , m_tavelin(new QAction(tr("Tavelin"), m_kind))
     , m_open(new QAction(tr("Stern öffnen …"), this))
 {
+    m_practice->setObjectName(QStringLiteral("practiceStar"));
+    m_tavelin->setObjectName(QStringLiteral("tavelin"));
+    m_open->setObjectName(QStringLiteral("openStar"));
     m_practice->setShortcut(QKeySequence::New);
     m_open->setShortcut(QKeySequence::Open);
     for (QAction *kind : {m_practice, m_tavelin})

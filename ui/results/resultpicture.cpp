@@ -1,9 +1,9 @@
 #include "resultpicture.h"
 
+#include "chartlayers.h"
 #include "checkedsave.h"
 #include "curvemapping.h"
 #include "language.h"
-#include "residualstrip.h"
 #include "starpicture.h"
 #include "windowstyle.h"
 
@@ -63,15 +63,12 @@ std::vector<Run> captionRuns(const ResultScene &scene)
 }
 
 // The chart picture of the star shown, of the screen's resolution or of twice
-// it, in the format that draws fastest. Made for each picture, not kept: the
-// doubled one takes 9 MB in that format, for something printed a few times in
-// a lesson.
+// it, in the format that draws fastest. The star's picture is read or drawn
+// once and kept (StarPicture); the copy in this format is made for each
+// picture, not kept: the doubled one takes 9 MB, for something printed a few
+// times in a lesson.
 QImage chartPicture(const ResultScene &scene, bool doubled)
 {
-    if (scene.star.isTavelin()) {
-        return QImage(doubled ? QStringLiteral(":/chart@2x.png") : QStringLiteral(":/chart.png"))
-            .convertToFormat(QImage::Format_RGB32);
-    }
     return StarPicture::of(scene.star.star(), doubled ? 2 : 1).convertToFormat(QImage::Format_RGB32);
 }
 
@@ -118,26 +115,19 @@ void ResultPicture::paint(QPainter &painter, const ResultScene &scene)
     painter.setFont(WindowStyle::titleFont());
     painter.drawText(titleRect, Qt::AlignLeft | Qt::AlignTop, title);
 
-    const bool residuals = scene.residuals && scene.curveOn;
-    const bool laidOut = scene.layout && scene.layout->lymanMarks == scene.lymanMarks
-        && scene.layout->pins == scene.pins && scene.layout->residuals == residuals;
-    const ChartPainting::StaticLayout layout = laidOut
-        ? *scene.layout
-        : ChartPainting::layoutStatic(scene.star.space(), scene.lymanMarks, scene.pins, residuals);
-    if (residuals)
-        ResidualStrip::paint(painter, scene.settings, scene.star.spectrum(), scene.star.space()->residualBox());
-    if (scene.wienMark && scene.curveOn)
-        ChartPainting::paintWienMark(painter, scene.settings.kelvin, layout);
-    if (pixels) {
-        // On pixels, exactly what the window's overlay shows: the marks and
-        // curves drawn into a layer of their own, laid over the chart.
-        const bool drawn = laidOut && !scene.staticLayer.isNull() && scene.staticLayer.devicePixelRatio() == 1.0;
-        painter.drawImage(QPoint(0, 0), drawn ? scene.staticLayer : ChartPainting::staticLayer(layout, 1.0));
-    } else {
-        // On paper and in PDF, drawn directly, so that lines stay lines and
+    const bool laidOut = scene.layout && ChartLayers::isLayoutOf(*scene.layout, scene);
+    const ChartPainting::StaticLayout layout = laidOut ? *scene.layout : ChartLayers::layout(scene);
+    ChartLayers::Walk walk;
+    walk.picture = true;
+    if (pixels && ChartLayers::keptShown(scene)) {
+        // On pixels, exactly what the window's overlay shows: the kept layers
+        // drawn into a layer of their own, laid over the chart. On paper and
+        // in PDF they are painted directly, so that lines stay lines and
         // labels text.
-        ChartPainting::paintStatic(painter, layout);
+        const bool drawn = laidOut && !scene.staticLayer.isNull() && scene.staticLayer.devicePixelRatio() == 1.0;
+        walk.kept = drawn ? scene.staticLayer : ChartLayers::keptImage(scene, layout, 1.0);
     }
+    ChartLayers::paint(painter, scene, layout, walk);
     if (scene.curveOn)
         ChartPainting::paintCurve(painter, scene.settings, CurveMapping::LiveCurve);
 
@@ -184,20 +174,6 @@ void ResultPicture::paintOnPage(QPainter &painter, const QSizeF &area, const Res
     painter.scale(scale, scale);
     paint(painter, scene);
     painter.restore();
-}
-
-ResultScene ResultScene::of(const ChartModel &model, int checks)
-{
-    ResultScene scene;
-    scene.star = model.star();
-    scene.settings = model.settings();
-    scene.curveOn = model.curveOn();
-    scene.wienMark = model.wienMark();
-    scene.lymanMarks = model.lymanMarks();
-    scene.residuals = model.residuals();
-    scene.pins = model.pins();
-    scene.checks = checks;
-    return scene;
 }
 
 QString ResultPicture::documentTitle(const QString &starName)

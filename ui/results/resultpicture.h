@@ -12,32 +12,31 @@
 
 #include <optional>
 
-#include <vector>
-
 class QPainter;
 
-// What the chart shows, for a picture of it.
-struct ResultScene
+// What the chart shows, for a picture of it: a copy of the chart's state,
+// whatever it holds, with what only a picture has. The pointer's guide is no
+// part of a picture: its layer is the screen's alone.
+struct ResultScene : ChartState
 {
-    ChartStar star;
-    ChartSettings settings = StartSettings;
-    bool curveOn = true;
-    bool wienMark = false;
-    bool lymanMarks = false;
-    bool residuals = false; // the residual strip, with the curve only
-    std::vector<PinnedCurve> pins;
+    // A chart with the curve on, at the start settings, dated today.
+    ResultScene() { curveOn = true; }
+    explicit ResultScene(const ChartState &state, int checks = 0)
+        : ChartState(state)
+        , checks(checks)
+    { }
+
     int checks = 0; // of an answer, for the star shown
     QDate date = QDate::currentDate();
-    // The window's layout of the marks and comparison curves, where one is at
-    // hand: placing the labels is most of a picture's work, and the window
-    // has done it already. Used only where it is the layout of lymanMarks and
-    // pins.
+    // The window's layout of the kept layers, where one is at hand: placing
+    // the labels is most of a picture's work, and the window has done it
+    // already. Used only where it is the layout of this state.
     std::optional<ChartPainting::StaticLayout> layout;
-    // And that layout drawn at a device pixel ratio of 1, where at hand.
+    // And those layers drawn at a device pixel ratio of 1, where at hand.
     QImage staticLayer;
 
-    // What the model holds; the pointer's guide is no part of a picture.
-    static ResultScene of(const ChartModel &model, int checks = 0);
+    // What the model holds.
+    static ResultScene of(const ChartModel &model, int checks = 0) { return ResultScene(model.state(), checks); }
 };
 
 // The one picture of a result that the clipboard, files, the printer and the

@@ -306,7 +306,7 @@ void TestAccessibility::testCoveredControlsAreNotShowing()
 void TestAccessibility::testMenuEntryReadsAs_data()
 {
     QTest::addColumn<Language>("language");
-    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("entry");
     QTest::addColumn<bool>("on");
     QTest::addColumn<QAccessible::Role>("role");
     QTest::addColumn<QString>("name");
@@ -315,26 +315,26 @@ void TestAccessibility::testMenuEntryReadsAs_data()
     const Language de = Language::German;
     const Language en = Language::English;
     const QAccessible::Role toggle = QAccessible::CheckBox;
-    QTest::newRow("de read-out, off") << de << 0 << false << toggle << QStringLiteral("Wellenlänge am Mauszeiger")
-                                      << ";;Strg+1";
-    QTest::newRow("de Wien mark, on") << de << 1 << true << toggle << QStringLiteral("Wien-Maximum markieren")
-                                      << ";;Strg+2";
-    QTest::newRow("de Lyman marks, off") << de << 2 << false << toggle << QStringLiteral("Lyman-Linien markieren")
-                                         << ";;Strg+3";
+    QTest::newRow("de read-out, off") << de << QStringLiteral("guide") << false << toggle
+                                      << QStringLiteral("Wellenlänge am Mauszeiger") << ";;Strg+1";
+    QTest::newRow("de Wien mark, on") << de << QStringLiteral("wien") << true << toggle
+                                      << QStringLiteral("Wien-Maximum markieren") << ";;Strg+2";
+    QTest::newRow("de Lyman marks, off") << de << QStringLiteral("lyman") << false << toggle
+                                         << QStringLiteral("Lyman-Linien markieren") << ";;Strg+3";
     QTest::newRow("de residual strip, off")
-        << de << 3 << false << toggle << QStringLiteral("Abweichung zeigen") << ";;Strg+4";
-    QTest::newRow("de pin, a plain entry")
-        << de << 4 << false << QAccessible::MenuItem << QStringLiteral("Kurve festhalten") << ";;Strg+F";
-    QTest::newRow("en read-out, on") << en << 0 << true << toggle << QStringLiteral("Wavelength at Pointer")
-                                     << ";;Ctrl+1";
-    QTest::newRow("en Lyman marks, off") << en << 2 << false << toggle << QStringLiteral("Mark Lyman Lines")
-                                         << ";;Ctrl+3";
+        << de << QStringLiteral("residuals") << false << toggle << QStringLiteral("Abweichung zeigen") << ";;Strg+4";
+    QTest::newRow("de pin, a plain entry") << de << QStringLiteral("pin") << false << QAccessible::MenuItem
+                                           << QStringLiteral("Kurve festhalten") << ";;Strg+F";
+    QTest::newRow("en read-out, on") << en << QStringLiteral("guide") << true << toggle
+                                     << QStringLiteral("Wavelength at Pointer") << ";;Ctrl+1";
+    QTest::newRow("en Lyman marks, off") << en << QStringLiteral("lyman") << false << toggle
+                                         << QStringLiteral("Mark Lyman Lines") << ";;Ctrl+3";
 }
 
 void TestAccessibility::testMenuEntryReadsAs()
 {
     QFETCH(Language, language);
-    QFETCH(int, entry);
+    QFETCH(QString, entry);
     QFETCH(bool, on);
     QFETCH(QAccessible::Role, role);
     QFETCH(QString, name);
@@ -346,8 +346,8 @@ void TestAccessibility::testMenuEntryReadsAs()
     QTest::keyClick(m_form->controls().Button3, Qt::Key_Return);
     QTest::mouseClick(m_form->controls().CheckBox1, Qt::LeftButton);
     ChartTools *tools = m_form->chartTools();
-    QAction *action = std::array{tools->readOutAction(), tools->wienAction(), tools->lymanAction(),
-                                 tools->residualsAction(), tools->pinAction()}[entry];
+    QAction *action = tools->menuEntry(entry);
+    QVERIFY(action);
     action->setChecked(on);
     tools->showMenu(m_form->mapToGlobal(QPoint(300, 300)));
     QVERIFY(QTest::qWaitForWindowExposed(tools->menu()));

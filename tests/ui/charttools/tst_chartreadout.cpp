@@ -179,10 +179,11 @@ void TestChartReadOut::testKeysReadOut()
     const double wavelength = m_readOut->wavelength().value_or(0.0);
     QCOMPARE(ChartTexts::wavelength(wavelength), shownWavelength);
     ChartOverlay *overlay = m_form->chartTools()->overlay();
-    QVERIFY(overlay->guide());
-    QCOMPARE(overlay->guideWavelength(), std::optional(wavelength));
+    QVERIFY(overlay->painted().guide);
+    QCOMPARE(overlay->painted().guideWavelength, std::optional(wavelength));
     const double column = CurveMapping::exactColumn(wavelength);
-    QVERIFY2(std::abs(overlay->guide()->x() - column) <= 0.5, qPrintable(QString::number(overlay->guide()->x())));
+    QVERIFY2(std::abs(overlay->painted().guide->x() - column) <= 0.5,
+             qPrintable(QString::number(overlay->painted().guide->x())));
 }
 
 void TestChartReadOut::testEscapeEndsTheReadOutAndTheNextKeyResumes()
@@ -190,12 +191,12 @@ void TestChartReadOut::testEscapeEndsTheReadOutAndTheNextKeyResumes()
     focusChart();
     const QImage focused = shownWindow(m_form.get());
     pressKeys(m_form->controls().PaintBox1, QStringLiteral("Right 2*Right"));
-    QVERIFY(m_form->chartTools()->overlay()->guide());
+    QVERIFY(m_form->chartTools()->overlay()->painted().guide);
     QVERIFY(shownWindow(m_form.get()) != focused);
 
     QTest::keyClick(m_form->controls().PaintBox1, Qt::Key_Escape);
     QCOMPARE(m_readOut->wavelength(), std::nullopt);
-    QCOMPARE(m_form->chartTools()->overlay()->guide(), std::nullopt);
+    QCOMPARE(m_form->chartTools()->overlay()->painted().guide, std::nullopt);
     QCOMPARE(QApplication::focusWidget(), m_form->controls().PaintBox1);
     QVERIFY(shownWindow(m_form.get()) == focused);
 
@@ -208,11 +209,11 @@ void TestChartReadOut::testReadOutEndsWithTheFocus()
 {
     focusChart();
     pressKeys(m_form->controls().PaintBox1, QStringLiteral("Right"));
-    QVERIFY(m_form->chartTools()->overlay()->guide());
+    QVERIFY(m_form->chartTools()->overlay()->painted().guide);
     QTest::keyClick(m_form->controls().PaintBox1, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), m_form->controls().Button1);
     QCOMPARE(m_readOut->wavelength(), std::nullopt);
-    QCOMPARE(m_form->chartTools()->overlay()->guide(), std::nullopt);
+    QCOMPARE(m_form->chartTools()->overlay()->painted().guide, std::nullopt);
 
     // The information screen covers the chart: out of the Tab cycle then.
     focusChart();
@@ -220,7 +221,7 @@ void TestChartReadOut::testReadOutEndsWithTheFocus()
     QTest::keyClick(m_form->controls().PaintBox1, Qt::Key_F1);
     QVERIFY(!m_form->controls().PaintBox1->isVisible());
     QCOMPARE(m_readOut->wavelength(), std::nullopt);
-    QCOMPARE(m_form->chartTools()->overlay()->guide(), std::nullopt);
+    QCOMPARE(m_form->chartTools()->overlay()->painted().guide, std::nullopt);
     for (int i = 0; i < 3; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget() != m_form->controls().PaintBox1);

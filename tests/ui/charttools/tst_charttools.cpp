@@ -737,13 +737,13 @@ void TestChartTools::testReadOutFollowsThePointerRepaintingOnlyItsStrips()
     setCurve({25000, 419});
     m_tools->readOutAction()->trigger();
     QTest::mouseMove(m_form->controls().PaintBox1, QPoint(300, 200));
-    QCOMPARE(m_tools->overlay()->guide(), std::optional(QPoint(300, 200)));
+    QCOMPARE(m_tools->overlay()->painted().guide, std::optional(QPoint(300, 200)));
     settle();
 
     PaintRecorder recorder;
     m_form->controls().PaintBox1->installEventFilter(&recorder);
     QTest::mouseMove(m_form->controls().PaintBox1, QPoint(500, 260));
-    QCOMPARE(m_tools->overlay()->guide(), std::optional(QPoint(500, 260)));
+    QCOMPARE(m_tools->overlay()->painted().guide, std::optional(QPoint(500, 260)));
     const QImage shown = shownChart(m_form.get());
 
     const QRegion strips = QRegion(ChartPainting::guideRect(*ChartStar().space(), {300, 200}))
@@ -761,7 +761,7 @@ void TestChartTools::testReadOutFollowsThePointerRepaintingOnlyItsStrips()
 
     // Leaving the chart takes the guide away.
     QTest::mouseMove(m_form->controls().Button1);
-    QCOMPARE(m_tools->overlay()->guide(), std::nullopt);
+    QCOMPARE(m_tools->overlay()->painted().guide, std::nullopt);
 }
 
 void TestChartTools::testChartMenuOpens_data()

@@ -267,7 +267,7 @@ void TestResidualStrip::testStripFollowsTheCurveAndNeedsIt()
     // strip goes with it, and comes back with it.
     QTest::mouseClick(m_form->controls().CheckBox1, Qt::LeftButton);
     settle();
-    QVERIFY(!m_form->chartTools()->overlay()->residuals());
+    QVERIFY(!m_form->chartTools()->overlay()->painted().residualsShown());
     QCOMPARE(imageDifference(shownChart(m_form.get()), m_bare), QString());
     QTest::mouseClick(m_form->controls().CheckBox1, Qt::LeftButton);
     QCOMPARE(imageDifference(shownChart(m_form.get()), best), QString());

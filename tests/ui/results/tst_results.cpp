@@ -1,3 +1,4 @@
+#include "chartlayers.h"
 #include "charttools.h"
 #include "checkcount.h"
 #include "checkdialog.h"
@@ -114,6 +115,8 @@ private slots:
 
     void testPictureTopIsTheChartAsShown_data();
     void testPictureTopIsTheChartAsShown();
+    void testEachLayerIsInThePictureAsOnScreen_data();
+    void testEachLayerIsInThePictureAsOnScreen();
     void testCopyPutsThePictureOnTheClipboardButTheBoxCopiesItsText();
     void testSaving_data();
     void testSaving();
@@ -233,6 +236,64 @@ void TestResults::testPictureTopIsTheChartAsShown()
     if (tools == Tools::PinsAndMarks)
         QVERIFY2(text.endsWith(QStringLiteral(" · Vergleich: 20\u00a0000\u00a0K, 30\u00a0000\u00a0K")),
                  qPrintable(text));
+}
+
+// Each layer of the chart switched on alone, on Tavelin and on practice
+// stars: what the screen shows of it, the picture of a result shows too, the
+// pointer's guide aside, which is the screen's alone. Every layer of the list
+// has its row here, so that a new one is tested as soon as it is added.
+void TestResults::testEachLayerIsInThePictureAsOnScreen_data()
+{
+    QTest::addColumn<QString>("layer");
+    QTest::addColumn<QString>("star");
+
+    const QStringList stars{QString(), QStringLiteral("2222-2222"), QStringLiteral("ZZZZ-ZZZ6")};
+    for (const ChartLayer *layer : ChartLayers::all())
+        for (const QString &star : stars)
+            QTest::addRow("%s on %s", layer->name(), star.isEmpty() ? "Tavelin" : qPrintable(star))
+                << QString::fromLatin1(layer->name()) << star;
+}
+
+void TestResults::testEachLayerIsInThePictureAsOnScreen()
+{
+    QFETCH(QString, layer);
+    QFETCH(QString, star);
+
+    ChartModel *model = m_form->chartModel();
+    if (!star.isEmpty())
+        model->setStar(ChartStar(testCode(star)));
+    showChartWithCurve({25000, 281});
+    settle();
+    const QImage screenWithout = shownChart(m_form.get());
+    const QImage pictureWithout = ResultPicture::render(m_results->scene()).copy(0, 0, 980, 580);
+
+    // Switched as a user switches it: its entry in the chart's menu, or
+    // for the comparison curves and the guide, what the entry does.
+    if (layer == u"pins") {
+        showChartWithCurve({20000, 281});
+        m_form->chartTools()->menuEntry(u"pin")->trigger();
+        showChartWithCurve({25000, 281});
+    } else if (layer == u"guide") {
+        model->setGuide(QPoint(400, 300));
+    } else {
+        QAction *entry = m_form->chartTools()->menuEntry(layer);
+        QVERIFY2(entry, "a layer without its entry in the chart's menu");
+        entry->trigger();
+    }
+    const ChartLayer *shown = ChartLayers::named(layer.toLatin1().constData());
+    QVERIFY(shown);
+    QVERIFY2(shown->isShown(model->state()), "a row that does not switch its layer on");
+    settle();
+    const QImage screen = shownChart(m_form.get());
+    const QImage picture = ResultPicture::render(m_results->scene()).copy(0, 0, 980, 580);
+
+    QVERIFY2(!imageDifference(screen, screenWithout).isEmpty(), "the layer is not on the screen");
+    if (shown->inPictures()) {
+        QCOMPARE(imageDifference(picture, screen), QString());
+    } else {
+        QVERIFY(!imageDifference(picture, screen).isEmpty());
+        QCOMPARE(imageDifference(picture, pictureWithout), QString());
+    }
 }
 
 void TestResults::testCopyPutsThePictureOnTheClipboardButTheBoxCopiesItsText()

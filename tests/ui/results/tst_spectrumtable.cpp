@@ -309,11 +309,9 @@ void TestSpectrumTable::testMenuOpensTheTableBesideTheWindowAndItFollowsTheCurve
     QApplication::setActiveWindow(&form);
     QTest::mouseClick(form.controls().Button3, Qt::LeftButton);
 
-    QAction *entry = nullptr;
-    for (QAction *action : form.chartTools()->menu()->actions())
-        if (action->text() == QStringLiteral("Messwerte als Tabelle …"))
-            entry = action;
+    QAction *entry = form.chartTools()->menuEntry(u"table");
     QVERIFY(entry);
+    QCOMPARE(entry->text(), QStringLiteral("Messwerte als Tabelle …"));
     QCOMPARE(entry->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
 
     // From the temperature box too, where the focus is after typing.

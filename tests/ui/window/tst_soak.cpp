@@ -171,13 +171,16 @@ QString TestSoak::brokenPromise()
     // Compared by parts: GCC 12 takes an optional's comparison here for a
     // read of its unset value.
     const bool wienWanted = curveOn && tools->wienAction()->isChecked();
-    if (overlay->wienMark().has_value() != wienWanted || (wienWanted && overlay->wienMark().value() != settings.kelvin))
+    if (overlay->painted().wienMarkShown().has_value() != wienWanted
+        || (wienWanted && overlay->painted().wienMarkShown().value() != settings.kelvin))
         return QStringLiteral("the Wien mark is not the curve's");
     const bool stripWanted = curveOn && tools->residualsAction()->isChecked();
-    if (overlay->residuals().has_value() != stripWanted || (stripWanted && !(overlay->residuals().value() == settings)))
+    if (overlay->painted().residualsShown().has_value() != stripWanted
+        || (stripWanted && !(overlay->painted().residualsShown().value() == settings)))
         return QStringLiteral("the residual strip is not the curve's");
-    const bool toolShown = overlay->wienMark() || overlay->lymanMarks() || !overlay->pinnedCurves().empty()
-        || overlay->guide().has_value() || overlay->residuals().has_value() || overlay->focusRing().isValid();
+    const bool toolShown = overlay->painted().wienMarkShown() || overlay->painted().lymanMarks
+        || !overlay->painted().pins.empty() || overlay->painted().guide.has_value()
+        || overlay->painted().residualsShown().has_value() || overlay->focusRing().isValid();
     if (overlay->isShown() != toolShown)
         return QStringLiteral("the tools' overlay is shown with nothing to show, or hidden with something");
 
