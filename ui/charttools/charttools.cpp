@@ -322,8 +322,8 @@ bool ChartTools::eventFilter(QObject *watched, QEvent *event)
 {
     // The chart's keys never take one the temperature box edits with: what
     // it claims for itself stays its own, and these keys are claimed for it.
-    if (watched == m_window.temperatureBox && event->type() == QEvent::ShortcutOverride && !m_window.temperatureBox->isReadOnly()
-        && isEditingKey(static_cast<QKeyEvent *>(event))) {
+    if (watched == m_window.temperatureBox && event->type() == QEvent::ShortcutOverride
+        && !m_window.temperatureBox->isReadOnly() && isEditingKey(static_cast<QKeyEvent *>(event))) {
         event->accept();
         return true;
     }
