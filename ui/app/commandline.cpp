@@ -462,7 +462,12 @@ constexpr bool everyMisplacedOptionIsToldWhy()
 
 static_assert(namesAreUnique(), "two options share a name");
 static_assert(everyOptionHasHelp(), "an option without help");
+// GCC 12 cannot compare a function's address with null in a constant
+// expression once the sanitizers instrument the code; the ordinary build,
+// which every change passes through, keeps the check.
+#ifndef __SANITIZE_ADDRESS__
 static_assert(everyValueIsRead(), "an option takes a value that nothing reads");
+#endif
 static_assert(everyModeAskedForIsInTheRule(), "an option asks for a mode the rule never chooses");
 static_assert(everyRefusalNamesOptions(), "a refusal names an option that is none");
 static_assert(everyMisplacedOptionIsToldWhy(), "an option given outside its modes would be refused without a message");
