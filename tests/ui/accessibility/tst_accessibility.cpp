@@ -104,6 +104,9 @@ private slots:
 
 private:
     void openWindow();
+    // The window past the information page, with the curve on at 25 000 K
+    // and zoom 281, where it fits Tavelin's slope.
+    void openWindowWithTheCurve();
 
     std::unique_ptr<TForm1> m_form;
 };
@@ -122,6 +125,15 @@ void TestAccessibility::cleanup()
 {
     m_form.reset();
     ProgramLanguage::install(Language::German);
+}
+
+void TestAccessibility::openWindowWithTheCurve()
+{
+    openWindow();
+    QTest::mouseClick(m_form->controls().Button3, Qt::LeftButton);
+    QTest::mouseClick(m_form->controls().CheckBox1, Qt::LeftButton);
+    m_form->controls().ScrollBar1->setValue(2500);
+    m_form->controls().ScrollBar3->setValue(281);
 }
 
 void TestAccessibility::openWindow()
@@ -178,11 +190,7 @@ void TestAccessibility::testControlReadsAs()
     QFETCH(QString, value);
 
     ProgramLanguage::install(language);
-    openWindow();
-    QTest::mouseClick(m_form->controls().Button3, Qt::LeftButton);
-    QTest::mouseClick(m_form->controls().CheckBox1, Qt::LeftButton);
-    m_form->controls().ScrollBar1->setValue(2500);
-    m_form->controls().ScrollBar3->setValue(281);
+    openWindowWithTheCurve();
 
     auto *widget = control == m_form->objectName() ? m_form.get() : m_form->findChild<QWidget *>(control);
     QVERIFY(widget);
@@ -221,11 +229,7 @@ void TestAccessibility::testChartDescriptionFollowsTheCurve()
     QFETCH(Qt::Key, key);
     QFETCH(QString, curve);
 
-    openWindow();
-    QTest::mouseClick(m_form->controls().Button3, Qt::LeftButton);
-    QTest::mouseClick(m_form->controls().CheckBox1, Qt::LeftButton);
-    m_form->controls().ScrollBar1->setValue(2500);
-    m_form->controls().ScrollBar3->setValue(281);
+    openWindowWithTheCurve();
     const QString before = accessibleText(m_form->controls().PaintBox1, QAccessible::Description);
     // What changes first: the curve, how it fits the slope and what to do
     // about it; the spectrum, which stays, after.
@@ -512,11 +516,7 @@ void TestAccessibility::testActionIsSpoken()
     QFETCH(QString, spoken);
 
     ProgramLanguage::install(language);
-    openWindow();
-    QTest::keyClick(m_form->controls().Button3, Qt::Key_Return);
-    QTest::mouseClick(m_form->controls().CheckBox1, Qt::LeftButton);
-    m_form->controls().ScrollBar1->setValue(2500);
-    m_form->controls().ScrollBar3->setValue(281);
+    openWindowWithTheCurve();
     m_form->controls().PaintBox1->setFocus(Qt::TabFocusReason);
     Notifications notifications;
     QTest::keySequence(m_form->controls().PaintBox1, QKeySequence(keys, QKeySequence::PortableText));
@@ -575,11 +575,7 @@ void TestAccessibility::testOpenedMenuIsSpokenAsAMenu()
 // notification for a burst of keys, none before.
 void TestAccessibility::testFitIsSpokenWhenKeysRest()
 {
-    openWindow();
-    QTest::keyClick(m_form->controls().Button3, Qt::Key_Return);
-    QTest::mouseClick(m_form->controls().CheckBox1, Qt::LeftButton);
-    m_form->controls().ScrollBar1->setValue(2500);
-    m_form->controls().ScrollBar3->setValue(281);
+    openWindowWithTheCurve();
     m_form->controls().ScrollBar1->setFocus(Qt::TabFocusReason);
     Notifications notifications;
     for (int step = 0; step < 3; ++step)
@@ -650,11 +646,7 @@ void TestAccessibility::testTypedNumberOnABar()
     QFETCH(int, position);
     QFETCH(QString, refusal);
 
-    openWindow();
-    QTest::keyClick(m_form->controls().Button3, Qt::Key_Return);
-    QTest::mouseClick(m_form->controls().CheckBox1, Qt::LeftButton);
-    m_form->controls().ScrollBar1->setValue(2500);
-    m_form->controls().ScrollBar3->setValue(281);
+    openWindowWithTheCurve();
     auto *scrollBar = m_form->findChild<TScrollBar *>(bar);
     scrollBar->setFocus(Qt::TabFocusReason);
     Notifications notifications;
