@@ -332,14 +332,40 @@ ChartLabel placePinLabel(const PinnedCurve &pin, const ChartSpace &space, const 
 std::shared_ptr<const ChartSpace> ChartSpace::of(const QImage &picture, const QRect &title)
 {
     auto chart = std::make_shared<ChartSpace>();
-    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    chart->m_picture = picture;
+    chart->m_title = title;
+    chart->m_unread = true;
+    return chart;
+}
+
+ChartSpace::ChartSpace(const ChartSpace &other)
+{
+    *this = other;
+}
+
+ChartSpace &ChartSpace::operator=(const ChartSpace &other)
+{
+    if (this != &other) {
+        other.read();
+        m_taken = other.m_taken;
+        m_sums = other.m_sums;
+        m_residualBox = other.m_residualBox;
+    }
+    return *this;
+}
+
+void ChartSpace::read() const
+{
+    if (!std::exchange(m_unread, false))
+        return;
+    const QImage grey = std::exchange(m_picture, QImage()).convertToFormat(QImage::Format_Grayscale8);
     // Anything but white is the picture's, down to the faintest antialiased
     // edge of a line.
     for (int y = 0; y < std::min(grey.height(), CurveMapping::Height); ++y) {
         const uchar *line = grey.constScanLine(y);
         for (int x = 0; x < std::min(grey.width(), CurveMapping::Width); ++x)
             if (line[x] < 255)
-                chart->take(x, y);
+                mark(x, y);
     }
     // The highest pixel of the picture under the strip: the data, whose
     // fitted curve stays below their top there.
@@ -353,13 +379,30 @@ std::shared_ptr<const ChartSpace> ChartSpace::of(const QImage &picture, const QR
                 break;
             }
     }
-    chart->m_residualBox = ResidualStrip::boxAbove(dataTop);
-    chart->take(title);
-    chart->seal();
-    return chart;
+    m_residualBox = ResidualStrip::boxAbove(dataTop);
+    markArea(m_title);
+    sumUp();
 }
 
 void ChartSpace::take(int x, int y)
+{
+    read();
+    mark(x, y);
+}
+
+void ChartSpace::take(const QRect &area)
+{
+    read();
+    markArea(area);
+}
+
+void ChartSpace::seal()
+{
+    read();
+    sumUp();
+}
+
+void ChartSpace::mark(int x, int y) const
 {
     if (m_taken.empty())
         m_taken.assign(std::size_t(CurveMapping::Width) * CurveMapping::Height, 0);
@@ -367,15 +410,15 @@ void ChartSpace::take(int x, int y)
         m_taken[std::size_t(y) * CurveMapping::Width + std::size_t(x)] = 1;
 }
 
-void ChartSpace::take(const QRect &area)
+void ChartSpace::markArea(const QRect &area) const
 {
     const QRect inside = area & QRect(0, 0, CurveMapping::Width, CurveMapping::Height);
     for (int y = inside.top(); y <= inside.bottom(); ++y)
         for (int x = inside.left(); x <= inside.right(); ++x)
-            take(x, y);
+            mark(x, y);
 }
 
-void ChartSpace::seal()
+void ChartSpace::sumUp() const
 {
     // m_sums(x, y): taken pixels left of column x and above row y.
     constexpr std::size_t Stride = CurveMapping::Width + 1;
@@ -393,6 +436,7 @@ void ChartSpace::seal()
 
 int ChartSpace::covered(const QRectF &box) const
 {
+    read();
     const QRect area = box.toAlignedRect();
     const QRect inside = area & QRect(0, 0, CurveMapping::Width, CurveMapping::Height);
     const int outside = area.width() * area.height() - inside.width() * inside.height();

@@ -47,7 +47,14 @@ public:
 class ChartSpace
 {
 public:
-    // What a star's chart picture (ratio 1) and its title take up.
+    ChartSpace() = default;
+    // A copy reads the picture first, so that copies share the reading.
+    ChartSpace(const ChartSpace &other);
+    ChartSpace &operator=(const ChartSpace &other);
+
+    // What a star's chart picture (ratio 1) and its title take up. The picture
+    // is read at the first question: while every tool is off, nothing asks,
+    // and the sums take 2.3 MB.
     static std::shared_ptr<const ChartSpace> of(const QImage &picture, const QRect &title);
 
     // Taken pixels in box; all of it where box reaches beyond the chart.
@@ -56,7 +63,11 @@ public:
 
     // Where the residual strip's box goes on this chart: in the empty upper
     // right, moved up where the star's data reach into its usual place.
-    QRect residualBox() const { return m_residualBox; }
+    QRect residualBox() const
+    {
+        read();
+        return m_residualBox;
+    }
 
     // Marks pixels as taken; takes effect at the next seal().
     void take(const QRect &area);
@@ -64,9 +75,19 @@ public:
     void seal();
 
 private:
-    std::vector<unsigned char> m_taken;
-    std::vector<int> m_sums;
-    QRect m_residualBox;
+    void read() const;
+    void mark(int x, int y) const;
+    void markArea(const QRect &area) const;
+    void sumUp() const;
+
+    // Given to of() and not read yet. Reading fills the fields below once,
+    // behind a const interface: only the picture's own pixels come in then.
+    mutable bool m_unread = false;
+    mutable QImage m_picture;
+    mutable QRect m_title;
+    mutable std::vector<unsigned char> m_taken;
+    mutable std::vector<int> m_sums;
+    mutable QRect m_residualBox;
 };
 
 // A text the tools write on the chart. Its box covers nothing else where it

@@ -46,6 +46,7 @@ private slots:
     void testTakenAfterSealingCountsOnceSealed();
     void testSpaceOfAStarsPicture_data();
     void testSpaceOfAStarsPicture();
+    void testCopyOfAStarsSpaceBeforeItIsRead();
     void testWienLabel_data();
     void testWienLabel();
     void testWienLabelMovesToTheNearestFreeRow();
@@ -143,6 +144,22 @@ void TestChartSpace::testSpaceOfAStarsPicture()
     for (const QPoint &pixel : dark)
         QCOMPARE(space->covered(QRectF(pixel, QSizeF(1, 1))), 1);
     QCOMPARE(space->residualBox(), residualBox);
+}
+
+// The picture is read at the first question; a copy made before that, with
+// more taken in it, must still hold the picture's pixels, and the original
+// nothing of the copy's.
+void TestChartSpace::testCopyOfAStarsSpaceBeforeItIsRead()
+{
+    const auto star = ChartSpace::of(pictureWith({{20, 20}, {500, 230}}), QRect(10, 10, 100, 30));
+    ChartSpace copy(*star);
+    copy.take(QRect(600, 400, 10, 10));
+    copy.seal();
+
+    QCOMPARE(copy.residualBox(), QRect(424, 28, 546, 196));
+    QCOMPARE(copy.covered(QRectF(WholeChart)), 3000 + 1 + 100);
+    QCOMPARE(star->covered(QRectF(WholeChart)), 3000 + 1);
+    QCOMPARE(star->residualBox(), QRect(424, 28, 546, 196));
 }
 
 void TestChartSpace::testWienLabel_data()
