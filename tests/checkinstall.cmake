@@ -46,12 +46,14 @@ foreach(path "${STAGING}/${CMAKE_INSTALL_BINDIR}/tavelin" "${desktop}" "${metain
     endif()
 endforeach()
 
-# The sound output, where the program looks for it: in a folder tavelin of
-# the library folder.
-file(GLOB_RECURSE soundModule "${STAGING}/lib*/tavelin_sound.so")
-if(NOT soundModule MATCHES "/tavelin/tavelin_sound.so$")
-    message(FATAL_ERROR "the sound output is not installed in a folder tavelin under ${STAGING}/lib: '${soundModule}'")
-endif()
+# The sound output and printing, where the program looks for them: in a
+# folder tavelin of the library folder.
+foreach(module tavelin_sound tavelin_print)
+    file(GLOB_RECURSE found "${STAGING}/lib*/${module}.so")
+    if(NOT found MATCHES "/tavelin/${module}.so$")
+        message(FATAL_ERROR "${module} is not installed in a folder tavelin under ${STAGING}/lib: '${found}'")
+    endif()
+endforeach()
 
 file(STRINGS "${desktop}" iconLine REGEX "^Icon=")
 string(REGEX REPLACE "^Icon=" "" icon "${iconLine}")

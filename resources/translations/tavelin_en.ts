@@ -1154,6 +1154,10 @@
         <source>Messwerte als Tabelle …</source>
         <translation>Measured Values as Table…</translation>
     </message>
+    <message>
+        <source>Das Drucken ließ sich nicht laden: %1</source>
+        <translation>Printing could not be loaded: %1</translation>
+    </message>
 </context>
 <context>
     <name>ResultPicture</name>

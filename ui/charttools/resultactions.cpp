@@ -20,15 +20,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QScreen>
 #include <QSpinBox>
 #include <QStandardPaths>
-
-#if TAVELIN_PRINTING
-#include <QPrintDialog>
-#include <QPrinter>
-#endif
 
 namespace {
 
@@ -109,34 +105,29 @@ bool ResultActions::saveTo(const QString &path)
 void ResultActions::print()
 {
 #if TAVELIN_PRINTING
-    QPrinter printer(QPrinter::HighResolution);
-    setUpPrinter(printer, StarPicture::starName(m_model->star().code()));
-    QPrintDialog dialog(&printer, m_window);
-    dialog.setWindowTitle(tr("Drucken"));
-    if (dialog.exec() == QDialog::Accepted)
-        printOn(printer);
+    QString failure;
+    const auto printHere = [this](QPagedPaintDevice &printer) { printOn(printer); };
+    if (!PrintOutput::run(m_window, printJob(StarPicture::starName(m_model->star().code())), printHere, &failure))
+        PlainText::tell(m_window, QMessageBox::Warning, tr("Drucken"),
+                        tr("Das Drucken ließ sich nicht laden: %1").arg(failure));
 #endif
 }
 
-void ResultActions::setUpPrinter([[maybe_unused]] QPrinter &printer, [[maybe_unused]] const QString &starName)
+PrintJob ResultActions::printJob(const QString &starName)
 {
-#if TAVELIN_PRINTING
-    printer.setDocName(ResultPicture::documentTitle(starName));
     // Offered first; the dialog lets the user take another paper or turn it.
-    printer.setPageLayout(ResultPicture::pageLayout());
-#endif
+    return {ResultPicture::documentTitle(starName), ResultPicture::pageLayout(), tr("Drucken")};
 }
 
-void ResultActions::printOn([[maybe_unused]] QPrinter &printer)
+void ResultActions::printOn(QPagedPaintDevice &printer)
 {
-#if TAVELIN_PRINTING
     QPainter painter(&printer);
     if (!painter.isActive()) {
         PlainText::tell(m_window, QMessageBox::Warning, tr("Drucken"), tr("Der Drucker ließ sich nicht ansprechen."));
         return;
     }
-    ResultPicture::paintOnPage(painter, printer.pageLayout().paintRectPixels(printer.resolution()).size(), scene());
-#endif
+    // A printer's logical resolution is the one it prints at.
+    ResultPicture::paintOnPage(painter, printer.pageLayout().paintRectPixels(printer.logicalDpiX()).size(), scene());
 }
 
 void ResultActions::check()

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "chartmodel.h"
+#include "printoutput.h"
 
 #include <QObject>
 
 #include <QString>
 
-class QPrinter;
+class QPagedPaintDevice;
 class ChartTools;
 class SpectrumTableDialog;
 struct ResultScene;
@@ -31,11 +32,11 @@ public:
     // Saves to path; a failure is reported in a message box. True on success.
     bool saveTo(const QString &path);
     void print();
-    // What print() sets before its dialog: the job's title, for the star of
-    // that name, and the page offered first.
-    static void setUpPrinter(QPrinter &printer, const QString &starName = ChartStar().name());
+    // What print() gives its dialog: the job's title, for the star of that
+    // name, and the page offered first.
+    static PrintJob printJob(const QString &starName = ChartStar().name());
     // Prints on printer as set up, without a dialog.
-    void printOn(QPrinter &printer);
+    void printOn(QPagedPaintDevice &printer);
     void check();
     // Opens the table of the spectrum beside the window, or brings it up;
     // its curve follows the window's.

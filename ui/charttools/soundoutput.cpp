@@ -1,20 +1,17 @@
 #include "soundoutput.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
+#include "programmodule.h"
 
 #include <utility>
 
 SoundOutput *SoundOutput::open(int sampleRate, std::function<void()> changed)
 {
-    // Where the build and the installed program put the module, from the
-    // program's own folder (the tests and benchmarks lie as deep as it).
     static const OpenSoundOutput openOutput = [] {
-        QLibrary module(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TAVELIN_SOUND_MODULE)));
-        const auto found = reinterpret_cast<OpenSoundOutput>(module.resolve(TAVELIN_OPEN_SOUND_OUTPUT));
+        QString failure;
+        const auto found = reinterpret_cast<OpenSoundOutput>(
+            ProgramModule::resolve(TAVELIN_SOUND_MODULE, TAVELIN_OPEN_SOUND_OUTPUT, &failure));
         if (!found)
-            qWarning("%s", qPrintable(module.errorString()));
+            qWarning("%s", qPrintable(failure));
         return found;
     }();
     return openOutput ? openOutput(sampleRate, std::move(changed)) : nullptr;

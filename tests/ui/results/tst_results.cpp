@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -37,6 +38,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -121,6 +123,7 @@ private slots:
     void testSaving_data();
     void testSaving();
     void testPrintingGivesOnePageWithThePicture();
+    void testPrintEntryOpensTheDialogOfThePrintModule();
     void testPdfIsAnA4PageWithLinesAndText_data();
     void testPdfIsAnA4PageWithLinesAndText();
     void testAnswerCheck_data();
@@ -419,6 +422,37 @@ void TestResults::testPrintingGivesOnePageWithThePicture()
     QVERIFY2(text.contains(QStringLiteral("Zoom 281")), qPrintable(text));
 }
 
+// Printing lives in a module the program loads at the first print: the
+// entry brings up the desktop's print dialog, its printer set up for the job.
+void TestResults::testPrintEntryOpensTheDialogOfThePrintModule()
+{
+    showChartWithCurve({25000, 281});
+    QString title;
+    QString document;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    QTimer::singleShot(0, this, [&] {
+        // Any other dialog, such as a message that the module is missing,
+        // is closed too, and the test fails on what it read.
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QDialog *>(widget);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            if (auto *printDialog = qobject_cast<QPrintDialog *>(dialog)) {
+                title = printDialog->windowTitle();
+                document = printDialog->printer()->docName();
+                orientation = printDialog->printer()->pageLayout().orientation();
+            }
+            dialog->reject();
+        }
+    });
+
+    m_form->findChild<QAction *>(QStringLiteral("print"))->trigger();
+
+    QCOMPARE(title, QStringLiteral("Drucken"));
+    QCOMPARE(document, QStringLiteral("Tavelin – UV-Spektrum"));
+    QCOMPARE(orientation, QPageLayout::Landscape);
+}
+
 void TestResults::testPdfIsAnA4PageWithLinesAndText_data()
 {
     QTest::addColumn<Route>("route");
@@ -454,7 +488,7 @@ void TestResults::testPdfIsAnA4PageWithLinesAndText()
     } else {
         // As the print dialog gets it, then printed to a file.
         QPrinter printer(QPrinter::HighResolution);
-        ResultActions::setUpPrinter(printer);
+        ResultActions::printJob().setUp(printer);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
         m_results->printOn(printer);
