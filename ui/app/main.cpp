@@ -16,6 +16,10 @@
 #include <optional>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 // Bad input is told in one line, and the program ends without doing anything.
@@ -54,10 +58,27 @@ int print(const QString &text)
                     .arg(ResultPicture::reason(error)));
 }
 
+// glibc serves a block above its threshold from a mapping of its own, given
+// back whole when freed; but each such block freed raises the threshold to its
+// size, and after a picture of a few megabytes is freed, blocks up to its size
+// come from the heap, whose pages stay after a burst of keys. A fixed threshold
+// keeps the window's peak memory flat; at 512 kB the blocks of 140 to 180 kB
+// that each redraw takes and frees are still served from the heap, without a
+// call into the system.
+void keepLargeBlocksApart()
+{
+#ifdef __GLIBC__
+    constexpr int Threshold = 512 * 1024;
+    mallopt(M_MMAP_THRESHOLD, Threshold);
+    mallopt(M_TRIM_THRESHOLD, Threshold);
+#endif
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    keepLargeBlocksApart();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -133,8 +154,11 @@ int main(int argc, char *argv[])
         break;
     }
 
+    // Up to 128 pixels: Qt keeps each size decoded for the window's whole
+    // life, 256 pixels alone a quarter of a megabyte. Desktops take the larger
+    // one from the desktop file, which names the installed icons.
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
+    for (int size : {16, 32, 48, 64, 128})
         icon.addFile(QStringLiteral(":/icons/tavelin-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
     // Lets the desktop match the window to its menu entry and icon.
