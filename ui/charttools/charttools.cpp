@@ -265,8 +265,7 @@ QString ChartTools::pinText(const PinnedCurve &pin)
 
 void ChartTools::say(const QString &text) const
 {
-    QWidget *focus = QApplication::focusWidget();
-    ControlAccessibility::announce(focus && m_window.window->isAncestorOf(focus) ? focus : m_window.chart, text);
+    m_window.say(text);
 }
 
 void ChartTools::toolSwitched(const QAction *tool)

@@ -2,6 +2,7 @@
 
 class ChartModel;
 class QLineEdit;
+class QString;
 class QWidget;
 class TPaintBox;
 
@@ -14,4 +15,8 @@ struct ChartWindow
     TPaintBox *chart;           // the drawing surface over the chart picture
     QLineEdit *temperatureBox;  // keeps its editing keys from the chart's shortcuts
     QWidget *informationScreen; // covers the chart while it is shown
+
+    // Says text to screen readers from the control of the window that has
+    // the focus, where they listen, or else from the chart.
+    void say(const QString &text) const;
 };

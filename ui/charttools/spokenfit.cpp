@@ -1,12 +1,9 @@
 #include "spokenfit.h"
 
 #include "chartpainting.h"
-#include "controlaccessibility.h"
 #include "fitstatement.h"
 #include "handlerguard.h"
 #include "tpaintbox.h"
-
-#include <QApplication>
 
 SpokenFit::SpokenFit(const ChartWindow &window, QObject *parent)
     : QObject(parent)
@@ -36,9 +33,7 @@ void SpokenFit::speak()
 {
     m_rest.stop();
     m_spoken = text().trimmed();
-    // From the control that has the focus, where a screen reader listens.
-    QWidget *focus = QApplication::focusWidget();
-    ControlAccessibility::announce(focus && m_window.window->isAncestorOf(focus) ? focus : m_window.chart, m_spoken);
+    m_window.say(m_spoken);
 }
 
 void SpokenFit::speakSoon()

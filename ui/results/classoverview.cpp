@@ -1,14 +1,13 @@
 #include "classoverview.h"
 
 #include "chartpainting.h"
+#include "pdfdocument.h"
 #include "solutionsheet.h"
 #include "windowstyle.h"
 #include "worksheet.h"
 
-#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <algorithm>
 #include <cmath>
@@ -280,25 +279,7 @@ void ClassOverview::paintPage(QPainter &painter, const QSizeF &area, const std::
 
 QByteArray ClassOverview::pdf(const std::vector<Gradebook::Row> &rows, const Gradebook::Key &key)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setCreator(QStringLiteral("Tavelin Spektrum"));
-        writer.setTitle(documentTitle());
-        writer.setPageLayout(Worksheet::pageLayout());
-        QPainter painter(&writer);
-        if (!painter.isActive())
-            return {};
-        const QSizeF area = writer.pageLayout().paintRectPixels(writer.resolution()).size();
-        for (int page = 1; page <= pages(rows.size()); ++page) {
-            if (page > 1 && !writer.newPage())
-                return {};
-            paintPage(painter, area, rows, key, page);
-        }
-        if (!painter.end())
-            return {};
-    }
-    return bytes;
+    return PdfDocument::bytes(
+        documentTitle(), Worksheet::pageLayout(), pages(rows.size()),
+        [&](QPainter &painter, QSize area, int page) { paintPage(painter, area, rows, key, page + 1); });
 }

@@ -4,6 +4,7 @@
 #include "checkedsave.h"
 #include "curvemapping.h"
 #include "language.h"
+#include "pdfdocument.h"
 #include "starpicture.h"
 #include "windowstyle.h"
 
@@ -13,7 +14,6 @@
 #include <QLocale>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <cerrno>
 
@@ -74,15 +74,9 @@ QImage chartPicture(const ResultScene &scene, bool doubled)
 
 bool writePdf(QIODevice *device, const ResultScene &scene)
 {
-    QPdfWriter writer(device);
-    writer.setCreator(QStringLiteral("Tavelin Spektrum"));
-    writer.setTitle(ResultPicture::documentTitle(StarPicture::starName(scene.star.code())));
-    writer.setPageLayout(ResultPicture::pageLayout());
-    QPainter painter(&writer);
-    if (!painter.isActive())
-        return false;
-    ResultPicture::paintOnPage(painter, writer.pageLayout().paintRectPixels(writer.resolution()).size(), scene);
-    return painter.end();
+    return PdfDocument::write(
+        device, ResultPicture::documentTitle(StarPicture::starName(scene.star.code())), ResultPicture::pageLayout(), 1,
+        [&](QPainter &painter, QSize area, int) { ResultPicture::paintOnPage(painter, area, scene); });
 }
 
 } // namespace

@@ -2,13 +2,12 @@
 
 #include "chartsettings.h"
 #include "fitmeasure.h"
+#include "pdfdocument.h"
 #include "windowstyle.h"
 #include "worksheet.h"
 
-#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <algorithm>
 #include <cmath>
@@ -107,25 +106,9 @@ void SolutionSheet::paintPage(QPainter &painter, const QSizeF &area, const StarC
 
 QByteArray SolutionSheet::pdf(const std::vector<StarCode> &codes, const QString &className)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setCreator(QStringLiteral("Tavelin Spektrum"));
-        writer.setTitle(documentTitle());
-        writer.setPageLayout(ResultPicture::pageLayout());
-        QPainter painter(&writer);
-        if (!painter.isActive())
-            return {};
-        const QSizeF area = writer.pageLayout().paintRectPixels(writer.resolution()).size();
-        for (std::size_t i = 0; i < codes.size(); ++i) {
-            if (i > 0 && !writer.newPage())
-                return {};
-            paintPage(painter, area, codes[i], className, int(i) + 1, int(codes.size()));
-        }
-        if (!painter.end())
-            return {};
-    }
-    return bytes;
+    const int count = int(codes.size());
+    return PdfDocument::bytes(documentTitle(), ResultPicture::pageLayout(), count,
+                              [&](QPainter &painter, QSize area, int page) {
+                                  paintPage(painter, area, codes[std::size_t(page)], className, page + 1, count);
+                              });
 }

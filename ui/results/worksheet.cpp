@@ -7,6 +7,7 @@
 #include "curvemapping.h"
 #include "language.h"
 #include "lessonfigures.h"
+#include "pdfdocument.h"
 #include "solutionsheet.h"
 #include "starpicture.h"
 #include "windowstyle.h"
@@ -17,7 +18,6 @@
 #include <QLocale>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QRandomGenerator>
 #include <QTextLayout>
 
@@ -182,20 +182,11 @@ void Worksheet::paintPage(QPainter &painter, const QSizeF &area, const StarCode 
 
 bool Worksheet::writePdf(QIODevice *device, const std::vector<StarCode> &codes, const QString &className)
 {
-    QPdfWriter writer(device);
-    writer.setCreator(QStringLiteral("Tavelin Spektrum"));
-    writer.setTitle(documentTitle());
-    writer.setPageLayout(pageLayout());
-    QPainter painter(&writer);
-    if (!painter.isActive())
-        return false;
-    const QSizeF area = writer.pageLayout().paintRectPixels(writer.resolution()).size();
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-        if (i > 0 && !writer.newPage())
-            return false;
-        paintPage(painter, area, codes[i], className, int(i) + 1, int(codes.size()));
-    }
-    return painter.end();
+    const int count = int(codes.size());
+    return PdfDocument::write(device, documentTitle(), pageLayout(), count,
+                              [&](QPainter &painter, QSize area, int page) {
+                                  paintPage(painter, area, codes[std::size_t(page)], className, page + 1, count);
+                              });
 }
 
 int Worksheet::keyTemperature(const StarCode &code)
