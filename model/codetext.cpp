@@ -117,4 +117,23 @@ std::string grouped(const std::vector<std::uint64_t> &values)
     return text;
 }
 
+std::string written(std::uint64_t number, std::size_t length, std::uint64_t salt)
+{
+    std::vector<std::uint64_t> values(length);
+    for (std::size_t i = length - 1; i-- > 0;) {
+        values[i] = number % Radix;
+        number /= Radix;
+    }
+    values.back() = checkValue(values, salt);
+    return grouped(values);
+}
+
+std::uint64_t number(const std::vector<std::uint64_t> &values)
+{
+    std::uint64_t number = 0;
+    for (std::size_t i = 0; i + 1 < values.size(); ++i)
+        number = number * Radix + values[i];
+    return number;
+}
+
 } // namespace CodeText

@@ -21,6 +21,15 @@ inline constexpr std::uint64_t Radix = Alphabet.size();
 // need another scheme.
 inline constexpr std::size_t MaximumLength = Radix - 1;
 
+// How many numbers `digits` characters of the alphabet write.
+constexpr std::uint64_t numbers(std::size_t digits)
+{
+    std::uint64_t result = 1;
+    for (std::size_t i = 0; i < digits; ++i)
+        result *= Radix;
+    return result;
+}
+
 // Why a text is no code, in enough detail for a one-line message that
 // repeats the user's own text.
 enum class Fault {
@@ -73,5 +82,12 @@ constexpr std::uint64_t mixed(std::uint64_t z)
 
 // The characters in upper case, in groups of four joined by hyphens.
 std::string grouped(const std::vector<std::uint64_t> &values);
+
+// A code of length characters: number (below numbers(length - 1)) in the
+// alphabet, the highest digit first, then its check character for salt,
+// grouped.
+std::string written(std::uint64_t number, std::size_t length, std::uint64_t salt = 0);
+// The number that a code's values write, its check character left out.
+std::uint64_t number(const std::vector<std::uint64_t> &values);
 
 } // namespace CodeText

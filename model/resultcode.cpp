@@ -8,21 +8,12 @@ namespace {
 
 using Verdict = AnswerCheck::Verdict;
 
-constexpr std::uint64_t Radix = CodeText::Radix;
 constexpr std::size_t NumberLength = ResultCode::Length - 1;
-
-constexpr std::uint64_t power(std::uint64_t base, std::size_t exponent)
-{
-    std::uint64_t result = 1;
-    for (std::size_t i = 0; i < exponent; ++i)
-        result *= base;
-    return result;
-}
 
 // The number the code spells is split in two parts of five and six
 // characters, which the permutation below mixes in turn.
-constexpr std::uint64_t HighParts = power(Radix, 5);
-constexpr std::uint64_t LowParts = power(Radix, NumberLength - 5);
+constexpr std::uint64_t HighParts = CodeText::numbers(5);
+constexpr std::uint64_t LowParts = CodeText::numbers(NumberLength - 5);
 
 // The verdicts as the code writes them. Their digits are part of every code
 // handed out: never change one, only add.
@@ -111,14 +102,7 @@ std::string ResultCode::text(const Result &given, const StarCode &star)
     number = number * Checks + std::uint64_t(result.checks - 1);
 
     const std::uint64_t key = keyOf(star);
-    std::uint64_t rest = permuted(number, key);
-    std::vector<std::uint64_t> values(Length);
-    for (std::size_t i = NumberLength; i-- > 0;) {
-        values[i] = rest % Radix;
-        rest /= Radix;
-    }
-    values.back() = CodeText::checkValue(values, key);
-    return CodeText::grouped(values);
+    return CodeText::written(permuted(number, key), Length, key);
 }
 
 ParsedResultCode ResultCode::parse(std::string_view text, const StarCode &star)
@@ -146,10 +130,7 @@ ParsedResultCode ResultCode::parse(std::string_view text, const StarCode &star)
         return parsed;
     }
 
-    std::uint64_t spelled = 0;
-    for (std::size_t i = 0; i < NumberLength; ++i)
-        spelled = spelled * Radix + reading.values[i];
-    std::uint64_t number = restored(spelled, key);
+    std::uint64_t number = restored(CodeText::number(reading.values), key);
     const std::uint64_t verdict = number / Checks % VerdictSlots;
     if (number >= Results || verdict >= VerdictDigits.size()) {
         parsed.fault = ParsedResultCode::Fault::NotForThisStar;

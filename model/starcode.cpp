@@ -6,18 +6,9 @@
 
 namespace {
 
-constexpr std::uint64_t Radix = CodeText::Radix;
 constexpr std::size_t NumberLength = StarCode::Length - 1;
 
-constexpr std::uint64_t power(std::uint64_t base, std::size_t exponent)
-{
-    std::uint64_t result = 1;
-    for (std::size_t i = 0; i < exponent; ++i)
-        result *= base;
-    return result;
-}
-
-constexpr std::uint64_t Numbers = power(Radix, NumberLength);
+constexpr std::uint64_t Numbers = CodeText::numbers(NumberLength);
 
 // SplitMix64: every bit of the state reaches every bit of the output, so
 // neighbouring numbers give unrelated stars.
@@ -67,23 +58,13 @@ ParsedStarCode StarCode::parse(std::string_view text)
     parsed.length = reading.length;
     if (reading.fault != CodeText::Fault::None)
         return parsed;
-    std::uint64_t number = 0;
-    for (std::size_t i = 0; i < NumberLength; ++i)
-        number = number * Radix + reading.values[i];
-    parsed.code = StarCode(number);
+    parsed.code = StarCode(CodeText::number(reading.values));
     return parsed;
 }
 
 std::string StarCode::text() const
 {
-    std::vector<std::uint64_t> values(Length);
-    std::uint64_t rest = m_number;
-    for (std::size_t i = NumberLength; i-- > 0;) {
-        values[i] = rest % Radix;
-        rest /= Radix;
-    }
-    values.back() = CodeText::checkValue(values);
-    return CodeText::grouped(values);
+    return CodeText::written(m_number, Length);
 }
 
 Star StarCode::star() const
