@@ -12,7 +12,6 @@
 #include "starpicture.h"
 #include "windowstyle.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -180,13 +179,12 @@ void Worksheet::paintPage(QPainter &painter, const QSizeF &area, const StarCode 
     painter.restore();
 }
 
-bool Worksheet::writePdf(QIODevice *device, const std::vector<StarCode> &codes, const QString &className)
+QByteArray Worksheet::pdf(const std::vector<StarCode> &codes, const QString &className)
 {
     const int count = int(codes.size());
-    return PdfDocument::write(device, documentTitle(), pageLayout(), count,
-                              [&](QPainter &painter, QSize area, int page) {
-                                  paintPage(painter, area, codes[std::size_t(page)], className, page + 1, count);
-                              });
+    return PdfDocument::bytes(documentTitle(), pageLayout(), count, [&](QPainter &painter, QSize area, int page) {
+        paintPage(painter, area, codes[std::size_t(page)], className, page + 1, count);
+    });
 }
 
 int Worksheet::keyTemperature(const StarCode &code)
@@ -271,12 +269,9 @@ QString Worksheet::save(const Request &request, const std::vector<StarCode> &cod
 
     if (const GroupSave::Outcome outcome = files.check(); outcome.failed())
         return failed(outcome);
-    QByteArray sheet;
-    QBuffer buffer(&sheet);
-    buffer.open(QIODevice::WriteOnly);
-    if (!writePdf(&buffer, codes, request.className))
+    const QByteArray sheet = pdf(codes, request.className);
+    if (sheet.isEmpty())
         return failed({sheetFile, tr("Das Arbeitsblatt ließ sich nicht erzeugen."), {}});
-    buffer.close();
 
     // Both written in full before either takes its place: a full disk stops
     // them here, where nothing has changed yet.

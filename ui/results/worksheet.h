@@ -11,7 +11,6 @@
 
 #include <vector>
 
-class QIODevice;
 class QPainter;
 
 // Worksheets for a class: one A4 page per practice star, each with the
@@ -54,7 +53,8 @@ public:
     // size area; page counts from 1.
     static void paintPage(QPainter &painter, const QSizeF &area, const StarCode &code, const QString &className,
                           int page, int pages);
-    static bool writePdf(QIODevice *device, const std::vector<StarCode> &codes, const QString &className);
+    // The sheets as a PDF file, a page per star; empty where it could not be made.
+    static QByteArray pdf(const std::vector<StarCode> &codes, const QString &className);
     // "Code;Temperatur (K);Klasse;Datum;Blatt" and a line per star in German,
     // with commas in English (CsvText); the temperature in whole kelvin
     // without grouping, the date as yyyy-MM-dd, which spreadsheets of every
